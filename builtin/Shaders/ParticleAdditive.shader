@@ -1,0 +1,15 @@
+// Particles that add their light to what lies behind them. A mid-grey tint changes nothing, so
+// that a tint can also brighten.
+@shader Particles/Additive
+@queue 3000
+@texture _MainTex white
+@color _TintColor 0.5 0.5 0.5 0.5
+
+@pass
+@blend additive
+@cull off
+@depthwrite off
+@fragment
+void main() {
+    o_Color = 2.0 * _TintColor * texture(_MainTex, v_Uv) * v_Color;
+}
