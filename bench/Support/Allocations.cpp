@@ -20,13 +20,19 @@ thread_local std::size_t allocations = 0;
     throw std::bad_alloc();
 }
 
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
 
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace Bench {
 
-std::size_t CountAllocations() { return allocations; }
+std::size_t CountAllocations() {
+    return allocations;
+}
 
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(allocations - before);

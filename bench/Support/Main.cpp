@@ -41,12 +41,14 @@ public:
 private:
     void Keep(const Run& run) {
         const std::string& arguments = run.run_name.args;
-        const std::string name = run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments);
+        const std::string name =
+            run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments);
         for (const auto& [counter, value] : run.counters) {
             figures[{name, counter}] = value;
         }
         const Figure rate = Find(name, "items_per_second");
-        figures[{name, "seconds"}] = rate ? 1 / *rate : run.GetAdjustedRealTime() / GetTimeUnitMultiplier(run.time_unit);
+        figures[{name, "seconds"}] =
+            rate ? 1 / *rate : run.GetAdjustedRealTime() / GetTimeUnitMultiplier(run.time_unit);
     }
 
     std::map<std::pair<std::string, std::string>, double> figures;
@@ -72,7 +74,8 @@ bool Report(const Target& target, const Results& results) {
     }
     const auto [limit, isCeiling] = target.limit;
     const bool met = isCeiling ? *figure <= limit : *figure >= limit;
-    fmt::print("{:<64} {:>9.4g}  (at {} {})  {}\n", target.label, *figure, isCeiling ? "most" : "least", limit, met ? "ok" : "MISSED");
+    fmt::print("{:<64} {:>9.4g}  (at {} {})  {}\n", target.label, *figure,
+               isCeiling ? "most" : "least", limit, met ? "ok" : "MISSED");
     return met;
 }
 
@@ -80,14 +83,15 @@ bool Report(const Target& target, const Results& results) {
 
 Ratio::Ratio(std::string label, std::string benchmark, std::string baseline, Limit limit) {
     Targets().push_back({std::move(label), limit, [=](const Results& results) {
-        const Figure time = results.Find(benchmark, "seconds");
-        const Figure baselineTime = results.Find(baseline, "seconds");
-        return time && baselineTime ? *time / *baselineTime : Figure();
-    }});
+                             const Figure time = results.Find(benchmark, "seconds");
+                             const Figure baselineTime = results.Find(baseline, "seconds");
+                             return time && baselineTime ? *time / *baselineTime : Figure();
+                         }});
 }
 
 Counter::Counter(std::string label, std::string benchmark, std::string counter, Limit limit) {
-    Targets().push_back({std::move(label), limit, [=](const Results& results) { return results.Find(benchmark, counter); }});
+    Targets().push_back({std::move(label), limit,
+                         [=](const Results& results) { return results.Find(benchmark, counter); }});
 }
 
 } // namespace Bench
@@ -95,7 +99,8 @@ Counter::Counter(std::string label, std::string benchmark, std::string counter, 
 int main(int argc, char** argv) {
     // Interleaving spreads the machine's moods evenly over both sides of a ratio. The command line
     // comes after these defaults and overrides them.
-    std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_min_time=0.2", "--benchmark_enable_random_interleaving=true"};
+    std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_min_time=0.2",
+                              "--benchmark_enable_random_interleaving=true"};
     std::vector<char*> arguments{argv[0]};
     for (std::string& option : defaults) {
         arguments.push_back(option.data());

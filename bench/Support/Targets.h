@@ -5,8 +5,9 @@
 /// Benchmark programs share one main(). It runs their benchmarks, interleaved and repeated, then
 /// prints each target below against the median results and exits with 1 if one was missed.
 ///
-///     const Bench::Ratio scaling("crowded / sparse", "Timers/100000", "Timers/1000", Bench::AtMost(2));
-///     const Bench::Counter garbage("allocations", "Timers/1000", "allocations", Bench::AtMost(0));
+///     const Bench::Ratio scaling("crowded / sparse", "Timers/100000", "Timers/1000",
+///     Bench::AtMost(2)); const Bench::Counter garbage("allocations", "Timers/1000", "allocations",
+///     Bench::AtMost(0));
 namespace Bench {
 
 struct Limit {
@@ -14,8 +15,12 @@ struct Limit {
     bool isCeiling;
 };
 
-constexpr Limit AtMost(double value) { return {value, true}; }
-constexpr Limit AtLeast(double value) { return {value, false}; }
+constexpr Limit AtMost(double value) {
+    return {value, true};
+}
+constexpr Limit AtLeast(double value) {
+    return {value, false};
+}
 
 /// A target for the time of one benchmark divided by that of another: wall time per iteration, or
 /// the time per item of a benchmark that calls SetItemsProcessed.

@@ -20,7 +20,8 @@ TEST(Utf, ConvertsEveryLengthOfSequenceBothWays) {
 
 TEST(Utf, DamageCostsNoNeighbour) {
     // Stray, cut short, overlong, a surrogate, beyond Unicode.
-    for (const std::string bad : {"\x80", "\xE5\x9F", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    for (const std::string bad :
+         {"\x80", "\xE5\x9F", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
         EXPECT_EQ(Utf::ToUtf32("a" + bad + "b" + bad), U"a\uFFFDb\uFFFD");
     }
     EXPECT_EQ(Utf::ToUtf8(std::u16string{0xD83D, 'a', 0xDE00, 0xD83D}), "\uFFFDa\uFFFD\uFFFD");
@@ -30,7 +31,8 @@ TEST(Hashes, MatchPublishedVectors) {
     EXPECT_EQ(Hashes::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     std::istringstream million(std::string(1'000'000, 'a'));
     EXPECT_EQ(Hashes::Md5Hex(million), "7707d6ae4e027c70eea2a935c2296f21");
-    EXPECT_EQ(Hashes::ToHex(Hashes::Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Hashes::ToHex(Hashes::Sha256("abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(Hashes::ToHex(Hashes::HmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
@@ -41,7 +43,8 @@ TEST(Hashes, MissingFileIsNotAnEmptyOne) {
 }
 
 TEST(Hashes, Base64RoundTripsAndRefusesDamage) {
-    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
         EXPECT_EQ(Hashes::ToBase64(bytes), text);
         EXPECT_EQ(Hashes::FromBase64(text + std::string("\r\n")), bytes);
     }

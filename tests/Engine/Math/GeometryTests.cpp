@@ -48,7 +48,8 @@ TEST(Ray, HitsOnlyWhatLiesAhead) {
 
 TEST(Bounds, TransformedBoxEnclosesTheTurnedOne) {
     const Bounds box{{1, 0, 0}, {2, 4, 6}};
-    EXPECT_EQ(box.Transformed(Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0))), (Bounds{{0, 0, -1}, {6, 4, 2}}));
+    EXPECT_EQ(box.Transformed(Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0))),
+              (Bounds{{0, 0, -1}, {6, 4, 2}}));
 }
 
 TEST(Rect, NeighboursShareNoPoint) {

@@ -14,8 +14,9 @@ TEST(Quaternion, EulerAnglesApplyZThenXThenYInLeftHandedSpace) {
 
 TEST(Quaternion, EulerAnglesReadBackWithinZeroTo360) {
     const std::pair<Vector3, Vector3> cases[] = {
-        {{0, 200, 0}, {0, 200, 0}},   {{-30, -45, -10}, {330, 315, 350}}, {{0, 720, 0}, {0, 0, 0}},
-        {{120, 0, 0}, {60, 180, 180}}, {{90, 50, 20}, {90, 30, 0}},        {{-90, 50, 20}, {270, 70, 0}},
+        {{0, 200, 0}, {0, 200, 0}},  {{-30, -45, -10}, {330, 315, 350}},
+        {{0, 720, 0}, {0, 0, 0}},    {{120, 0, 0}, {60, 180, 180}},
+        {{90, 50, 20}, {90, 30, 0}}, {{-90, 50, 20}, {270, 70, 0}},
     };
     for (const auto& [written, expected] : cases) {
         EXPECT_LT(Vector3::Distance(Quaternion::Euler(written).EulerAngles(), expected), 1e-3f)
@@ -26,11 +27,14 @@ TEST(Quaternion, EulerAnglesReadBackWithinZeroTo360) {
 TEST(Quaternion, AnyRotationSurvivesItsOtherForms) {
     Random random(1);
     for (int i = 0; i < 1000; ++i) {
-        const Quaternion q = Quaternion::AngleAxis(random.Range(0.0f, 360.0f), random.OnUnitSphere());
+        const Quaternion q =
+            Quaternion::AngleAxis(random.Range(0.0f, 360.0f), random.OnUnitSphere());
         const Vector3 forward = q * Vector3::Forward();
         EXPECT_LT(Quaternion::Angle(Quaternion::Euler(q.EulerAngles()), q), 1e-2f);
-        EXPECT_LT(Quaternion::Angle(Quaternion::LookRotation(forward, q * Vector3::Up()), q), 1e-2f);
-        EXPECT_EQ(Quaternion::FromToRotation(Vector3::Forward(), forward) * Vector3::Forward(), forward);
+        EXPECT_LT(Quaternion::Angle(Quaternion::LookRotation(forward, q * Vector3::Up()), q),
+                  1e-2f);
+        EXPECT_EQ(Quaternion::FromToRotation(Vector3::Forward(), forward) * Vector3::Forward(),
+                  forward);
     }
 }
 

@@ -1,0 +1,24 @@
+// Linked into every sanitized program, so that one behaves the same under CTest, in a debugger and
+// from the shell.
+
+extern "C" {
+
+const char* __asan_default_options() {
+    return "check_initialization_order=1:strict_init_order=1";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+const char* __tsan_default_options() {
+    return "halt_on_error=1:second_deadlock_stack=1";
+}
+
+/// Graphics and sound drivers keep memory in their globals. Were they unloaded before the leak
+/// check, it would all look lost.
+int dlclose(void*) {
+    return 0;
+}
+
+} // extern "C"
