@@ -1,0 +1,69 @@
+#include "Engine/Base/Callback.h"
+
+#include <algorithm>
+#include <vector>
+
+inline namespace Engine {
+
+using Entries = std::vector<Ref<CallbackEntry>>;
+
+/// The head of a list of two or more entries.
+struct CallbackList::Chain final : CallbackEntry {
+    explicit Chain(Entries entries) : entries(std::move(entries)) {}
+
+    static CallbackList ListOf(Entries entries) {
+        if (entries.size() < 2) {
+            return entries.empty() ? CallbackList() : CallbackList(entries.front());
+        }
+        CallbackList list(MakeRef<Chain>(std::move(entries)));
+        list.chained = true;
+        return list;
+    }
+
+    const Entries entries;
+};
+
+std::span<const Ref<CallbackEntry>> CallbackList::GetChain() const {
+    // A list that was moved from keeps its flag.
+    return head ? static_cast<const Chain&>(*head).entries : std::span<const Ref<CallbackEntry>>();
+}
+
+bool CallbackList::operator==(const CallbackList& other) const {
+    return std::ranges::equal(GetEntries(), other.GetEntries(),
+                              [](const auto& a, const auto& b) { return a->Equals(*b); });
+}
+
+void CallbackList::Add(const CallbackList& other) {
+    if (!head) {
+        *this = other;
+        return;
+    }
+    const auto own = GetEntries();
+    const auto added = other.GetEntries();
+    Entries entries(own.begin(), own.end());
+    entries.insert(entries.end(), added.begin(), added.end());
+    *this = Chain::ListOf(std::move(entries));
+}
+
+void CallbackList::Remove(const CallbackList& other) {
+    const auto own = GetEntries();
+    Entries entries(own.begin(), own.end());
+    for (const Ref<CallbackEntry>& unwanted : other.GetEntries()) {
+        const auto last = std::find_if(entries.rbegin(), entries.rend(),
+                                       [&](const auto& entry) { return entry->Equals(*unwanted); });
+        if (last != entries.rend()) {
+            entries.erase(std::next(last).base());
+        }
+    }
+    *this = Chain::ListOf(std::move(entries));
+}
+
+std::string CallbackList::ToString() const {
+    std::string text;
+    for (const Ref<CallbackEntry>& entry : GetEntries()) {
+        text += (text.empty() ? "" : ", ") + entry->ToString();
+    }
+    return text;
+}
+
+} // namespace Engine

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "Engine/Base/Asset.h"
+#include "Engine/Base/Handle.h"
+
+#include <span>
+#include <string_view>
+
+inline namespace Engine {
+
+/// One function on one target: an entry of a callback. Immutable.
+class CallbackEntry : public RefCounted {
+public:
+    virtual bool Equals(const CallbackEntry& other) const { return this == &other; }
+};
+
+template <class Signature>
+class TypedCallbackEntry;
+
+template <class Result, class... Args>
+class TypedCallbackEntry<Result(Args...)> : public CallbackEntry {
+public:
+    virtual Result Invoke(const Args&... args) const = 0;
+};
+
+/// What all callbacks share: an immutable list of entries, so that a copy is a snapshot.
+class CallbackList {
+public:
+    CallbackList() = default;
+    explicit CallbackList(Ref<CallbackEntry> entry) : head(std::move(entry)) {}
+
+    explicit operator bool() const noexcept { return static_cast<bool>(head); }
+    bool operator==(const CallbackList& other) const;
+
+    std::span<const Ref<CallbackEntry>> GetEntries() const {
+        return chained ? GetChain() : std::span(&head, head ? 1 : 0);
+    }
+
+    /// Appends the entries of `other`.
+    void Add(const CallbackList& other);
+
+    /// For each entry of `other`, takes out the last one that equals it.
+    void Remove(const CallbackList& other);
+
+    /// Names the entries, for the log.
+    std::string ToString() const;
+
+private:
+    struct Chain;
+
+    std::span<const Ref<CallbackEntry>> GetChain() const;
+
+    Ref<CallbackEntry> head;
+    bool chained = false;
+};
+
+/// The name that tells callback types of one signature apart.
+template <std::size_t Size>
+struct CallbackName {
+    constexpr CallbackName(const char (&name)[Size]) {
+        for (std::size_t i = 0; i < Size; ++i) {
+            text[i] = name[i];
+        }
+    }
+    constexpr std::string_view View() const { return {text, Size - 1}; }
+
+    char text[Size];
+};
+
+/// A multicast, comparable function value.
+///
+///     Action a = &Tick;                        // equal to every other callback of Tick
+///     Action b(this, &Radar::Sweep);           // equal for the same method on the same object
+///     Action c(this, [this] { Sweep(); });     // equal only to its own copies
+///
+/// A plain target is kept alive; a destroyed component is skipped. A lambda without a target has
+/// neither guard, so it should capture `Ref`s and `Handle`s. Invoking works on a snapshot and gives
+/// the last entry's result, or `Result()` when there is none.
+///
+/// `Name` is the Lua path of a callback type that scripts know by a name of its own, such as
+/// "SkillManager.OnDamageCall". Signatures that scripts see take their arguments by value.
+template <class Signature, CallbackName Name = "">
+class Callback;
+
+template <class Result, class... Args, CallbackName Name>
+class Callback<Result(Args...), Name> {
+public:
+    using Entry = TypedCallbackEntry<Result(Args...)>;
+
+    Callback() = default;
+    Callback(std::nullptr_t) {}
+
+    /// Every entry of `list` must be an `Entry`.
+    explicit Callback(CallbackList list) : list(std::move(list)) {}
+
+    template <CallbackName OtherName>
+    Callback(const Callback<Result(Args...), OtherName>& other) : list(other.GetList()) {}
+
+    template <class Function>
+        requires(!std::is_same_v<Function, Callback> &&
+                 std::is_invocable_r_v<Result, Function&, const Args&...>)
+    Callback(Function function) : list(MakeRef<Unbound<Function>>(std::move(function))) {}
+
+    /// `function` is a method of `target`, or a lambda that must not outlive it.
+    template <class Target, class Function>
+    Callback(Target* target, Function function)
+        : list(MakeRef<Bound<Target, Function>>(target, std::move(function))) {}
+
+    explicit operator bool() const noexcept { return static_cast<bool>(list); }
+    bool operator==(const Callback& other) const { return list == other.list; }
+    const CallbackList& GetList() const { return list; }
+    std::string ToString() const { return list.ToString(); }
+
+    Callback& operator+=(const Callback& other) {
+        list.Add(other.list);
+        return *this;
+    }
+    Callback& operator-=(const Callback& other) {
+        list.Remove(other.list);
+        return *this;
+    }
+
+    Result operator()(const Args&... args) const {
+        if (!list) {
+            return Result();
+        }
+        const CallbackList snapshot = list;
+        const auto entries = snapshot.GetEntries();
+        for (const Ref<CallbackEntry>& entry : entries.first(entries.size() - 1)) {
+            static_cast<const Entry*>(entry.Get())->Invoke(args...);
+        }
+        return static_cast<const Entry*>(entries.back().Get())->Invoke(args...);
+    }
+
+private:
+    template <class Function>
+    struct Unbound final : Entry {
+        explicit Unbound(Function function) : function(std::move(function)) {}
+
+        Result Invoke(const Args&... args) const override {
+            return static_cast<Result>(function(args...));
+        }
+        bool Equals(const CallbackEntry& other) const override {
+            if constexpr (std::is_pointer_v<Function>) {
+                const auto* const twin = dynamic_cast<const Unbound*>(&other);
+                return twin && twin->function == function;
+            } else {
+                return this == &other;
+            }
+        }
+        std::string ToString() const override { return ReadableName(typeid(Function)); }
+
+        mutable Function function;
+    };
+
+    template <class Target, class Function>
+    struct Bound final : Entry {
+        static_assert(std::is_base_of_v<RefCounted, Target>, "a target must be RefCounted");
+        static constexpr bool isMethod = std::is_member_function_pointer_v<Function>;
+
+        Bound(Target* target, Function function) : target(target), function(std::move(function)) {}
+
+        Result Invoke(const Args&... args) const override {
+            if (!target) {
+                return Result();
+            }
+            if constexpr (isMethod) {
+                return static_cast<Result>((target.Get()->*function)(args...));
+            } else {
+                return static_cast<Result>(function(args...));
+            }
+        }
+        bool Equals(const CallbackEntry& other) const override {
+            if constexpr (isMethod) {
+                const auto* const twin = dynamic_cast<const Bound*>(&other);
+                return twin && twin->target == target && twin->function == function;
+            } else {
+                return this == &other;
+            }
+        }
+        std::string ToString() const override { return ReadableName(typeid(Function)); }
+
+        std::conditional_t<SceneOwned<Target>, Handle<Target>, Ref<Target>> target;
+        mutable Function function;
+    };
+
+    CallbackList list;
+};
+
+using Action = Callback<void()>;
+
+template <class T>
+using Predicate = Callback<bool(T), "Lang.Predicate">;
+
+/// Negative when the first comes before the second, positive when after.
+template <class T>
+using Comparison = Callback<int(T, T), "Lang.Comparison">;
+
+} // namespace Engine

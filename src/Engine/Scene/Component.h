@@ -1,0 +1,121 @@
+#pragma once
+
+#include "Engine/Base/Callback.h"
+#include "Engine/Base/Type.h"
+#include "Engine/Scene/Routine.h"
+
+#include <cstdint>
+#include <vector>
+
+inline namespace Engine {
+
+class SceneObject;
+class Transform;
+
+/// A part of a scene object, which owns it; others hold a `Handle`. Main thread.
+///
+/// The constructor and the destructor run outside the scene and touch nothing but the component
+/// itself: set up in `Awake`, clean up in `OnDestroy`.
+class Component : public Object {
+    DECLARE_TYPE(Component, Object)
+
+public:
+    /// The scene object's name.
+    const std::string& GetName() const override;
+    void SetName(std::string name) override;
+
+    SceneObject& GetSceneObject() const;
+    Transform& GetTransform() const;
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// Between `OnEnable` and `OnDisable`.
+    bool IsActiveAndEnabled() const { return running; }
+    bool IsAwake() const { return awake; }
+
+    // The scene object's searches. They are defined in SceneObject.h.
+    template <class T>
+    Handle<T> GetComponent() const;
+    template <class T>
+    Handle<T> GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    Handle<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const;
+
+    /// Runs the first step at once. The routine ends when this component is destroyed or its
+    /// object is deactivated; on an inactive object it does not start, and an error is logged.
+    Routine StartRoutine(Routine routine, std::string name = {});
+    /// Starts a method of the field table, under its name.
+    Routine StartRoutine(std::string_view method, const Variant& argument);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    /// Calls `action` after `seconds` of scaled time, also while the object is inactive, unless
+    /// the component is destroyed first. Stop the result, or `CancelInvokes`, to call it off.
+    Routine Invoke(Action action, float seconds);
+    void CancelInvokes();
+
+    /// Calls a method of the field table. Returns whether there is one.
+    bool CallMethod(std::string_view method, const Variant& argument);
+
+    /// Once, when the object is first active: inside `AddComponent`, `Instantiate` or `SetActive`.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, after the first `OnEnable` and before the first per-frame callback.
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    /// Once, after `OnDisable`, while handles are still true. Also for a component that never
+    /// woke, unless it is part of a template.
+    virtual void OnDestroy() {}
+
+    // A class is visited only in the phases whose callback it overrides.
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    /// The object, or one above it, has a new parent.
+    virtual void OnTransformParentChanged() {}
+    /// A direct child came, went or changed places.
+    virtual void OnTransformChildrenChanged() {}
+
+protected:
+    Component() = default;
+
+    void TearDown() override;
+    void OnCollected() override { owner = nullptr; }
+
+private:
+    friend class ComponentSchedule;
+    friend class SceneObject;
+
+    struct OwnedRoutine {
+        Routine routine;
+        std::string name;
+        bool isInvoke;
+    };
+
+    /// Makes the calls that the flags now ask for. Each callback may change them again.
+    void Reconcile();
+    /// Everything of the end but the loss of the handles.
+    void Finish();
+    void Own(OwnedRoutine owned);
+    template <class Matches>
+    void StopRoutines(Matches matches);
+
+    SceneObject* owner = nullptr;
+    std::vector<OwnedRoutine> routines;
+    std::uint32_t places[phaseCount] = {};
+    bool enabled = true;
+    bool awake = false;
+    bool running = false;
+    bool started = false;
+    bool finished = false;
+};
+
+} // namespace Engine

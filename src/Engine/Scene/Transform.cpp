@@ -1,0 +1,194 @@
+#include "Engine/Scene/Transform.h"
+
+#include "Engine/Base/FieldTable.h"
+#include "Engine/Scene/SceneObject.h"
+
+#include <algorithm>
+
+inline namespace Engine {
+
+namespace {
+
+Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
+    for (int axis = 0; axis < 3; ++axis) {
+        value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
+    }
+    return value;
+}
+
+} // namespace
+
+DEFINE_TYPE(Transform) {
+    table.Field<&Transform::localPosition>("position")
+        .Field<&Transform::localRotation>("rotation")
+        .Field<&Transform::localScale>("scale");
+}
+
+void Transform::StoreLocalPosition(Vector3 position) {
+    if (!position.Equals(localPosition)) {
+        localPosition = position;
+        MarkMoved();
+    }
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    localRotation = rotation.Normalized();
+    MarkMoved();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (!scale.Equals(localScale)) {
+        localScale = scale;
+        MarkMoved();
+    }
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* const parent = FindParent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::GetRotation() const {
+    UpdateWorld();
+    return worldRotation;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Transform* const parent = FindParent();
+    SetLocalRotation(parent ? parent->GetRotation().Inverse() * rotation : rotation);
+}
+
+Vector3 Transform::GetLossyScale() const {
+    const Matrix4x4& matrix = GetLocalToWorldMatrix();
+    Vector3 scale;
+    for (int axis = 0; axis < 3; ++axis) {
+        scale[axis] = InverseTransformDirection(matrix.GetColumn(axis).XYZ())[axis];
+    }
+    return scale;
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    if (const Vector3 direction = (target - GetPosition()).Normalized(); direction != Vector3{}) {
+        SetRotation(Quaternion::LookRotation(direction, up));
+    }
+}
+
+const Matrix4x4& Transform::GetLocalToWorldMatrix() const {
+    UpdateWorld();
+    return localToWorld;
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+    return GetLocalToWorldMatrix().MultiplyPoint3x4(point);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    // Level by level, because a flat parent has no inverse matrix.
+    if (const Transform* const parent = FindParent()) {
+        point = parent->InverseTransformPoint(point);
+    }
+    return DivideOrZero(localRotation.Inverse() * (point - localPosition), localScale);
+}
+
+std::uint32_t Transform::GetVersion() const {
+    UpdateWorld();
+    return version;
+}
+
+void Transform::SetParent(const Handle<Transform>& parent, bool keepWorldPose) {
+    GetSceneObject().SetParent(parent ? &parent->GetSceneObject() : nullptr, keepWorldPose);
+}
+
+Transform& Transform::GetRoot() {
+    Transform* const parent = FindParent();
+    return parent ? parent->GetRoot() : *this;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    const SceneObject* const wanted = &ancestor.GetSceneObject();
+    return GetSceneObject().WalkUp(true, [wanted](const SceneObject& at) { return &at == wanted; });
+}
+
+int Transform::GetChildCount() const {
+    return static_cast<int>(GetSceneObject().GetChildren().size());
+}
+
+Transform& Transform::GetChild(int index) const {
+    const auto children = GetSceneObject().GetChildren();
+    return children[CheckIndex(index, children.size())]->GetTransform();
+}
+
+Handle<Transform> Transform::Find(std::string_view path) const {
+    if (path.empty()) {
+        return GetTransform();
+    }
+    const std::string_view name = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(name.size() + 1, path.size()));
+    for (const SceneObject* child : GetSceneObject().GetChildren()) {
+        if (child->GetName() == name) {
+            if (const Handle<Transform> found = child->GetTransform().Find(rest)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    const SceneObject& object = GetSceneObject();
+    const auto& siblings = object.GetSiblings();
+    return static_cast<int>(std::ranges::find(siblings, &object) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GetSceneObject().SetSiblingIndex(index);
+}
+
+Transform* Transform::FindParent() const {
+    const SceneObject* const parent = GetSceneObject().GetParent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::FollowNewParent(const WorldPose* keptPose) {
+    MarkMoved();
+    OnParentChanged();
+    if (keptPose) {
+        SetPosition(keptPose->position);
+        SetRotation(keptPose->rotation);
+        SetLocalScale(Vector3::One());
+        SetLocalScale(DivideOrZero(keptPose->scale, GetLossyScale()));
+    }
+}
+
+void Transform::TakeOver(const Transform& old) {
+    localRotation = old.localRotation;
+    localScale = old.localScale;
+    version = old.version;
+    stale = old.stale;
+    FollowNewParent(nullptr);
+    SetLocalPosition(old.localPosition);
+}
+
+void Transform::MarkMoved() {
+    if (!std::exchange(stale, true)) {
+        for (const SceneObject* child : GetSceneObject().GetChildren()) {
+            child->GetTransform().MarkMoved();
+        }
+    }
+}
+
+void Transform::UpdateWorld() const {
+    if (!stale) {
+        return;
+    }
+    localToWorld = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    worldRotation = localRotation;
+    if (const Transform* const parent = FindParent()) {
+        localToWorld = parent->GetLocalToWorldMatrix() * localToWorld;
+        worldRotation = parent->worldRotation * localRotation;
+    }
+    stale = false;
+    ++version;
+}
+
+} // namespace Engine

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Scene/Component.h"
+
+inline namespace Engine {
+
+/// Where a scene object is, and its place in the hierarchy. Every scene object has exactly one.
+/// The local values are stored; the world values are worked out when they are asked for.
+class Transform : public Component {
+    DECLARE_TYPE(Transform, Component)
+
+public:
+    Vector3 GetLocalPosition() const { return localPosition; }
+    virtual void SetLocalPosition(Vector3 position) { StoreLocalPosition(position); }
+    Quaternion GetLocalRotation() const { return localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 GetLocalEulerAngles() const { return localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
+    Vector3 GetLocalScale() const { return localScale; }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 GetPosition() const { return GetLocalToWorldMatrix().GetPosition(); }
+    void SetPosition(Vector3 position);
+    Quaternion GetRotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
+    /// The world scale along the object's own axes, signed; a shear is lost.
+    Vector3 GetLossyScale() const;
+
+    Vector3 GetRight() const { return GetRotation() * Vector3::Right(); }
+    Vector3 GetUp() const { return GetRotation() * Vector3::Up(); }
+    Vector3 GetForward() const { return GetRotation() * Vector3::Forward(); }
+    void SetRight(Vector3 to) { SetRotation(Quaternion::FromToRotation(Vector3::Right(), to)); }
+    void SetUp(Vector3 to) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), to)); }
+    void SetForward(Vector3 to) { SetRotation(Quaternion::LookRotation(to)); }
+
+    /// Leaves the rotation alone when `target` is the object's own position.
+    void LookAt(Vector3 target, Vector3 up = Vector3::Up());
+    /// Both along the object's own axes.
+    void Translate(Vector3 offset) { SetPosition(GetPosition() + TransformDirection(offset)); }
+    void Rotate(Vector3 angles) { SetLocalRotation(localRotation * Quaternion::Euler(angles)); }
+
+    const Matrix4x4& GetLocalToWorldMatrix() const;
+    Matrix4x4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 point) const;
+    /// Along an axis of zero scale the result is 0.
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const { return GetRotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 v) const { return GetRotation().Inverse() * v; }
+
+    /// Differs from an earlier reading when the world matrix may have changed in between.
+    std::uint32_t GetVersion() const;
+
+    Handle<Transform> GetParent() const { return FindParent(); }
+    /// The object becomes the last child. Throws for a parent that lies under it.
+    void SetParent(const Handle<Transform>& parent, bool keepWorldPose = true);
+    Transform& GetRoot();
+    /// True for the transform itself too.
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int GetChildCount() const;
+    Transform& GetChild(int index) const;
+    /// By a path of names from here down, through inactive objects too.
+    Handle<Transform> Find(std::string_view path) const;
+
+    int GetSiblingIndex() const;
+    /// An index out of range means the last place.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+
+    void OnFieldsSet() override { MarkMoved(); }
+
+protected:
+    /// For a transform that works its position out from other values.
+    void StoreLocalPosition(Vector3 position);
+
+    /// The object has a new parent, or this transform has taken the place of a plain one. Comes
+    /// before any component hears of it, and in templates too.
+    virtual void OnParentChanged() {}
+
+private:
+    friend class SceneObject;
+
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
+    Transform* FindParent() const;
+    WorldPose GetWorldPose() const { return {GetPosition(), GetRotation(), GetLossyScale()}; }
+    void FollowNewParent(const WorldPose* keptPose);
+    void TakeOver(const Transform& old);
+    void MarkMoved();
+    void UpdateWorld() const;
+
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::One();
+
+    mutable Matrix4x4 localToWorld;
+    mutable Quaternion worldRotation;
+    mutable std::uint32_t version = 0;
+    /// When set, it is set in every transform below too.
+    mutable bool stale = true;
+};
+
+} // namespace Engine
