@@ -13,7 +13,9 @@ function(add_layer name)
     endif()
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${TOP_LAYER} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC ${TOP_LAYER})
+    # Only a direct link brings a library's objects, so each layer passes those below it on.
+    set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${LAYERS})
 
     set(LAYER ${name})
     file(GLOB_RECURSE needs CONFIGURE_DEPENDS ${folder}/Libraries.cmake)

@@ -106,7 +106,8 @@ std::vector<std::pair<std::string, Authored>> Authored::GetMembers() const {
     Expect(json->is_object(), "a record");
     std::vector<std::pair<std::string, Authored>> members;
     for (const auto& [key, value] : json->get_ref<const nlohmann::ordered_json::object_t&>()) {
-        members.emplace_back(key, Authored(value, references, path.empty() ? key : path + "." + key));
+        members.emplace_back(key,
+                             Authored(value, references, path.empty() ? key : path + "." + key));
     }
     return members;
 }

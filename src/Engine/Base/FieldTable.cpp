@@ -38,7 +38,9 @@ Color ReadHexColor(const Authored& source) {
     if (text.size() == 7) {
         bits = bits << 8 | 0xff;
     }
-    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
+    const auto channel = [bits](int shift) {
+        return static_cast<float>(bits >> shift & 0xff) / 255;
+    };
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 

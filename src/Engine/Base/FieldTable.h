@@ -21,7 +21,6 @@ inline namespace Engine {
     const Engine::Type Class::staticType = Engine::MakeType<Class>(#Class);                        \
     void Class::Describe([[maybe_unused]] Engine::FieldTable<Class>& table)
 
-
 class Component;
 struct AnimationCurve;
 struct Bounds;
@@ -93,9 +92,8 @@ void ReadAuthored(AnimationCurve& value, const Authored& source);
 namespace Fields {
 
 template <class V>
-concept Record = !std::is_base_of_v<Object, V> && requires(FieldTable<V>& table) {
-    V::Describe(table);
-};
+concept Record =
+    !std::is_base_of_v<Object, V> && requires(FieldTable<V>& table) { V::Describe(table); };
 
 template <class V, template <class...> class Template>
 inline constexpr bool isA = false;
@@ -243,7 +241,9 @@ template <class T>
 template <auto Member>
 FieldTable<T>& FieldTable<T>::Method(std::string_view name) {
     const auto call = [](Object& target, const Variant& argument, [[maybe_unused]] auto& result) {
-        const auto run = [&] { return Fields::CallWith(static_cast<T&>(target), Member, argument); };
+        const auto run = [&] {
+            return Fields::CallWith(static_cast<T&>(target), Member, argument);
+        };
         if constexpr (std::is_same_v<decltype(run()), Routine>) {
             result = run();
         } else {

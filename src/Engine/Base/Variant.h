@@ -21,9 +21,9 @@ public:
         const EnumInfo* info;
         int value;
     };
-    using Value = std::variant<std::monostate, bool, double, std::int64_t, std::uint64_t,
-                               std::string, Enum, Vector2, Vector3, Vector4, Quaternion, Color,
-                               Handle<Object>, Ref<RefCounted>>;
+    using Value =
+        std::variant<std::monostate, bool, double, std::int64_t, std::uint64_t, std::string, Enum,
+                     Vector2, Vector3, Vector4, Quaternion, Color, Handle<Object>, Ref<RefCounted>>;
 
     Variant();
     Variant(std::nullptr_t) : Variant() {}

@@ -65,7 +65,8 @@ Routine Component::StartRoutine(std::string_view method, const Variant& argument
         info->call(*this, argument, routine);
     }
     if (!routine) {
-        throw std::invalid_argument(fmt::format("{} has no routine {}", GetType().GetName(), method));
+        throw std::invalid_argument(
+            fmt::format("{} has no routine {}", GetType().GetName(), method));
     }
     return StartRoutine(routine, std::string(method));
 }

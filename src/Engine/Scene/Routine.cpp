@@ -130,8 +130,8 @@ void Routine::State::Stop() {
 }
 
 Routine Routine::promise_type::get_return_object() {
-    Ref<State> made =
-        MakeRef<State>(std::coroutine_handle<promise_type>::from_promise(*this), std::move(subject));
+    Ref<State> made = MakeRef<State>(std::coroutine_handle<promise_type>::from_promise(*this),
+                                     std::move(subject));
     state = made.Get();
     return Routine(std::move(made));
 }

@@ -101,7 +101,8 @@ public:
     template <class T>
     Handle<T> GetComponentInParent(bool includeInactive = false) const {
         Handle<T> found;
-        WalkUp(includeInactive, [&](const SceneObject& at) { return found = at.GetComponent<T>(); });
+        WalkUp(includeInactive,
+               [&](const SceneObject& at) { return found = at.GetComponent<T>(); });
         return found;
     }
 
