@@ -129,8 +129,9 @@ bool KeywordAutomaton::Mask(std::u16string& text, char16_t replaceChar) const {
         }
         const std::size_t start = last + 1 - length;
         if (!IsAsciiLetter(text[start]) || IsWholeWord(text, start, last)) {
-            std::ranges::replace_if(std::span(text).subspan(start, length),
-                                    [](char16_t c) { return !IsWhiteSpace(c); }, replaceChar);
+            std::ranges::replace_if(
+                std::span(text).subspan(start, length), [](char16_t c) { return !IsWhiteSpace(c); },
+                replaceChar);
             masked = true;
         }
     }

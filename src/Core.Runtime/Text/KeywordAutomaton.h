@@ -11,10 +11,10 @@ class KeywordAutomaton {
 public:
     explicit KeywordAutomaton(std::span<const std::u16string> keywords);
 
-    /// Overwrites, white space apart, the longest keyword that ends at each position. A keyword that
-    /// begins with an ASCII letter counts only as a whole word, and only once white space follows
-    /// it: the player may still be typing a harmless longer word. Each UTF-16 unit counts as a
-    /// character.
+    /// Overwrites, white space apart, the longest keyword that ends at each position. A keyword
+    /// that begins with an ASCII letter counts only as a whole word, and only once white space
+    /// follows it: the player may still be typing a harmless longer word. Each UTF-16 unit counts
+    /// as a character.
     std::string Replace(std::string_view text, char16_t replaceChar) const;
 
 private:

@@ -14,7 +14,7 @@ std::u16string Masked(const KeywordAutomaton& automaton, std::u16string_view tex
 }
 
 TEST(KeywordAutomaton, MasksLatinKeywordsAsWholeWordsAndOthersAnywhere) {
-    const std::vector<std::u16string> keywords{u"foo",  u"bad word", u"",     u"foo",
+    const std::vector<std::u16string> keywords{u"foo",  u"bad word", u"",          u"foo",
                                                u"坏蛋", u"蛋糕",     u"\U0001F4A9"};
     const KeywordAutomaton automaton(keywords);
     const std::pair<std::u16string, std::u16string> cases[]{
