@@ -39,7 +39,8 @@ std::optional<std::string> ReadIfExists(const std::string& path) {
 }
 
 void Write(const std::string& path, std::string_view bytes) {
-    const std::filesystem::path folder = std::filesystem::absolute(OpenFile::Checked(path)).parent_path();
+    const std::filesystem::path folder =
+        std::filesystem::absolute(OpenFile::Checked(path)).parent_path();
     std::filesystem::create_directories(folder);
     const std::string temporary = TemporaryNameIn(folder);
     try {
@@ -62,8 +63,8 @@ bool StaysInside(std::string_view name) {
     const std::string path = Strings::Replace(name, "\\", "/");
     const std::vector<std::string> parts = Strings::Split(path, '/');
     const auto goesDown = [](const std::string& part) { return !part.empty() && part != "."; };
-    return !path.starts_with('/') && !OpenFile::IsCutShort(path) && std::ranges::count(parts, "..") == 0 &&
-           std::ranges::any_of(parts, goesDown);
+    return !path.starts_with('/') && !OpenFile::IsCutShort(path) &&
+           std::ranges::count(parts, "..") == 0 && std::ranges::any_of(parts, goesDown);
 }
 
 std::string JoinInside(std::string_view root, std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Os/ThreadPool.h"
 #include "Engine/Scene/ComponentSchedule.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
@@ -138,6 +139,7 @@ void Loop::Shutdown() {
     TellComponents([](Component& component) { component.OnApplicationQuit(); });
     Scene::DestroyEverything();
     RunStage(Stage::Shutdown);
+    ThreadPool::StopAll();
     Object::CollectDestroyed();
 }
 
