@@ -1,0 +1,1 @@
+use_packages(${LAYER} glesv2 sdl2 stb)

@@ -1,0 +1,181 @@
+#include "Engine/Render/Painter.h"
+
+#include "Engine/Render/Gl/GlContext.h"
+#include "Engine/Render/Gl/ShaderProgram.h"
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Scene/Time.h"
+
+#include <GLES3/gl3.h>
+
+inline namespace Engine {
+
+namespace {
+
+uint64_t drawCallCount = 0;
+
+/// One painter works at a time, so all share the memory of one batch.
+Geometry batch;
+
+void PublishView(const View& view) {
+    static const PropertyId cameraPosition("_CameraPosition");
+    static const PropertyId targetSize("_TargetSize");
+    static const PropertyId time("_Time");
+    ShaderProperties& globals = Shader::GetGlobals();
+    const auto [width, height] = view.target->GetSize();
+    globals.SetVector(cameraPosition, Vector4::FromXYZ(view.position, 1));
+    globals.SetVector(targetSize, {width, height, 0, 0});
+    globals.SetFloat(time, Time::GetTime());
+    RenderSettings::Publish(globals);
+}
+
+bool IsMirrored(const Matrix4x4& matrix) {
+    const Vector3 normal = Vector3::Cross(matrix.GetColumn(0).XYZ(), matrix.GetColumn(1).XYZ());
+    return Vector3::Dot(normal, matrix.GetColumn(2).XYZ()) < 0;
+}
+
+bool CanBatch(const DrawState& state) {
+    return !state.clip && !state.properties && state.pass < 0;
+}
+
+void AppendInWorldSpace(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                        const Matrix4x4& objectToWorld) {
+    const size_t firstIndex = batch.GetIndices().size();
+    for (Vertex& vertex : batch.Append(vertices, indices)) {
+        vertex.position = objectToWorld.MultiplyPoint3x4(vertex.position);
+        vertex.normal = objectToWorld.MultiplyVector(vertex.normal);
+    }
+    if (IsMirrored(objectToWorld)) {
+        const std::span<uint32_t> added = batch.EditIndices(firstIndex, indices.size());
+        for (size_t i = 0; i + 2 < added.size(); i += 3) {
+            std::swap(added[i], added[i + 2]);
+        }
+    }
+}
+
+/// A mirror turns front faces anticlockwise.
+RenderState AdjustCulling(RenderState pass, const DrawState& state) {
+    using enum RenderState::Cull;
+    if (state.twoSided) {
+        pass.cull = Off;
+    } else if (pass.cull != Off && IsMirrored(state.objectToWorld)) {
+        pass.cull = pass.cull == Back ? Front : Back;
+    }
+    return pass;
+}
+
+void SetCapability(GLenum capability, bool isOn) {
+    isOn ? glEnable(capability) : glDisable(capability);
+}
+
+// Alpha accumulates as coverage, so that a render texture can itself be drawn with blending.
+void SetBlend(RenderState::Blend blend) {
+    using enum RenderState::Blend;
+    SetCapability(GL_BLEND, blend != Off);
+    switch (blend) {
+    case Off: break;
+    case Alpha:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+    case Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
+    }
+}
+
+} // namespace
+
+uint64_t Painter::GetDrawCallCount() {
+    return drawCallCount;
+}
+
+Painter::Painter(const View& view) : view(view) {
+    if (GlContext::IsOpen()) {
+        view.target->BindAsTarget();
+        glFrontFace(GL_CW);
+        SetCapability(GL_DEPTH_TEST, view.usesDepth);
+        PublishView(view);
+    }
+}
+
+Painter::~Painter() {
+    Flush();
+}
+
+void Painter::Clear(bool clearDepth, std::optional<Color> color) {
+    Flush();
+    if (!GlContext::IsOpen()) {
+        return;
+    }
+    if (color) {
+        glClearColor(color->r, color->g, color->b, color->a);
+    }
+    glDepthMask(GL_TRUE);
+    appliedState.reset();
+    glClear((clearDepth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Painter::Draw(Geometry& geometry, size_t firstIndex, size_t indexCount,
+                   const DrawState& state) {
+    Flush();
+    Submit(geometry, firstIndex, indexCount, state);
+}
+
+void Painter::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                   const DrawState& state) {
+    if (!CanBatch(state)) {
+        Flush();
+        batch.Append(vertices, indices);
+        Submit(batch, 0, indices.size(), state);
+        batch.Clear();
+        return;
+    }
+    if (state.material != batchState.material || state.texture != batchState.texture ||
+        state.twoSided != batchState.twoSided) {
+        Flush();
+        batchState = {
+            .material = state.material, .texture = state.texture, .twoSided = state.twoSided};
+    }
+    AppendInWorldSpace(vertices, indices, state.objectToWorld);
+}
+
+void Painter::Flush() {
+    Submit(batch, 0, batch.GetIndices().size(), batchState);
+    batch.Clear();
+}
+
+void Painter::Submit(Geometry& geometry, size_t firstIndex, size_t indexCount,
+                     const DrawState& state) {
+    if (indexCount == 0) {
+        return;
+    }
+    Shader& shader = state.material ? *state.material->GetShader() : *Shader::GetError();
+    for (int pass = 0; pass < shader.GetPassCount(); ++pass) {
+        if (state.pass >= 0 && state.pass != pass) {
+            continue;
+        }
+        ++drawCallCount;
+        if (GlContext::IsOpen()) {
+            ShaderProgram& program = shader.GetProgram(pass, state.clip.has_value());
+            program.Use(view, state);
+            Apply(AdjustCulling(program.GetState(), state));
+            geometry.Bind();
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+        }
+    }
+}
+
+void Painter::Apply(const RenderState& state) {
+    if (state == appliedState) {
+        return;
+    }
+    appliedState = state;
+    constexpr GLenum depthTests[] = {GL_LEQUAL, GL_GREATER, GL_ALWAYS};
+    SetBlend(state.blend);
+    SetCapability(GL_CULL_FACE, state.cull != RenderState::Cull::Off);
+    glCullFace(state.cull == RenderState::Cull::Front ? GL_FRONT : GL_BACK);
+    glDepthFunc(depthTests[static_cast<int>(state.depthTest)]);
+    glDepthMask(state.depthWrite);
+}
+
+} // namespace Engine

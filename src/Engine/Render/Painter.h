@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Render/Geometry.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/View.h"
+
+#include <optional>
+
+inline namespace Engine {
+
+/// How triangles are drawn.
+struct DrawState {
+    /// None draws with the error shader.
+    Ref<Material> material;
+    /// Takes the place of the material's "_MainTex".
+    Ref<Texture> texture;
+    Matrix4x4 objectToWorld;
+    /// Hides what lies outside, with any shader. In the x and y of the vertices.
+    std::optional<Rect> clip;
+    /// Values that hold over the material's.
+    const ShaderProperties* properties = nullptr;
+    /// Draws back faces too, whatever the shader says.
+    bool twoSided = false;
+    /// -1 draws every pass in order.
+    int pass = -1;
+};
+
+/// Draws into a view's target; it has finished when it is destroyed. No script may run while one
+/// exists. Without a window it draws nothing, but still counts. Main thread.
+class Painter {
+public:
+    /// Since the program started.
+    static uint64_t GetDrawCallCount();
+
+    /// `view` must outlive the painter.
+    explicit Painter(const View& view);
+    Painter(const Painter&) = delete;
+    ~Painter();
+
+    const View& GetView() const { return view; }
+
+    void Clear(bool clearDepth, std::optional<Color> color);
+
+    /// Draws a range of indices, which must exist, in one call a pass.
+    void Draw(Geometry& geometry, size_t firstIndex, size_t indexCount, const DrawState& state);
+
+    /// Draws triangles that are made anew each frame. Those that follow each other with the same
+    /// material and texture, and neither clip nor properties, share one call.
+    void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+              const DrawState& state);
+
+private:
+    void Flush();
+    void Submit(Geometry& geometry, size_t firstIndex, size_t indexCount, const DrawState& state);
+    void Apply(const RenderState& state);
+
+    const View& view;
+    DrawState batchState;
+    std::optional<RenderState> appliedState;
+};
+
+} // namespace Engine

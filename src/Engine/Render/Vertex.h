@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+
+inline namespace Engine {
+
+/// The one vertex format of everything that is drawn.
+struct Vertex {
+    Vector3 position;
+    Color32 color{255, 255, 255, 255};
+    Vector2 uv0;
+    Vector2 uv1;
+    Vector3 normal{0, 0, -1};
+};
+
+} // namespace Engine

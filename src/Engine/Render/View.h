@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Render/RenderTexture.h"
+
+inline namespace Engine {
+
+/// A way of looking at the world, and the picture that it is drawn into.
+struct View {
+    /// Looks along z at the target's pixels, (0, 0) at the bottom left.
+    static View OfPixels(Ref<RenderTexture> target);
+
+    Ref<RenderTexture> target;
+    Matrix4x4 worldToClip;
+    Vector3 position;
+    Vector3 right = Vector3::Right();
+    Vector3 up = Vector3::Up();
+    Vector3 forward = Vector3::Forward();
+    bool orthographic = true;
+    int cullingMask = -1;
+    /// Without it, things cover each other only in the order in which they are drawn.
+    bool usesDepth = false;
+
+    bool SeesLayer(int layer) const;
+
+    /// False only if the box is certainly out of sight.
+    bool Sees(const Bounds& bounds) const;
+
+    /// Along the line of sight through `point`, away from the eye.
+    Vector3 GetDirectionTo(Vector3 point) const;
+};
+
+} // namespace Engine
