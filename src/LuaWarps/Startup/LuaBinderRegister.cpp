@@ -1,0 +1,64 @@
+#include "LuaWarps/Startup/LuaBinderRegister.h"
+
+#include "LuaWarps/Bindings/Engine/CoreWraps.h"
+#include "LuaWarps/Delegates/DelegateFactoryRegister.h"
+#include "Scripting/LuaBinder.h"
+#include "Scripting/LuaState.h"
+
+namespace {
+
+template <class... Wraps>
+void Publish(Module module) {
+    (Wraps::Register(module), ...);
+}
+
+void PublishOwnClasses([[maybe_unused]] const Module& global) {
+    // The application frame
+
+    // Resources, packaging and updates
+
+    // The network and the platform's services
+
+    // Battle
+
+    // Widgets
+}
+
+void PublishPlatform(const Module& global) {
+    Publish<DebuggerWrap, LuaConstWrap>(global);
+    Publish<LangWrap>(global.Open("Lang"));
+
+    const Module engine = global.Open("Engine");
+    Publish<SceneWrap, ApplicationWrap>(engine);
+
+    // Maths and settings
+
+    // Content and the web
+
+    // Drawing and input
+
+    // The UI
+
+    // Text
+
+    // Animation, particles, sound, physics and navigation
+
+    // Tweens
+
+    // Vendor services
+}
+
+} // namespace
+
+void LuaBinderRegister::Init() {
+    LuaBinder::OnBind = &Bind;
+}
+
+void LuaBinderRegister::Bind(LuaState* state) {
+    LuaBinder::Timed([state] {
+        const Module global = Module::Global(state->Get());
+        PublishOwnClasses(global);
+        PublishPlatform(global);
+        DelegateFactoryRegister::PublishConstructors(global);
+    });
+}

@@ -1,0 +1,76 @@
+#include "Scripting/Binding/Boundary.h"
+
+#include "Scripting/Binding/Box.h"
+
+namespace Binding {
+
+namespace {
+
+/// Its address is the first upvalue of an accessor; the variable's name is the second.
+char accessorMark;
+
+/// Leaves the text on the stack; returns the position of the argument at fault, or 0.
+[[gnu::cold, gnu::noinline]] int Explain(lua_State* L, const std::exception& error) {
+    const auto* const argument = dynamic_cast<const ArgumentError*>(&error);
+    if (lua_touserdata(L, lua_upvalueindex(1)) == &accessorMark) {
+        if (!FindObject<RefCounted>(L, 1)) {
+            lua_pushfstring(L, "attempt to index %s on a nil value", GetAccessorName(L));
+            return 0;
+        }
+        if (argument) {
+            lua_pushfstring(L, "bad value for '%s' (%s)", GetAccessorName(L), error.what());
+            return 0;
+        }
+    }
+    lua_pushstring(L, error.what());
+    return argument ? argument->index : 0;
+}
+
+int Guard(lua_State* L, lua_CFunction function) {
+    int position = 0;
+    try {
+        return function(L);
+    } catch (const std::exception& error) {
+        position = Explain(L, error);
+    }
+    // Raised outside the handler, which has to end before the stack unwinds again.
+    return position > 0 ? luaL_argerror(L, position, lua_tostring(L, -1)) : lua_error(L);
+}
+
+int AddTraceback(lua_State* L) {
+    if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1))) {
+        lua_pushfstring(L, "(the error is a %s value)", luaL_typename(L, 1));
+    }
+    // An error that has come through native code already carries the longest traceback.
+    if (const std::string_view text = ReadText(L, -1);
+        text.find("\nstack traceback:") == text.npos) {
+        luaL_traceback(L, L, text.data(), 1);
+    }
+    return 1;
+}
+
+} // namespace
+
+void InstallBoundary(lua_State* L) {
+    for (int slot = 1; slot < static_cast<int>(Slot::End); ++slot) {
+        lua_pushboolean(L, false);
+        StoreInSlot(L, static_cast<Slot>(slot));
+    }
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(&Guard));
+    luaJIT_setmode(L, -1, LUAJIT_MODE_WRAPCFUNC | LUAJIT_MODE_ON);
+    lua_pop(L, 1);
+    lua_pushcfunction(L, &AddTraceback);
+    StoreInSlot(L, Slot::ErrorHandler);
+}
+
+void PushAccessor(lua_State* L, lua_CFunction accessor, std::string_view name) {
+    lua_pushlightuserdata(L, &accessorMark);
+    PushText(L, name);
+    lua_pushcclosure(L, accessor, 2);
+}
+
+const char* GetAccessorName(lua_State* L) {
+    return lua_tostring(L, lua_upvalueindex(2));
+}
+
+} // namespace Binding

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+struct lua_State;
+
+/// The one place where a C++ exception becomes a Lua error.
+namespace Binding {
+
+/// From now on every native function of the state runs inside the guard, and may throw any
+/// `std::exception`. Also reserves the runtime's slots, and fills `Slot::ErrorHandler`.
+void InstallBoundary(lua_State* L);
+
+/// Pushes `accessor` as a getter or setter of the instance variable `name`: when it fails without a
+/// live instance, the error names the variable.
+void PushAccessor(lua_State* L, int (*accessor)(lua_State*), std::string_view name);
+
+/// Inside an accessor: the name of its variable.
+const char* GetAccessorName(lua_State* L);
+
+} // namespace Binding

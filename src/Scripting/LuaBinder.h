@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Engine/Base/Callback.h"
+
+class LuaState;
+
+/// The step of the client's start that publishes the host's classes. What is published lies in a
+/// later layer, which installs the hook.
+class LuaBinder {
+public:
+    static inline Callback<void(LuaState*)> OnBind;
+
+    static void Bind(LuaState& state);
+
+    /// Runs `registration` and logs how long it took.
+    static void Timed(const Action& registration);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Base/Ref.h"
+
+#include <mutex>
+#include <vector>
+
+struct lua_State;
+
+/// What the references into one Lua state share; it outlives the state.
+class LuaLink final : public RefCounted {
+public:
+    explicit LuaLink(lua_State* state) : state(state) {}
+
+    /// The state's main coroutine; null once it has closed. Main thread.
+    lua_State* GetState() const { return state; }
+    void Close() { state = nullptr; }
+
+    /// Main thread. Gives the references that were dropped back to the state.
+    void ReleaseDropped(lua_State* L);
+    int CountHeld() const { return held; }
+
+private:
+    friend class LuaRef;
+
+    lua_State* state;
+    int held = 0;
+    std::mutex mutex;
+    std::vector<int> dropped;
+};
+
+/// Keeps a Lua value alive for native code. Made and used on the main thread; it may be dropped on
+/// any thread, and after its state has closed.
+class LuaRef final : public RefCounted {
+public:
+    LuaRef(lua_State* L, int index);
+    LuaRef(const LuaRef&) = delete;
+    ~LuaRef() override;
+
+    /// Null once the state has closed.
+    lua_State* GetState() const { return link.Get()->GetState(); }
+
+    /// Pushes nil when the value's state has closed.
+    void Push(lua_State* L) const;
+
+    /// Whether both hold the same table or function.
+    bool IsSame(const LuaRef& other) const {
+        return link == other.link && address == other.address;
+    }
+
+    std::string ToString() const override { return "Lua value"; }
+
+private:
+    Ref<LuaLink> link;
+    const void* address;
+    int reference;
+};

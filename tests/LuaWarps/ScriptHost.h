@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Scripting/LuaState.h"
+
+namespace Testing {
+
+/// Starts the scripting host on tests/scripts, whose Main.lua defines the helpers of the Lua tests.
+LuaState& StartScripts();
+
+/// Runs a chunk and gives its first result. Starts the host if need be.
+Variant RunLua(std::string_view source);
+
+} // namespace Testing

@@ -1,0 +1,64 @@
+-- What the Lua tests are written with. A file named *Test.lua is one test in a host of its own; its
+-- cases run in order, in a coroutine, so they can wait. A frame lasts 0.02 s. `Test` (see
+-- tests/LuaWarps/ScriptHost.cpp) announces warnings and errors, and knows the directories.
+local cases, done = {}, false
+
+function Main() end
+
+function case(name, body)
+    cases[#cases + 1] = { name = name, body = body }
+end
+
+function equal(actual, expected)
+    if actual ~= expected then
+        error(("expected %s, got %s"):format(tostring(expected), tostring(actual)), 2)
+    end
+end
+
+-- For numbers and vector values.
+function near(actual, expected, tolerance)
+    local difference = actual - expected
+    difference = type(difference) == "number" and math.abs(difference) or difference.magnitude
+    if not (difference <= (tolerance or 1e-4)) then
+        error(("expected about %s, got %s"):format(tostring(expected), tostring(actual)), 2)
+    end
+end
+
+-- `body(...)` must raise an error whose text contains `part`.
+function raises(part, body, ...)
+    local ok, problem = pcall(body, ...)
+    if ok or not tostring(problem):find(part, 1, true) then
+        error(("expected an error with '%s', got %s"):format(part, ok and "none" or problem), 2)
+    end
+end
+
+function waitFrames(count)
+    for _ = 1, count or 1 do
+        WaitForNextFrame()
+    end
+end
+
+-- For work on other threads. The test fails when it is not over within a minute.
+function waitUntil(condition)
+    while not condition() do
+        WaitForNextFrame()
+    end
+end
+
+function RunCases()
+    assert(#cases > 0, "the file has no case")
+    StartCoroutine(function()
+        WaitForNextFrame()
+        for _, each in ipairs(cases) do
+            local ok, problem = xpcall(each.body, debug.traceback)
+            if not ok then
+                Test.Fail(each.name .. ": " .. tostring(problem))
+            end
+        end
+        done = true
+    end)
+end
+
+function AreCasesDone()
+    return done
+end
