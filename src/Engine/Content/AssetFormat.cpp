@@ -6,6 +6,7 @@
 #include "Engine/Content/TextAsset.h"
 #include "Engine/Content/TreeReader.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Font.h"
 
 inline namespace Engine {
 
@@ -40,6 +41,7 @@ Assets ReadTemplate(const AssetFile& file) {
 const AssetFormat formats[] = {
     {".prefab", TypeOf<SceneObject>(), ReadTemplate},
     {".Asset", TypeOf<Asset>(), ReadAnyClass},
+    {".ttf", TypeOf<Font>(), Decode<Font>},
     {".txt", TypeOf<TextAsset>(), Decode<TextAsset>},
 };
 

@@ -57,6 +57,14 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     return bitmap;
 }
 
+Bitmap Bitmap::FromAlphas(int width, int height, const std::uint8_t* alphas) {
+    Bitmap bitmap(width, height);
+    for (Color32& pixel : bitmap.pixels) {
+        pixel = {255, 255, 255, *alphas++};
+    }
+    return bitmap;
+}
+
 Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height) {
     CheckSize(width, height);
     pixels.assign(static_cast<size_t>(width) * height, fill);

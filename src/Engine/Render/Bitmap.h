@@ -21,6 +21,9 @@ public:
     /// Reads a PNG or JPEG file. Throws if it is neither, damaged or too large.
     static Bitmap Decode(std::string_view bytes);
 
+    /// White, with one byte of `alphas` for each pixel.
+    static Bitmap FromAlphas(int width, int height, const std::uint8_t* alphas);
+
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
     int GetWidth() const { return width; }

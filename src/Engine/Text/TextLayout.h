@@ -52,7 +52,7 @@ public:
     /// The size that best fit chose, or else the one that was asked for.
     float GetFontSize() const { return fontSize; }
 
-    /// The line that shows the caret before character `index`. There must be a line.
+    /// The line that shows the caret before character `index`. -1 when there is no line.
     int FindLine(int index) const;
 
     /// As high as its line, and of no width.
