@@ -27,7 +27,9 @@ Vector3 CatmullRomPath::GetPoint(float fraction) const {
 Vector3 CatmullRomPath::Evaluate(float place) const {
     const int index = FloorToInt(place);
     const float t = place - index;
-    const auto point = [&](int offset) { return points[Clamp(index + offset, 0, static_cast<int>(points.size()) - 1)]; };
+    const auto point = [&](int offset) {
+        return points[Clamp(index + offset, 0, static_cast<int>(points.size()) - 1)];
+    };
     const Vector3 a = point(-1), b = point(0), c = point(1), d = point(2);
     return b + (c - a + (2 * a - 5 * b + 4 * c - d + (3 * (b - c) + d - a) * t) * t) * (t / 2);
 }

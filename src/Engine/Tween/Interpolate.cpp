@@ -5,7 +5,8 @@
 inline namespace Engine {
 
 Rect Interpolate(const Rect& from, const Rect& to, float t) {
-    return Rect::FromPositionSize(Interpolate(from.GetMin(), to.GetMin(), t), Interpolate(from.GetSize(), to.GetSize(), t));
+    return Rect::FromPositionSize(Interpolate(from.GetMin(), to.GetMin(), t),
+                                  Interpolate(from.GetSize(), to.GetSize(), t));
 }
 
 RectOffset Interpolate(const RectOffset& from, const RectOffset& to, float t) {

@@ -23,7 +23,9 @@ T Interpolate(const T& from, const T& to, float t) {
     }
 }
 
-inline Quaternion Interpolate(Quaternion from, Quaternion to, float t) { return Quaternion::SlerpUnclamped(from, to, t); }
+inline Quaternion Interpolate(Quaternion from, Quaternion to, float t) {
+    return Quaternion::SlerpUnclamped(from, to, t);
+}
 
 Rect Interpolate(const Rect& from, const Rect& to, float t);
 RectOffset Interpolate(const RectOffset& from, const RectOffset& to, float t);

@@ -54,7 +54,9 @@ void Sequence::RequireOpen() const {
     }
 }
 
-void Sequence::Show(float progress) { MoveTo(Clamp01(progress) * duration); }
+void Sequence::Show(float progress) {
+    MoveTo(Clamp01(progress) * duration);
+}
 
 void Sequence::MoveTo(float time) {
     // Going back undoes the latest first, so that tweens of one value leave it as they found it.

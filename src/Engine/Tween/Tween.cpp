@@ -10,7 +10,9 @@ inline namespace Engine {
 
 Tween::Tween(float seconds, Ease ease) : ease(ease), duration(ValidSeconds(seconds)) {}
 
-float Tween::ValidSeconds(float seconds) { return Clamp(seconds, 0.0f, 1e9f); }
+float Tween::ValidSeconds(float seconds) {
+    return Clamp(seconds, 0.0f, 1e9f);
+}
 
 Ref<Tween> Tween::SetEase(Ease kind, float backOvershoot) {
     ease = kind;
@@ -70,7 +72,9 @@ void Tween::Kill(bool complete) {
     }
 }
 
-double Tween::GetLength() const { return loops == forever ? HUGE_VAL : double{duration} * loops; }
+double Tween::GetLength() const {
+    return loops == forever ? HUGE_VAL : double{duration} * loops;
+}
 
 void Tween::Step() {
     if (HasLostTarget()) {

@@ -43,8 +43,12 @@ public:
 
     /// Each replaces the callback set before. `OnKill` comes last, also after completion.
     Ref<Tween> OnStart(TweenCallback callback) { return Set(callbacks.start, std::move(callback)); }
-    Ref<Tween> OnUpdate(TweenCallback callback) { return Set(callbacks.update, std::move(callback)); }
-    Ref<Tween> OnComplete(TweenCallback callback) { return Set(callbacks.complete, std::move(callback)); }
+    Ref<Tween> OnUpdate(TweenCallback callback) {
+        return Set(callbacks.update, std::move(callback));
+    }
+    Ref<Tween> OnComplete(TweenCallback callback) {
+        return Set(callbacks.complete, std::move(callback));
+    }
     Ref<Tween> OnKill(TweenCallback callback) { return Set(callbacks.kill, std::move(callback)); }
 
     void Pause() { paused = true; }

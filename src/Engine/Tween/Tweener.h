@@ -13,7 +13,8 @@ public:
     /// Reads the start value, and returns the writer that knows it.
     using Starter = Callback<Writer()>;
 
-    Tweener(float seconds, Starter starter) : Tween(seconds, Ease::OutQuad), starter(std::move(starter)) {}
+    Tweener(float seconds, Starter starter)
+        : Tween(seconds, Ease::OutQuad), starter(std::move(starter)) {}
 
 private:
     void Show(float progress) override;

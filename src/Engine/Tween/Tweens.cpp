@@ -11,7 +11,8 @@ namespace {
 using GetAngles = Vector3 (Transform::*)() const;
 using SetAngles = void (Transform::*)(Vector3);
 
-Ref<Tween> Turn(const Handle<Transform>& target, GetAngles get, SetAngles set, Vector3 end, float seconds, RotateMode mode) {
+Ref<Tween> Turn(const Handle<Transform>& target, GetAngles get, SetAngles set, Vector3 end,
+                float seconds, RotateMode mode) {
     // The shorter way is a straight run from the equal angle that lies nearest to the end.
     const auto getStart = [target, get, end, mode] {
         Vector3 start = ((*target).*get)();
@@ -61,7 +62,9 @@ struct Tweens::Player {
     std::vector<Ref<Tween>> tweens;
 };
 
-Ref<Tween> Tweens::Start(float seconds, Tweener::Starter starter) { return Player::Make<Tweener>(seconds, std::move(starter)); }
+Ref<Tween> Tweens::Start(float seconds, Tweener::Starter starter) {
+    return Player::Make<Tweener>(seconds, std::move(starter));
+}
 
 Ref<Tween> Tweens::Value(float from, float to, float seconds, TweenFloatCallback onValue) {
     return To<float>([from] { return from; }, onValue, to, seconds);
@@ -72,37 +75,50 @@ Ref<Tween> Tweens::Move(const Handle<Transform>& target, Vector3 end, float seco
 }
 
 Ref<Tween> Tweens::LocalMove(const Handle<Transform>& target, Vector3 end, float seconds) {
-    return Property(target, &Transform::GetLocalPosition, &Transform::SetLocalPosition, end, seconds);
+    return Property(target, &Transform::GetLocalPosition, &Transform::SetLocalPosition, end,
+                    seconds);
 }
 
 Ref<Tween> Tweens::Scale(const Handle<Transform>& target, Vector3 end, float seconds) {
     return Property(target, &Transform::GetLocalScale, &Transform::SetLocalScale, end, seconds);
 }
 
-Ref<Tween> Tweens::Rotate(const Handle<Transform>& target, Vector3 angles, float seconds, RotateMode mode) {
-    return Turn(target, &Transform::GetEulerAngles, &Transform::SetEulerAngles, angles, seconds, mode);
+Ref<Tween> Tweens::Rotate(const Handle<Transform>& target, Vector3 angles, float seconds,
+                          RotateMode mode) {
+    return Turn(target, &Transform::GetEulerAngles, &Transform::SetEulerAngles, angles, seconds,
+                mode);
 }
 
-Ref<Tween> Tweens::LocalRotate(const Handle<Transform>& target, Vector3 angles, float seconds, RotateMode mode) {
-    return Turn(target, &Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles, angles, seconds, mode);
+Ref<Tween> Tweens::LocalRotate(const Handle<Transform>& target, Vector3 angles, float seconds,
+                               RotateMode mode) {
+    return Turn(target, &Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles, angles,
+                seconds, mode);
 }
 
-Ref<Tween> Tweens::Path(const Handle<Transform>& target, std::vector<Vector3> points, float seconds, int resolution) {
-    const Tweener::Starter starter(&*target, [target, points = std::move(points), resolution]() mutable {
-        if (const Vector3 start = target->GetPosition(); points.empty() || points.front() != start) {
-            points.insert(points.begin(), start);
-        }
-        return Tweener::Writer([target, path = CatmullRomPath(std::move(points), resolution)](float progress) {
-            target->SetPosition(path.GetPoint(progress));
+Ref<Tween> Tweens::Path(const Handle<Transform>& target, std::vector<Vector3> points, float seconds,
+                        int resolution) {
+    const Tweener::Starter starter(
+        &*target, [target, points = std::move(points), resolution]() mutable {
+            if (const Vector3 start = target->GetPosition();
+                points.empty() || points.front() != start) {
+                points.insert(points.begin(), start);
+            }
+            return Tweener::Writer(
+                [target, path = CatmullRomPath(std::move(points), resolution)](float progress) {
+                    target->SetPosition(path.GetPoint(progress));
+                });
         });
-    });
     return Start(seconds, starter)->SetTarget(target);
 }
 
-Ref<Sequence> Tweens::NewSequence() { return Player::Make<Sequence>(); }
+Ref<Sequence> Tweens::NewSequence() {
+    return Player::Make<Sequence>();
+}
 
 Ref<Tween> Tweens::DelayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale) {
-    return NewSequence()->InsertCallback(seconds, std::move(callback))->SetIgnoreTimeScale(ignoreTimeScale);
+    return NewSequence()
+        ->InsertCallback(seconds, std::move(callback))
+        ->SetIgnoreTimeScale(ignoreTimeScale);
 }
 
 int Tweens::Kill(const Handle<Object>& target, bool complete) {

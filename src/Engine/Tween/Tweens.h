@@ -41,7 +41,8 @@ public:
 
     /// A property of `target`, through its two accessors. Throws without a live target.
     template <class Target, class Get, class Set, class T>
-    static Ref<Tween> Property(const Handle<Target>& target, Get get, Set set, T end, float seconds) {
+    static Ref<Tween> Property(const Handle<Target>& target, Get get, Set set, T end,
+                               float seconds) {
         Target* const object = &*target;
         return To<T>({object, get}, {object, set}, end, seconds)->SetTarget(target);
     }
@@ -49,11 +50,14 @@ public:
     static Ref<Tween> Move(const Handle<Transform>& target, Vector3 end, float seconds);
     static Ref<Tween> LocalMove(const Handle<Transform>& target, Vector3 end, float seconds);
     static Ref<Tween> Scale(const Handle<Transform>& target, Vector3 end, float seconds);
-    static Ref<Tween> Rotate(const Handle<Transform>& target, Vector3 angles, float seconds, RotateMode mode = RotateMode::Shortest);
-    static Ref<Tween> LocalRotate(const Handle<Transform>& target, Vector3 angles, float seconds, RotateMode mode = RotateMode::Shortest);
+    static Ref<Tween> Rotate(const Handle<Transform>& target, Vector3 angles, float seconds,
+                             RotateMode mode = RotateMode::Shortest);
+    static Ref<Tween> LocalRotate(const Handle<Transform>& target, Vector3 angles, float seconds,
+                                  RotateMode mode = RotateMode::Shortest);
 
     /// Along a `CatmullRomPath` from where the target is at the start, through world points.
-    static Ref<Tween> Path(const Handle<Transform>& target, std::vector<Vector3> points, float seconds, int resolution = 10);
+    static Ref<Tween> Path(const Handle<Transform>& target, std::vector<Vector3> points,
+                           float seconds, int resolution = 10);
 
     static Ref<Sequence> NewSequence();
     static Ref<Tween> DelayedCall(float seconds, TweenCallback callback, bool ignoreTimeScale);

@@ -17,9 +17,13 @@ TweenCallback Note(char letter) {
     return [letter] { trace += letter; };
 }
 
-void RunQuarters(int count) { Testing::RunFrames(count, 0.25f); }
+void RunQuarters(int count) {
+    Testing::RunFrames(count, 0.25f);
+}
 
-Handle<Transform> NewTransform() { return SceneObject::Create()->GetTransform(); }
+Handle<Transform> NewTransform() {
+    return SceneObject::Create()->GetTransform();
+}
 
 TEST(Ease, EveryEaseRunsFromZeroToOneWithoutAJump) {
     for (const auto& [name, value] : DescribeEnum(Ease()).GetEntries()) {
@@ -59,7 +63,8 @@ TEST(Tween, ReadsItsStartValueAfterTheDelay) {
 TEST(Tween, EvenNoTimeAtAllWaitsForTheNextPassAndOnlyUnscaledTimeGoesOnAtScaleZero) {
     Time::SetTimeScale(0);
     Tweens::DelayedCall(0.25f, Note('x'), false);
-    Tweens::DelayedCall(0.25f, [] { Tweens::Value(0, 1, NAN, nullptr)->OnComplete(Note('b')); }, true);
+    Tweens::DelayedCall(
+        0.25f, [] { Tweens::Value(0, 1, NAN, nullptr)->OnComplete(Note('b')); }, true);
     Tweens::DelayedCall(0, Note('a'), false);
     EXPECT_EQ(trace, "");
     RunQuarters(1);
@@ -99,7 +104,9 @@ TEST(Tween, EndsQuietlyWithItsTargetAndIsKilledByIt) {
 }
 
 TEST(Tween, AThrowingCallbackKillsOnlyItsTween) {
-    Tweens::Value(0, 1, 1, [](float) { throw std::runtime_error("bad setter"); })->OnKill(Note('k'));
+    Tweens::Value(0, 1, 1, [](float) {
+        throw std::runtime_error("bad setter");
+    })->OnKill(Note('k'));
     Tweens::DelayedCall(0, Note('a'), false);
     Testing::ExpectError("bad setter");
     RunQuarters(4);
@@ -146,8 +153,9 @@ TEST(Sequence, ALongFramePlaysItsItemsInOrderEachFromWhereTheLastLeftOff) {
 }
 
 TEST(Sequence, LoopsReplayValuesAndCallbacks) {
-    for (const auto& [type, expected, calls] : {std::tuple{LoopType::Restart, Floats{1, 5, 0, 1, 5, 9}, "aa"},
-                                                {LoopType::Yoyo, Floats{1, 5, 9, 5, 1, 0}, "a"}}) {
+    for (const auto& [type, expected, calls] :
+         {std::tuple{LoopType::Restart, Floats{1, 5, 0, 1, 5, 9}, "aa"},
+          {LoopType::Yoyo, Floats{1, 5, 9, 5, 1, 0}, "a"}}) {
         trace.clear();
         const auto transform = NewTransform();
         Tweens::NewSequence()
