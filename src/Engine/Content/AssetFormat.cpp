@@ -3,8 +3,12 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/AssetPath.h"
 #include "Engine/Content/AssetSource.h"
+#include "Engine/Content/PictureFormat.h"
 #include "Engine/Content/TextAsset.h"
 #include "Engine/Content/TreeReader.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/SpriteAtlas.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Font.h"
 
@@ -43,6 +47,13 @@ const AssetFormat formats[] = {
     {".Asset", TypeOf<Asset>(), ReadAnyClass},
     {".ttf", TypeOf<Font>(), Decode<Font>},
     {".txt", TypeOf<TextAsset>(), Decode<TextAsset>},
+    {PictureFormat::pictureExtension, TypeOf<Texture2D>(), PictureFormat::ReadTexture},
+    {PictureFormat::pictureExtension, TypeOf<Sprite>(), PictureFormat::ReadSprites},
+    {PictureFormat::atlasExtension, TypeOf<SpriteAtlas>(), PictureFormat::ReadAtlas},
+    {".shader", TypeOf<Shader>(), Decode<Shader>},
+    {".mat", TypeOf<Material>(), ReadFields<Material>},
+    {".mesh", TypeOf<Mesh>(), ReadFields<Mesh>},
+    {".ttf", TypeOf<Font>(), Decode<Font>},
 };
 
 } // namespace

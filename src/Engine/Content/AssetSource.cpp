@@ -4,6 +4,7 @@
 #include "Engine/Content/AssetPath.h"
 #include "Engine/Content/BuiltinResources.h"
 #include "Engine/Content/TreeReader.h"
+#include "Engine/Render/Shader.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <fmt/core.h>
@@ -15,7 +16,7 @@ inline namespace Engine {
 namespace {
 
 Ref<Object> FindBuiltinByName(const std::string& name, const Type& type) {
-    Ref<Object> found;
+    const Ref<Object> found = &type == &TypeOf<Shader>() ? Shader::FindBuiltin(name) : nullptr;
     if (!found) {
         throw AuthoringError(
             fmt::format("'{}' is neither a path that starts with {} nor a built-in {}", name,

@@ -1,1 +1,1 @@
-use_packages(${LAYER} libzip)
+use_packages(${LAYER} libzip stb)

@@ -1,11 +1,13 @@
 #include "Engine/Content/Packing/AssetPacker.h"
 
+#include "Engine/Base/Strings.h"
 #include "Engine/Content/AssetBundleManifest.h"
 #include "Engine/Content/AssetPath.h"
 #include "Engine/Content/AssetSource.h"
 #include "Engine/Content/BundleFile.h"
+#include "Engine/Content/Packing/AtlasPacker.h"
 #include "Engine/Content/Packing/BundlePlan.h"
-#include "Engine/Content/Packing/ProjectFiles.h"
+#include "Engine/Content/PictureFormat.h"
 #include "Engine/Content/TreeReader.h"
 #include "Engine/Os/Files.h"
 
@@ -38,6 +40,15 @@ ProjectFiles ReadProject(const fs::path& project) {
     return files;
 }
 
+void PackAtlases(ProjectFiles& files) {
+    // Packing adds files, which a map's iterators survive.
+    for (const auto& [path, bytes] : files) {
+        if (path.ends_with(PictureFormat::atlasExtension)) {
+            AtlasPacker::Pack(files, path);
+        }
+    }
+}
+
 /// Loads every file of a project, and notes where the references lead.
 class ProjectCheck final : private AssetSource {
 public:
@@ -68,9 +79,15 @@ private:
             });
         } else if (AssetFormat::IsLoadable(path)) {
             LoadAll(path, TypeOf<Object>());
-        } else {
+        } else if (!IsPictureSettings(path)) {
             throw AuthoringError(path + ": no kind of asset has this extension");
         }
+    }
+
+    bool IsPictureSettings(const std::string& path) const {
+        const std::string picture = path.substr(0, path.rfind('.'));
+        return path.ends_with(PictureSettings::ending) && files.contains(picture) &&
+               Strings::ToLower(picture).ends_with(PictureFormat::pictureExtension);
     }
 
     /// Keeps the memory to what one folder needs.
@@ -132,6 +149,7 @@ void WriteBundles(ProjectFiles files, const BundlePlan& plan, const fs::path& ou
 
 void AssetPacker::Pack(const std::string& projectDirectory, const std::string& outputDirectory) {
     ProjectFiles files = ReadProject(projectDirectory);
+    PackAtlases(files);
     const BundlePlan plan(ProjectCheck(files).Run());
     WriteResourceMap(files, plan, outputDirectory);
     WriteManifest(plan, outputDirectory);
