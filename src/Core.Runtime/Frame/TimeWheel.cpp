@@ -34,7 +34,7 @@ int TimeWheel::Add(std::int64_t delayMs, Callback<void(int)> handler) {
 }
 
 int TimeWheel::Add(std::int64_t delayMs, std::int64_t cycleMs, Callback<bool(int)> handler) {
-    return Start(delayMs, Repeating{std::move(handler), cycleMs});
+    return Start(delayMs, Repeating([=](int id) { return handler(id) ? cycleMs : 0; }));
 }
 
 void TimeWheel::Remove(int id) {
@@ -141,6 +141,8 @@ void TimeWheel::Advance() {
 }
 
 void TimeWheel::Fire(Timer& timer) {
+    // Among many timers, waiting for memory would cost more than all the rest.
+    __builtin_prefetch(timer.next->next);
     timer.Leave();
     const int id = timer.id;
     std::int64_t againAfterMs = 0;
@@ -150,8 +152,7 @@ void TimeWheel::Fire(Timer& timer) {
         } else if (const auto* withId = std::get_if<Callback<void(int)>>(&timer.handler)) {
             (*withId)(id);
         } else {
-            const Repeating repeating = std::get<Repeating>(timer.handler);
-            againAfterMs = repeating.callback(id) ? repeating.cycleMs : 0;
+            againAfterMs = std::get<Repeating>(timer.handler)(id);
         }
     });
 

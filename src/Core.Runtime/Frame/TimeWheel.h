@@ -54,13 +54,12 @@ private:
         Link* next = this;
     };
 
-    struct Repeating {
-        Callback<bool(int)> callback;
-        std::int64_t cycleMs;
-    };
+    /// Returns the delay until it fires again, or 0.
+    using Repeating = Callback<std::int64_t(int)>;
     using Handler = std::variant<Action, Callback<void(int)>, Repeating>;
 
-    struct Timer : Link {
+    /// Exactly one cache line.
+    struct alignas(64) Timer : Link {
         /// 0 while the record is spare.
         int id = 0;
         std::uint32_t dueTick = 0;
