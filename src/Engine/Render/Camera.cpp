@@ -113,7 +113,8 @@ View Camera::GetView() const {
             .forward = eye.GetForward(),
             .orthographic = orthographic,
             .cullingMask = cullingMask,
-            .usesDepth = true};
+            .usesDepth = true,
+            .camera = this};
 }
 
 void Camera::Render() {

@@ -6,6 +6,8 @@
 
 inline namespace Engine {
 
+class Camera;
+
 /// A way of looking at the world, and the picture that it is drawn into.
 struct View {
     /// Looks along z at the target's pixels, (0, 0) at the bottom left.
@@ -21,6 +23,8 @@ struct View {
     int cullingMask = -1;
     /// Without it, things cover each other only in the order in which they are drawn.
     bool usesDepth = false;
+    /// Null unless the view is a camera's.
+    const Camera* camera = nullptr;
 
     bool SeesLayer(int layer) const;
 

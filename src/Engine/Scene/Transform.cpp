@@ -32,8 +32,10 @@ void Transform::StoreLocalPosition(Vector3 position) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    localRotation = rotation.Normalized();
-    MarkMoved();
+    if (const Quaternion unit = rotation.Normalized(); !unit.Equals(localRotation)) {
+        localRotation = unit;
+        MarkMoved();
+    }
 }
 
 void Transform::SetLocalScale(Vector3 scale) {

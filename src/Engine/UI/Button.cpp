@@ -1,0 +1,25 @@
+#include "Engine/UI/Button.h"
+
+#include "Engine/Base/FieldTable.h"
+
+inline namespace Engine {
+
+DEFINE_TYPE(Button) {}
+
+void Button::OnPointerClick(const Ref<PointerEventData>& event) {
+    if (event->IsPrimary()) {
+        Press();
+    }
+}
+
+void Button::OnSubmit(const Ref<BaseEventData>& /*event*/) {
+    Press();
+}
+
+void Button::Press() {
+    if (AcceptsInput()) {
+        onClick->Invoke();
+    }
+}
+
+} // namespace Engine
