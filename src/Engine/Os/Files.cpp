@@ -1,5 +1,6 @@
 #include "Engine/Os/Files.h"
 
+#include "Engine/Base/Hashes.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Os/OpenFile.h"
 
@@ -8,11 +9,16 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 inline namespace Engine {
 namespace Files {
 namespace {
+
+std::filesystem::path FolderOf(const std::string& path) {
+    return std::filesystem::absolute(OpenFile::Checked(path)).parent_path();
+}
 
 /// In the same folder, because a rename cannot cross file systems.
 std::string TemporaryNameIn(const std::filesystem::path& folder) {
@@ -38,16 +44,32 @@ std::optional<std::string> ReadIfExists(const std::string& path) {
     return Read(path);
 }
 
+std::string Md5Hex(const std::string& path) {
+    std::ifstream file(OpenFile::Checked(path), std::ios::binary);
+    if (!file) {
+        OpenFile::Fail("open", path);
+    }
+    return Hashes::Md5Hex(file);
+}
+
+void CreateFolderOf(const std::string& path) {
+    std::filesystem::create_directories(FolderOf(path));
+}
+
+void Remove(const std::string& path) noexcept {
+    if (!OpenFile::IsCutShort(path)) {
+        unlink(path.c_str());
+    }
+}
+
 void Write(const std::string& path, std::string_view bytes) {
-    const std::filesystem::path folder =
-        std::filesystem::absolute(OpenFile::Checked(path)).parent_path();
-    std::filesystem::create_directories(folder);
-    const std::string temporary = TemporaryNameIn(folder);
+    CreateFolderOf(path);
+    const std::string temporary = TemporaryNameIn(FolderOf(path));
     try {
         OpenFile(temporary, OpenFile::Create).WriteAll(bytes);
         Replace(temporary, path);
     } catch (const std::exception&) {
-        unlink(temporary.c_str());
+        Remove(temporary);
         throw;
     }
 }

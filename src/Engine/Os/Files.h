@@ -19,6 +19,15 @@ std::string Read(const std::string& path);
 /// Nothing when there is no such file; other failures throw.
 std::optional<std::string> ReadIfExists(const std::string& path);
 
+/// The file's digest, in lower-case hexadecimal. The file is never in memory as a whole.
+std::string Md5Hex(const std::string& path);
+
+/// Creates the missing folders on the way to the file `path`.
+void CreateFolderOf(const std::string& path);
+
+/// For tidying up: a file that is not there, or cannot be removed, is no error.
+void Remove(const std::string& path) noexcept;
+
 /// Creates missing folders. Whatever happens, a power cut included, the file is either as it was
 /// or whole.
 void Write(const std::string& path, std::string_view bytes);

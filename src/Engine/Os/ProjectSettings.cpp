@@ -1,6 +1,8 @@
 #include "Engine/Os/ProjectSettings.h"
 
+#include "Engine/Base/Authored.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Base/Type.h"
 #include "Engine/Math/Scalar.h"
 #include "Engine/Os/Files.h"
 
@@ -9,7 +11,7 @@
 inline namespace Engine {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 Json& Root() {
     static Json root;
@@ -62,6 +64,11 @@ bool ProjectSettings::GetBool(std::string_view key, bool fallback) {
 
 int ProjectSettings::GetInt(std::string_view key, int fallback) {
     return TruncateToInt(Find<double>(key, fallback));
+}
+
+void ProjectSettings::Fill(std::string_view key, Object& object) {
+    const Json record = Find(key, Json::object());
+    object.GetType().Read(object, Authored(record, nullptr, std::string(key)));
 }
 
 float ProjectSettings::GetFloat(std::string_view key, float fallback) {

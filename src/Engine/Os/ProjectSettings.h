@@ -5,6 +5,8 @@
 
 inline namespace Engine {
 
+class Object;
+
 /// The project's optional settings.json: vendor ids and keys, service addresses and switches. It is
 /// loaded once at start-up; after that any thread may read it.
 ///
@@ -12,6 +14,8 @@ inline namespace Engine {
 /// the fallback; one of the wrong type throws, with its key.
 class ProjectSettings {
 public:
+    static constexpr const char* fileName = "settings.json";
+
     /// A missing file means no settings. Throws, with the file's name, when it is not a JSON
     /// object.
     static void Load(const std::string& file);
@@ -21,6 +25,9 @@ public:
     static bool GetBool(std::string_view key, bool fallback = false);
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
+
+    /// Sets the authored fields of `object` that the record at `key` names, if there is one.
+    static void Fill(std::string_view key, Object& object);
 };
 
 } // namespace Engine

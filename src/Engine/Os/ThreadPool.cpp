@@ -45,6 +45,11 @@ void ThreadPool::Run(Job job) {
     jobAdded.notify_one();
 }
 
+void ThreadPool::WaitUntilIdle() {
+    std::unique_lock lock(mutex);
+    threadIdle.wait(lock, [this] { return jobs.empty() && idleThreads == threads.size(); });
+}
+
 void ThreadPool::Stop() {
     // Jobs and threads end outside the lock, and a job that is ending may still add another.
     for (;;) {
@@ -73,6 +78,7 @@ void ThreadPool::Work(const std::stop_token& stop) {
 ThreadPool::Job ThreadPool::WaitForJob(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     ++idleThreads;
+    threadIdle.notify_all();
     jobAdded.wait(lock, stop, [this] { return !jobs.empty(); });
     --idleThreads;
     if (stop.stop_requested()) {

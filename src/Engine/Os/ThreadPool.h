@@ -23,6 +23,9 @@ public:
     /// Any thread.
     void Run(Job job);
 
+    /// Returns when every job has ended.
+    void WaitUntilIdle();
+
     /// Drops the jobs that have not started, stops the others and waits for them. The pool can be
     /// used again afterwards. Not to be called from one of its own jobs.
     void Stop();
@@ -37,6 +40,7 @@ private:
     const std::size_t maxThreads;
     std::mutex mutex;
     std::condition_variable_any jobAdded;
+    std::condition_variable threadIdle;
     std::deque<Job> jobs;
     std::vector<std::jthread> threads;
     std::size_t idleThreads = 0;

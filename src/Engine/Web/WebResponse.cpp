@@ -2,7 +2,15 @@
 
 #include "Engine/Base/Strings.h"
 
+#include <stdexcept>
+
 inline namespace Engine {
+
+void WebResponse::RequireContent() const {
+    if (Failed() || status >= 300) {
+        throw std::runtime_error(Failed() ? errorText : "HTTP " + std::to_string(status));
+    }
+}
 
 std::optional<std::string> WebResponse::FindHeader(std::string_view name) const {
     for (const auto& [key, value] : headers) {

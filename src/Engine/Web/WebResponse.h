@@ -42,6 +42,9 @@ struct WebResponse {
 
     bool Failed() const { return error != WebError::None; }
 
+    /// Throws unless the body is what was asked for. That of a redirect that led nowhere is not.
+    void RequireContent() const;
+
     /// The case of `name` does not matter.
     std::optional<std::string> FindHeader(std::string_view name) const;
 

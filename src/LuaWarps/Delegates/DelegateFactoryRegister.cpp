@@ -1,5 +1,6 @@
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 
+#include "Core.Runtime/Packaging/ZipFileList.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Scene/SceneObject.h"
@@ -28,7 +29,6 @@ class UnfixedTableView;
 } // namespace UIExpand
 class GameObjectPool;
 class PoolGameObject;
-class ZipFileList;
 
 namespace {
 

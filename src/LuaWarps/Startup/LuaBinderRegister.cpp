@@ -1,6 +1,9 @@
 #include "LuaWarps/Startup/LuaBinderRegister.h"
 
 #include "LuaWarps/Bindings/Engine/CoreWraps.h"
+#include "LuaWarps/Bindings/Engine/WebWrap.h"
+#include "LuaWarps/Bindings/Packaging/PackagingWraps.h"
+#include "LuaWarps/Bindings/Sdk/SdkWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
 #include "Scripting/LuaState.h"
@@ -16,8 +19,10 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The application frame
 
     // Resources, packaging and updates
+    Publish<UpdateManagerWrap, ZipWrap>(global);
 
     // The network and the platform's services
+    Publish<SDKInterfaceWrap, SDKListenerWrap>(global);
 
     // Battle
 
@@ -34,6 +39,7 @@ void PublishPlatform(const Module& global) {
     // Maths and settings
 
     // Content and the web
+    Publish<WebWrap>(engine.Open("Web"));
 
     // Drawing and input
 

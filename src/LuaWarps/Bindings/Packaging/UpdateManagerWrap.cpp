@@ -1,0 +1,11 @@
+#include "Core.Runtime/Packaging/UpdateManager.h"
+#include "LuaWarps/Bindings/Packaging/PackagingWraps.h"
+
+void UpdateManagerWrap::Register(Module& module) {
+    module.Class<UpdateManager>("UpdateManager")
+        .Function<&UpdateManager::GetInstance>("GetInstance")
+        .Function<&UpdateManager::Init>("Init")
+        .Function<&UpdateManager::OnFinish>("OnFinish")
+        .Function<&UpdateManager::BeginDownload>("BeginDownload")
+        .Constructor<>();
+}
