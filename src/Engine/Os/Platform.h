@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Engine/Base/EnumInfo.h"
+
 #include <string>
 
 inline namespace Engine {
 
 enum class PlatformKind { Desktop, Android, Ios, Editor };
+ENUM_NAMES(PlatformKind, Desktop, Android, Ios, Editor);
 
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+ENUM_NAMES(NetworkReachability, NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork);
 
 /// What the application runs on, and where its files are. These are settings, not compile-time
 /// facts, so that one program holds, runs and tests the branches of every platform.

@@ -1,9 +1,13 @@
 #include "LuaWarps/Startup/LuaBinderRegister.h"
 
+#include "LuaWarps/Bindings/Curves/CurveWraps.h"
 #include "LuaWarps/Bindings/Engine/CoreWraps.h"
 #include "LuaWarps/Bindings/Engine/WebWrap.h"
+#include "LuaWarps/Bindings/Math/MathWraps.h"
+#include "LuaWarps/Bindings/Os/OsWraps.h"
 #include "LuaWarps/Bindings/Packaging/PackagingWraps.h"
 #include "LuaWarps/Bindings/Sdk/SdkWraps.h"
+#include "LuaWarps/Bindings/Tween/TweenWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
 #include "Scripting/LuaState.h"
@@ -17,6 +21,7 @@ void Publish(Module module) {
 
 void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The application frame
+    Publish<CustomCurveCfgWrap>(global);
 
     // Resources, packaging and updates
     Publish<UpdateManagerWrap, ZipWrap>(global);
@@ -37,6 +42,7 @@ void PublishPlatform(const Module& global) {
     Publish<SceneWrap, ApplicationWrap>(engine);
 
     // Maths and settings
+    Publish<GeometryWrap, AnimationCurveWrap, RandomWrap, PlatformWrap, StoredSettingsWrap>(engine);
 
     // Content and the web
     Publish<WebWrap>(engine.Open("Web"));
@@ -50,6 +56,7 @@ void PublishPlatform(const Module& global) {
     // Animation, particles, sound, physics and navigation
 
     // Tweens
+    Publish<TweenWrap, TweensWrap>(global.Open("Tween"));
 
     // Vendor services
 }

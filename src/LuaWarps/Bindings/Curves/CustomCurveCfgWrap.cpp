@@ -1,0 +1,8 @@
+#include "GamePlay/WorldMap/CustomCurveCfg.h"
+#include "LuaWarps/Bindings/Curves/CurveWraps.h"
+
+void CustomCurveCfgWrap::Register(Module& module) {
+    module.Class<CustomCurveCfg>("CustomCurveCfg")
+        .Function<&CustomCurveCfg::GetCurve>("GetCurve")
+        .Property<&CustomCurveCfg::GetCount>("count");
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "LuaWarps/Bindings/Wrap.h"
+
+DECLARE_WRAP(AnimationCurveWrap);
+DECLARE_WRAP(GeometryWrap);
+DECLARE_WRAP(RandomWrap);

@@ -1,0 +1,37 @@
+#include "Engine/Math/AnimationCurve.h"
+#include "Engine/Math/Random.h"
+#include "LuaWarps/Bindings/Math/MathWraps.h"
+
+void AnimationCurveWrap::Register(Module& module) {
+    module.Record<Keyframe>("Keyframe")
+        .Constructor<float, float, float, float>(Defaults(0, 0))
+        .Variable<&Keyframe::time>("time")
+        .Variable<&Keyframe::value>("value")
+        .Variable<&Keyframe::inTangent>("inTangent")
+        .Variable<&Keyframe::outTangent>("outTangent");
+
+    module.Record<AnimationCurve>("AnimationCurve")
+        .Constructor([](Binding::Rest<Keyframe> keys) {
+            AnimationCurve curve;
+            for (const Keyframe& key : keys) {
+                curve.AddKey(key);
+            }
+            return curve;
+        })
+        .Function<&AnimationCurve::Linear>("Linear")
+        .Function<&AnimationCurve::EaseInOut>("EaseInOut")
+        .Function<&AnimationCurve::Evaluate>("Evaluate")
+        .Function<&AnimationCurve::AddKey>("AddKey")
+        .ReadOnly<&AnimationCurve::keys>("keys");
+}
+
+void RandomWrap::Register(Module& module) {
+    module.Library("Random")
+        .Function("Seed", [](unsigned seed) { Random::Shared().Seed(seed); })
+        .Function("Range", [](float min, float max) { return Random::Shared().Range(min, max); })
+        .Function("RangeInt", [](int min, int max) { return Random::Shared().Range(min, max); })
+        .Property("value", [] { return Random::Shared().Value(); })
+        .Property("insideUnitCircle", [] { return Random::Shared().InsideUnitCircle(); })
+        .Property("insideUnitSphere", [] { return Random::Shared().InsideUnitSphere(); })
+        .Property("onUnitSphere", [] { return Random::Shared().OnUnitSphere(); });
+}

@@ -1,0 +1,38 @@
+case("records are copies with fields and methods", function()
+    local rect = Engine.Rect.New(1, 2, 3, 4)
+    rect.width = 5
+    equal(rect.max, Vector2(6, 6))
+    assert(rect:Contains(Vector2(1, 2)) and not rect:Overlaps(Engine.Rect.New()))
+    equal(Engine.RectOffset.New(1, 2, 3, 4).vertical, 7)
+    equal(Engine.Color32.New(255, 0, 0):ToColor(), Color(1, 0, 0, 1))
+end)
+
+case("a ray gives a distance or nil", function()
+    local ray = Engine.Ray.New(Vector3(0, 5, 0), Vector3(0, -2, 0))
+    local box = Engine.Bounds.New(Vector3(0, 0, 0), Vector3(2, 2, 2))
+    box:Encapsulate(Vector3(0, 2, 0))
+    equal(box:Raycast(ray), 3)
+    equal(Engine.Plane.New(Vector3(0, 1, 0), Vector3(0, 1, 0)):Raycast(ray), 4)
+    equal(Engine.Plane.New(Vector3(1, 0, 0), 3):Raycast(ray), nil)
+end)
+
+case("matrices multiply, and check their indices", function()
+    local matrix = Engine.Matrix4x4.TRS(Vector3(1, 2, 3), Quaternion.Euler(0, 90, 0), Vector3(2, 2, 2))
+    near((matrix * matrix.inverse):MultiplyPoint(Vector3(4, 5, 6)), Vector3(4, 5, 6))
+    equal(matrix:Get(1, 3), 2)
+    assert(not pcall(matrix.Set, matrix, 0, 4, 1))
+end)
+
+case("a curve sorts its keys", function()
+    local curve = Engine.AnimationCurve.New(Engine.Keyframe.New(2, 10), Engine.Keyframe.New(0, 0))
+    equal(curve.keys[1].time, 2)
+    equal(curve:Evaluate(1), 5)
+end)
+
+case("a seed repeats the random numbers", function()
+    Engine.Random.Seed(5)
+    local first = Engine.Random.value
+    Engine.Random.Seed(5)
+    equal(Engine.Random.value, first)
+    equal(Engine.Random.RangeInt(3, 4), 3)
+end)

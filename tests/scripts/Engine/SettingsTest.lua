@@ -1,0 +1,15 @@
+case("stored settings are saved into the persistent data directory", function()
+    local settings = Engine.StoredSettings
+    equal(settings.GetString("gameLanguage"), "")
+    equal(settings.GetInt("level", 7), 7)
+    settings.SetString("gameLanguage", "th")
+    settings.Save()
+    local file = assert(io.open(Engine.Application.persistentDataPath .. "/StoredSettings.txt"))
+    assert(file:read("*a"):find("gameLanguage\tth", 1, true))
+    file:close()
+end)
+
+case("the platform is read-only", function()
+    equal(Engine.Application.platform, Engine.PlatformKind.Desktop)
+    assert(not pcall(function() Engine.Application.persistentDataPath = "/" end))
+end)
