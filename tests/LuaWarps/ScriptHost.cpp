@@ -1,5 +1,7 @@
 #include "LuaWarps/ScriptHost.h"
 
+#include "Core.Runtime/Resources/UseResources.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Scene/SceneObject.h"
 #include "LuaWarps/Startup/LuaRegister.h"
 #include "Scripting/Binding/Module.h"
@@ -26,6 +28,18 @@ LuaState& StartScripts() {
         .Function<&ExpectWarning>("ExpectWarning", Binding::Defaults(1))
         .Function<&ExpectError>("ExpectError", Binding::Defaults(1))
         .Function<&CountLogged>("CountLogged")
+        .Function("UseResources",
+                  [](std::vector<std::string> paths, std::vector<std::string> contents) {
+                      Project project;
+                      for (std::size_t i = 0; i < paths.size(); ++i) {
+                          project[paths[i]] = contents.at(i);
+                      }
+                      return UseResources(project);
+                  })
+        .Function("Png",
+                  [](int width, int height) {
+                      return Bitmap(width, height, {255, 255, 255, 255}).EncodePng();
+                  })
         .Property<&SourceDirectory>("sourceDirectory")
         .Property<&ScratchDirectory>("scratchDirectory");
     return state;

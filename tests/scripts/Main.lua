@@ -45,6 +45,15 @@ function waitUntil(condition)
     end
 end
 
+-- Packs `{ ["Assets/Hero.prefab"] = "{}", ... }` and gives the ResourceHelper that loads from it.
+function useResources(project)
+    local paths, contents = {}, {}
+    for path, content in pairs(project) do
+        paths[#paths + 1], contents[#contents + 1] = path, content
+    end
+    return Test.UseResources(paths, contents)
+end
+
 function RunCases()
     assert(#cases > 0, "the file has no case")
     StartCoroutine(function()

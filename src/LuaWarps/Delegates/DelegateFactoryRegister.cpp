@@ -1,7 +1,9 @@
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 
 #include "Core.Runtime/Packaging/ZipFileList.h"
+#include "Core.Runtime/Resources/GameObjectPool.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Content/AssetBundle.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Scene/SceneObject.h"
 #include "LuaWarps/Delegates/ForeignRecords.h"
@@ -11,7 +13,6 @@
 
 // A callback only pushes its handles, for which a declaration is enough.
 inline namespace Engine {
-class AssetBundle;
 class AudioClip;
 class BaseEventData;
 class Camera;
@@ -27,8 +28,6 @@ class TableView;
 class TableViewCell;
 class UnfixedTableView;
 } // namespace UIExpand
-class GameObjectPool;
-class PoolGameObject;
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "LuaWarps/Startup/LuaBinderRegister.h"
 
 #include "LuaWarps/Bindings/Curves/CurveWraps.h"
+#include "LuaWarps/Bindings/Engine/ContentWraps.h"
 #include "LuaWarps/Bindings/Engine/CoreWraps.h"
 #include "LuaWarps/Bindings/Engine/WebWrap.h"
 #include "LuaWarps/Bindings/Math/MathWraps.h"
 #include "LuaWarps/Bindings/Os/OsWraps.h"
 #include "LuaWarps/Bindings/Packaging/PackagingWraps.h"
+#include "LuaWarps/Bindings/Resources/ResourceWraps.h"
 #include "LuaWarps/Bindings/Sdk/SdkWraps.h"
 #include "LuaWarps/Bindings/Tween/TweenWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
@@ -24,6 +26,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<CustomCurveCfgWrap>(global);
 
     // Resources, packaging and updates
+    Publish<GameObjectPoolWrap, ObjectPoolManagerWrap, PoolGameObjectWrap>(global);
+    Publish<PathUtilsWrap, ResourceCacheWrap, ResourceHelperWrap, ResourceNodeWrap>(global);
+    Publish<SceneLoaderWrap>(global);
     Publish<UpdateManagerWrap, ZipWrap>(global);
 
     // The network and the platform's services
@@ -45,6 +50,7 @@ void PublishPlatform(const Module& global) {
     Publish<GeometryWrap, AnimationCurveWrap, RandomWrap, PlatformWrap, StoredSettingsWrap>(engine);
 
     // Content and the web
+    Publish<ContentWrap>(engine);
     Publish<WebWrap>(engine.Open("Web"));
 
     // Drawing and input
