@@ -46,6 +46,16 @@ int Resolve(lua_State* L) {
     return 0;
 }
 
+void PushResolved(lua_State* L, LuaCall& call, std::string_view path) {
+    PushSlot(L, Slot::Resolver);
+    PushText(L, path);
+    call.Run(1, 1);
+}
+
+void ReportMissing(std::string_view path) {
+    Log::Warning("Lua function {} does not exist", path);
+}
+
 /// Calls the value on top of the stack, if it is a function.
 std::optional<Variant> CallTop(lua_State* L, LuaCall& call, std::span<const Variant> arguments) {
     if (!lua_isfunction(L, -1)) {
@@ -145,7 +155,7 @@ Variant LuaState::DoString(std::string_view source, const std::string& chunkName
 std::optional<Variant> LuaState::Call(std::string_view path, std::span<const Variant> arguments) {
     std::optional<Variant> result = CallIfDefined(path, arguments);
     if (!result) {
-        Log::Warning("Lua function {} does not exist", path);
+        ReportMissing(path);
     }
     return result;
 }
@@ -153,10 +163,26 @@ std::optional<Variant> LuaState::Call(std::string_view path, std::span<const Var
 std::optional<Variant> LuaState::CallIfDefined(std::string_view path,
                                                std::span<const Variant> arguments) {
     LuaCall call(state);
-    PushSlot(state, Slot::Resolver);
-    PushText(state, path);
-    call.Run(1, 1);
+    PushResolved(state, call, path);
     return CallTop(state, call, arguments);
+}
+
+Ref<LuaRef> LuaState::FindFunction(std::string_view path) {
+    LuaCall call(state);
+    PushResolved(state, call, path);
+    if (!lua_isfunction(state, -1)) {
+        ReportMissing(path);
+        return nullptr;
+    }
+    return MakeRef<LuaRef>(state, lua_gettop(state));
+}
+
+void LuaState::Call(const LuaRef& function, std::span<const Variant> arguments) {
+    if (lua_State* const L = function.GetState()) {
+        LuaCall call(L);
+        function.Push(L);
+        CallTop(L, call, arguments);
+    }
 }
 
 void LuaState::CallGlobalHook(std::string_view name, std::span<const Variant> arguments) {

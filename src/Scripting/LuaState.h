@@ -43,6 +43,13 @@ public:
     std::optional<Variant> CallIfDefined(std::string_view path,
                                          std::span<const Variant> arguments = {});
 
+    /// For a function that is called too often to look it up each time. A path that leads to no
+    /// function is logged, and gives an empty reference.
+    Ref<LuaRef> FindFunction(std::string_view path);
+
+    /// Does nothing once the function's state has closed.
+    static void Call(const LuaRef& function, std::span<const Variant> arguments);
+
     /// Calls a global function, if the global table itself holds it: scripts that make reading an
     /// unknown global an error need not define every hook.
     void CallGlobalHook(std::string_view name, std::span<const Variant> arguments);
