@@ -1,7 +1,9 @@
 #include "Sdk/DesktopBridge.h"
 
+#include "Engine/Input/Clipboard.h"
 #include "Engine/Os/Platform.h"
 #include "Engine/Scene/Loop.h"
+#include "Sdk/PluginClasses.h"
 
 #include <filesystem>
 
@@ -21,6 +23,25 @@ std::int64_t GetFreeSpace(const std::string& path) {
     return error ? 0 : static_cast<std::int64_t>(available);
 }
 
+NativeValue CallDevicePlugin(std::string_view method, const NativeArguments& arguments) {
+    if (method == "GetSDCardSelfPath") {
+        return Platform::Get().persistentDataDirectory + "/External/";
+    }
+    if (method == "GetUDID" || method == "GetOpenUDID") {
+        return Platform::GetDeviceUniqueIdentifier();
+    }
+    if (method == "getModel") {
+        return Platform::GetDeviceModel();
+    }
+    if (method == "GetBuildVersion") {
+        return -1;
+    }
+    if (method == "CopyToPastBoard" && !arguments.empty()) {
+        Clipboard::SetText(ValueAs<std::string>(arguments.front()));
+    }
+    return {};
+}
+
 } // namespace
 
 NativeValue DesktopBridge::CallActivity(std::string_view method, const NativeArguments& arguments) {
@@ -33,11 +54,15 @@ NativeValue DesktopBridge::CallActivity(std::string_view method, const NativeArg
     if (method == "QuitGame") {
         Loop::Quit();
     }
+    if (method == "TakePhoto") { // As if the player had picked none.
+        SendMessage("_PluginsMsgReceiver", "callback_android_GetPhotoImage_msg", R"({"file_name":"0"})");
+    }
     return {};
 }
 
-NativeValue DesktopBridge::CallStatic(std::string_view, std::string_view, const NativeArguments&) {
-    return {};
+NativeValue DesktopBridge::CallStatic(std::string_view javaClass, std::string_view method,
+                                      const NativeArguments& arguments) {
+    return javaClass == devicePlugin.name ? CallDevicePlugin(method, arguments) : NativeValue();
 }
 
 } // namespace Sdk

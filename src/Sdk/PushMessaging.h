@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Base/EnumInfo.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,9 +11,8 @@
 namespace Sdk {
 
 /// Whether the system services that push messaging and analytics need are on the device.
-enum class DependencyStatus { Available, Disabled, Missing, Outdated, Unavailable };
-
-const char* ToString(DependencyStatus status);
+enum class DependencyStatus { Available, Disabled, Missing, Outdated, NoSuchService };
+ENUM_NAMES(DependencyStatus, Available, Disabled, Missing, Outdated, NoSuchService);
 
 struct PushNotification {
     struct AndroidParameters {

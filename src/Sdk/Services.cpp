@@ -72,7 +72,7 @@ class DesktopPermissions : public Permissions {
 
 class DesktopPushMessaging : public PushMessaging {
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override {
-        done(DependencyStatus::Unavailable);
+        done(DependencyStatus::NoSuchService);
     }
     void EnableTokenRegistration() override {}
     void Subscribe(std::function<void(PushMessage)>, std::function<void(std::string)>) override {}

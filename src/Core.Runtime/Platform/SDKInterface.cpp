@@ -1,10 +1,10 @@
 #include "Core.Runtime/Platform/SDKInterface.h"
 
+#include "Core.Runtime/Text/QuoteJson.h"
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Os/Platform.h"
 
-#include <nlohmann/json.hpp>
 
 using Sdk::NativeBridge;
 using Sdk::NativeValue;
@@ -67,8 +67,8 @@ std::string SDKInterface::GetApplicationMation(const std::string&, const Text&) 
 }
 
 std::string SDKInterface::GetPermission(const std::string& permission) {
-    const nlohmann::json question = {{"permission", permission}};
-    std::string answer = GetApplicationMation("GetPermission", question.dump());
+    const std::string question = R"({"permission":)" + QuoteJson(permission) + "}";
+    std::string answer = GetApplicationMation("GetPermission", question);
     Log::Message("当前权限信息");
     return answer;
 }
