@@ -55,7 +55,8 @@ NativeValue DesktopBridge::CallActivity(std::string_view method, const NativeArg
         Loop::Quit();
     }
     if (method == "TakePhoto") { // As if the player had picked none.
-        SendMessage("_PluginsMsgReceiver", "callback_android_GetPhotoImage_msg", R"({"file_name":"0"})");
+        SendMessage("_PluginsMsgReceiver", "callback_android_GetPhotoImage_msg",
+                    R"({"file_name":"0"})");
     }
     return {};
 }

@@ -16,8 +16,8 @@ struct CurrentActivity {
 
 /// What can cross to the native side and back. The empty state is null, and the result of a method
 /// that has none.
-using NativeValue =
-    std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, CurrentActivity>;
+using NativeValue = std::variant<std::monostate, bool, int, std::int64_t, float, double,
+                                 std::string, CurrentActivity>;
 using NativeArguments = std::vector<NativeValue>;
 
 /// The value if it is a `T`; otherwise false, zero or the empty text.

@@ -73,8 +73,9 @@ bool FailedWhileWriting(const WebResponse& response) {
 std::string FinishFormUpload(const WebResponse& response, const std::string& callBackParam) {
     if (response.Failed()) {
         Log::Error("{}{}",
-                   FailedWhileWriting(response) ? "[HttpClient GetRequestStreamCallback] Exception: "
-                                                : kResponseFailed,
+                   FailedWhileWriting(response)
+                       ? "[HttpClient GetRequestStreamCallback] Exception: "
+                       : kResponseFailed,
                    response.errorText);
         return MakeErrorRecord(response.errorText);
     }
@@ -90,7 +91,8 @@ void FailS3Upload(std::string_view logPrefix, const std::string& error) {
 
 std::optional<Network::S3Upload::Reply> FinishS3Upload(const WebResponse& response) {
     if (response.Failed()) {
-        FailS3Upload(FailedWhileWriting(response) ? "上传错误:err=" : kResponseFailed, response.errorText);
+        FailS3Upload(FailedWhileWriting(response) ? "上传错误:err=" : kResponseFailed,
+                     response.errorText);
         return std::nullopt;
     }
     Log::Message("{} {}", response.status, response.statusText);
@@ -171,7 +173,8 @@ void HttpRequest::HttpUploadFileToAws(const std::string& bucket, const std::stri
     Log::Message("policy ");
     Log::Message("表单:");
 
-    const auto url = upload.MakeUrl(ProjectSettings::GetString("network.storageHost", "s3.amazonaws.com"));
+    const auto url =
+        upload.MakeUrl(ProjectSettings::GetString("network.storageHost", "s3.amazonaws.com"));
     if (!url) {
         FailS3Upload("上传错误:err=", "The bucket name is not a host label");
         return;

@@ -67,7 +67,8 @@ void NetworkManager::ProcessMessage() {
 }
 
 void NetworkManager::SendConnect(const std::string& ip, int port, bool isGameServer) {
-    socketDic.try_emplace(MakeKey(ip, port), ip, port, inbox).first->second.SendConnect(isGameServer);
+    socketDic.try_emplace(MakeKey(ip, port), ip, port, inbox)
+        .first->second.SendConnect(isGameServer);
 }
 
 void NetworkManager::SendMessage(const std::string& socketKey, std::uint16_t op,

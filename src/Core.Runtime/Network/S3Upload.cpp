@@ -73,9 +73,9 @@ MultipartForm S3Upload::MakeForm() const {
     const std::string requestDate = fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(time));
     const std::string credential =
         fmt::format("{}/{:%Y%m%d}/{}/s3/aws4_request", accessKeyId, fmt::gmtime(time), region);
-    const std::string policy = Hashes::ToBase64(fmt::format(
-        kPolicy, fmt::gmtime(time + kSecondsPerDay), QuoteJson(bucket),
-        QuoteJson(objectKey), QuoteJson(credential), kAlgorithm, requestDate));
+    const std::string policy = Hashes::ToBase64(
+        fmt::format(kPolicy, fmt::gmtime(time + kSecondsPerDay), QuoteJson(bucket),
+                    QuoteJson(objectKey), QuoteJson(credential), kAlgorithm, requestDate));
     return {.boundary = "9431149156168",
             .fields = {{"success_action_status", "201"},
                        {"X-Amz-Credential", credential},

@@ -14,11 +14,13 @@ std::string GetOSInfo() {
                        Platform::GetOperatingSystem());
 }
 
-Sdk::EventParameters ReadPairs(std::string_view operation, const DataReportUtils::KeyValueList& list) {
+Sdk::EventParameters ReadPairs(std::string_view operation,
+                               const DataReportUtils::KeyValueList& list) {
     Sdk::EventParameters parameters;
     for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
         if (!parameters.emplace(list[i], list[i + 1]).second) {
-            throw std::invalid_argument("An item with the same key has already been added: " + list[i]);
+            throw std::invalid_argument("An item with the same key has already been added: " +
+                                        list[i]);
         }
         Log::Message("{} Param {}  {}", operation, list[i], list[i + 1]);
     }
@@ -78,9 +80,11 @@ void DataReportUtils::SetUserProperty(const std::string& name, const std::string
     }
 }
 
-void DataReportUtils::TrackRichEvent(const std::string& eventName, const KeyValueList& keyValueList) {
+void DataReportUtils::TrackRichEvent(const std::string& eventName,
+                                     const KeyValueList& keyValueList) {
     Log::Message("TrackRichEvent {}", eventName);
-    Sdk::Services::Get().attribution->SendEvent(eventName, ReadPairs("TrackRichEvent", keyValueList));
+    Sdk::Services::Get().attribution->SendEvent(eventName,
+                                                ReadPairs("TrackRichEvent", keyValueList));
 }
 
 void DataReportUtils::LogAppEvent(const std::string& eventName, const KeyValueList& keyValueList,
@@ -94,5 +98,6 @@ void DataReportUtils::LogAppEvent(const std::string& eventName, const KeyValueLi
         }
         Log::Message("LogAppEvent valueToSum {}", *valueToSum);
     }
-    Sdk::Services::Get().social->LogAppEvent(eventName, value, ReadPairs("LogAppEvent", keyValueList));
+    Sdk::Services::Get().social->LogAppEvent(eventName, value,
+                                             ReadPairs("LogAppEvent", keyValueList));
 }

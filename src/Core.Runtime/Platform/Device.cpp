@@ -126,7 +126,8 @@ void Device::OnApplicationPause(bool paused) {
 
 void Device::AddLocalNotification(int type, const std::string& title, const std::string& message,
                                   int delayMs, bool isRepeatDaily) {
-    State().notifications.Add(type, title, message, std::chrono::milliseconds(delayMs), isRepeatDaily);
+    State().notifications.Add(type, title, message, std::chrono::milliseconds(delayMs),
+                              isRepeatDaily);
 }
 
 void Device::SwitchLocalNotification(int type, bool enable) {
@@ -265,7 +266,8 @@ std::string Device::GetIP() {
 void Device::BindGoogleAccount(const std::string& clientId, const TextCallback& successCallback,
                                const TextCallback& failedCallback) {
     Sdk::AccountSignIn& accounts = *Sdk::Services::Get().accountSignIn;
-    accounts.configuration = {.webClientId = clientId, .requestIdToken = true, .requestEmail = true};
+    accounts.configuration = {
+        .webClientId = clientId, .requestIdToken = true, .requestEmail = true};
     accounts.SignIn(OnMainThread([=](const Ref<Sdk::SignInTask>& task) {
         if (task->isCanceled) {
             Log::Message("task.IsCanceled");
@@ -279,16 +281,17 @@ void Device::BindGoogleAccount(const std::string& clientId, const TextCallback& 
     }));
 }
 
-void Device::BindFBAccount(const TextCallback& successCallback, const TextCallback& failedCallback) {
+void Device::BindFBAccount(const TextCallback& successCallback,
+                           const TextCallback& failedCallback) {
     Sdk::Social& social = *Sdk::Services::Get().social;
     social.ActivateApp();
-    social.LogInWithReadPermissions(
-        {"public_profile", "email"}, OnMainThread([=](const Ref<Sdk::SignInResult>& result) {
-            if (FacebookHelper::GetFacebookResultCancelled(result) ||
-                FacebookHelper::GetFacebookResultError(result)) {
-                failedCallback("Faulted");
-            } else {
-                successCallback(result->accessToken);
-            }
-        }));
+    social.LogInWithReadPermissions({"public_profile", "email"},
+                                    OnMainThread([=](const Ref<Sdk::SignInResult>& result) {
+                                        if (FacebookHelper::GetFacebookResultCancelled(result) ||
+                                            FacebookHelper::GetFacebookResultError(result)) {
+                                            failedCallback("Faulted");
+                                        } else {
+                                            successCallback(result->accessToken);
+                                        }
+                                    }));
 }

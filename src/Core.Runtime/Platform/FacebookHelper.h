@@ -8,5 +8,6 @@ public:
     /// A missing result counts as cancelled.
     static bool GetFacebookResultCancelled(const Ref<Sdk::SocialResult>& result);
     static std::optional<std::string> GetFacebookResultError(const Ref<Sdk::SocialResult>& result);
-    static std::optional<std::string> GetFacebookResultRawResult(const Ref<Sdk::SocialResult>& result);
+    static std::optional<std::string>
+    GetFacebookResultRawResult(const Ref<Sdk::SocialResult>& result);
 };

@@ -29,5 +29,6 @@ void GameCenterHelper::SignIn(const Callback<void(GameCenterSignature)>& luaCall
             Immortal<SignedIn>().luaCallback = luaCallback;
         }
     };
-    Sdk::Services::Get().gameCenter->Authenticate(OnMainThread(onAnswer), OnMainThread(&OnSignature));
+    Sdk::Services::Get().gameCenter->Authenticate(OnMainThread(onAnswer),
+                                                  OnMainThread(&OnSignature));
 }

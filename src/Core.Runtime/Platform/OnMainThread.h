@@ -7,6 +7,7 @@
 template <class Handler>
 auto OnMainThread(Handler handler) {
     return [handler = std::move(handler)](auto... arguments) {
-        MainThreadActionQueue::Add([handler, ... arguments = std::move(arguments)] { handler(arguments...); });
+        MainThreadActionQueue::Add(
+            [handler, ... arguments = std::move(arguments)] { handler(arguments...); });
     };
 }

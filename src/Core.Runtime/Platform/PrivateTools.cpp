@@ -21,14 +21,15 @@ using Sdk::Permission;
 
 /// The first answer that is not `Granted`, if there is one.
 Permission FirstObstacle(const std::vector<Permission>& answers) {
-    const auto found =
-        std::ranges::find_if(answers, [](Permission answer) { return answer != Permission::Granted; });
+    const auto found = std::ranges::find_if(
+        answers, [](Permission answer) { return answer != Permission::Granted; });
     return found == answers.end() ? Permission::Granted : *found;
 }
 
 void TakePhoto(const std::string& type, bool edit) {
     if (type == "photo" || type == "image") {
-        Sdk::NativeBridge::Get().CallActivity("TakePhoto", {type == "photo" ? "takePhoto" : "takeImage", edit});
+        Sdk::NativeBridge::Get().CallActivity("TakePhoto",
+                                              {type == "photo" ? "takePhoto" : "takeImage", edit});
     }
 }
 
@@ -49,11 +50,12 @@ void PrivateTools::GetPhotoImage(const std::string& type, bool edit) {
     case Permission::Denied: permissions.OpenSettings(); break;
     case Permission::ShouldAsk:
         permissions.Request(needed, OnMainThread([=](const std::vector<Permission>& answers) {
-            // An interrupted dialog gives no answers at all.
-            if (!answers.empty() && FirstObstacle(answers) == Permission::Granted) {
-                TakePhoto(type, edit);
-            }
-        }));
+                                // An interrupted dialog gives no answers at all.
+                                if (!answers.empty() &&
+                                    FirstObstacle(answers) == Permission::Granted) {
+                                    TakePhoto(type, edit);
+                                }
+                            }));
         break;
     }
 }
@@ -82,13 +84,16 @@ std::string PrivateTools::GetDeviceinfo(const std::string& key) {
 }
 
 int PrivateTools::GetNotchWidth() {
-    const auto devicePixels = static_cast<float>(Sdk::ValueAs<int>(Sdk::toolsPlugin.Call("GetNotchWidth")));
-    const float scale = static_cast<float>(Screen::GetWidth()) / GameClient::Get()->GetDeviceScreenW();
+    const auto devicePixels =
+        static_cast<float>(Sdk::ValueAs<int>(Sdk::toolsPlugin.Call("GetNotchWidth")));
+    const float scale =
+        static_cast<float>(Screen::GetWidth()) / GameClient::Get()->GetDeviceScreenW();
     return static_cast<int>(WholePart(scale * devicePixels));
 }
 
 bool PrivateTools::ServerImgPhoto(const std::string& path) {
-    return Files::Exists(path) && Sdk::ValueAs<bool>(Sdk::toolsPlugin.Call("ServerToPhoto", {path}));
+    return Files::Exists(path) &&
+           Sdk::ValueAs<bool>(Sdk::toolsPlugin.Call("ServerToPhoto", {path}));
 }
 
 void PrivateTools::SaveImageToLocal(const Ref<Texture2D>& texture, const std::string& name) {
@@ -109,7 +114,8 @@ void PrivateTools::AddImageBuffer(const Ref<Texture2D>& texture, const std::stri
     if (!texture || name.empty()) {
         return;
     }
-    const std::string file = Files::JoinInside(Platform::Get().persistentDataDirectory + "/ImageBuffer", name);
+    const std::string file =
+        Files::JoinInside(Platform::Get().persistentDataDirectory + "/ImageBuffer", name);
     if (!Files::Exists(file)) {
         Files::Write(file, texture->EncodeToPNG());
     }

@@ -31,7 +31,8 @@ public:
     /// Registers a picture file with the gallery.
     bool ServerImgPhoto(const std::string& path);
 
-    /// Writes "name.png" to external storage, for the gallery. Throws if the name leaves the folder.
+    /// Writes "name.png" to external storage, for the gallery. Throws if the name leaves the
+    /// folder.
     void SaveImageToLocal(const Ref<Texture2D>& texture, const std::string& name);
 
     /// Caches the picture under that name, unless one is there. Does nothing without a texture or

@@ -5,7 +5,6 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Os/Platform.h"
 
-
 using Sdk::NativeBridge;
 using Sdk::NativeValue;
 using Sdk::ValueAs;

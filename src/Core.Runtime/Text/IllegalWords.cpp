@@ -34,7 +34,8 @@ bool IllegalWords::Load(const std::string& file) {
         return false;
     }
     if (!std::exchange(loaded, true)) {
-        Sched::Instance()->AsyncCall([file] { automaton = new KeywordAutomaton(ReadKeywords(file)); });
+        Sched::Instance()->AsyncCall(
+            [file] { automaton = new KeywordAutomaton(ReadKeywords(file)); });
     }
     return true;
 }

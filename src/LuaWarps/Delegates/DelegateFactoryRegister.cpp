@@ -1,6 +1,7 @@
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 
 #include "Core.Runtime/Packaging/ZipFileList.h"
+#include "Core.Runtime/Platform/GameCenterSignature.h"
 #include "Core.Runtime/Resources/GameObjectPool.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Content/AssetBundle.h"
@@ -209,7 +210,7 @@ std::span<const Row> GetTable() {
         SocialResult<Sdk::ShareResult>("Social.ResultCallback_Social_ShareResult"),
         SocialResult<Sdk::GraphResult>("Social.ResultCallback_Social_GraphResult"),
         SocialResult<Sdk::AppLinkResult>("Social.ResultCallback_Social_AppLinkResult"),
-        // Is<void(GameCenterSignature)>("Lang.Action_GameCenterSignature"),
+        Is<void(GameCenterSignature)>("Lang.Action_GameCenterSignature"),
         Is<void(Ref<Skeletal::Animation>), "Skeletal.Engine.UpdateBonesCallback">(),
         Is<void(Skeletal::MeshBuffers), "Skeletal.Engine.MeshGeneratorCallback">(),
         Is<void(Ref<Skeletal::TrackEntry>, Ref<Skeletal::Event>), "Skeletal.AnimationState.TrackEntryEventCallback">(),

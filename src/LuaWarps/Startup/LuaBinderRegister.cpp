@@ -5,6 +5,7 @@
 #include "LuaWarps/Bindings/Engine/CoreWraps.h"
 #include "LuaWarps/Bindings/Engine/WebWrap.h"
 #include "LuaWarps/Bindings/Math/MathWraps.h"
+#include "LuaWarps/Bindings/Network/NetworkWraps.h"
 #include "LuaWarps/Bindings/Os/OsWraps.h"
 #include "LuaWarps/Bindings/Packaging/PackagingWraps.h"
 #include "LuaWarps/Bindings/Resources/ResourceWraps.h"
@@ -33,6 +34,11 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
 
     // The network and the platform's services
     Publish<SDKInterfaceWrap, SDKListenerWrap>(global);
+    Publish<NetworkManagerWrap, DisTypeWrap, HttpRequestWrap, IllegalWordsWrap>(global);
+    Publish<Network_ProtoMessageWrap>(global.Open("Network"));
+    Publish<DeviceWrap, AndroidBehaviourWrap, PrivateToolsWrap, DataReportUtilsWrap,
+            FacebookHelperWrap, GameCenterHelperWrap, GameCenterSignatureWrap, ChatSDKModuleWrap>(
+        global);
 
     // Battle
 
@@ -65,6 +71,8 @@ void PublishPlatform(const Module& global) {
     Publish<TweenWrap, TweensWrap>(global.Open("Tween"));
 
     // Vendor services
+    Publish<SocialWrap>(global.Open("Social"));
+    Publish<SupportWrap>(global.Open("Support"));
 }
 
 } // namespace

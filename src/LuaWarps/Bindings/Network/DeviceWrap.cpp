@@ -1,0 +1,36 @@
+#include "Core.Runtime/Platform/Device.h"
+#include "LuaWarps/Bindings/Network/NetworkWraps.h"
+
+void DeviceWrap::Register(Module& module) {
+    module.Class<Device>("Device")
+        .Function<&Device::AddLocalNotification>("AddLocalNotification", Defaults(false))
+        .Function<&Device::SwitchLocalNotification>("SwitchLocalNotification")
+        .Function<&Device::CopyToPastBoard>("CopyToPastBoard")
+        .Function<&Device::GetSDCardSelfPath>("GetSDCardSelfPath")
+        .Function<&Device::GetPushToken>("GetPushToken")
+        .Function<&Device::OnRecvPushToken>("OnRecvPushToken")
+        .Function<&Device::OnRequireFCMPermission>("OnRequireFCMPermission")
+        .Function<&Device::OnCheckFCMDependResult>("OnCheckFCMDependResult")
+        .Function<&Device::GetDeviceModel>("GetDeviceModel")
+        .Function<&Device::GetDevicePlatform>("GetDevicePlatform")
+        .Function<&Device::GetAndroidID>("GetAndroidID")
+        .Function<&Device::GetGAID>("GetGAID")
+        .Function<&Device::GetIMEI>("GetIMEI")
+        .Function<&Device::GetNetworkOperatorName>("GetNetworkOperatorName")
+        .Function<&Device::GetNetworkStatus>("GetNetworkStatus")
+        .Function<&Device::GetUDID>("GetUDID")
+        .Function<&Device::GetMacAddress>("GetMacAddress")
+        .Function<&Device::GetIDFA>("GetIDFA")
+        .Function<&Device::GetOpenUDID>("GetOpenUDID")
+        .Function<&Device::Is64bit>("Is64bit")
+        .Function<&Device::CheckFCMDependAsync>("CheckFCMDependAsync")
+        .Function<&Device::RequireFCMPermissionAsync>("RequireFCMPermissionAsync")
+        .Function<&Device::OpenWebView>("OpenWebView")
+        .Function<&Device::GetModel>("GetModel")
+        .Function<&Device::GetPlatform>("GetPlatform")
+        .Function<&Device::GetIPAddress>("GetIPAddress")
+        .Function<&Device::GetIP>("GetIP")
+        .Function<&Device::BindGoogleAccount>("BindGoogleAccount")
+        .Function<&Device::BindFBAccount>("BindFBAccount")
+        .Constructor<>();
+}

@@ -1,0 +1,34 @@
+#include "Core.Runtime/Platform/OnMainThread.h"
+#include "LuaWarps/Bindings/Network/NetworkWraps.h"
+#include "Sdk/Services.h"
+
+namespace {
+
+using OnInitialized = Callback<void(), "Support.Definitions.OnInitialized">;
+using OnNetworkCheckResult =
+    Callback<void(std::string), "Support.Definitions.OnNetworkCheckResult">;
+using OnMessageCountArrived = Callback<void(int), "Support.Definitions.OnMessageCountArrived">;
+
+Sdk::CustomerSupport& GetSupport() {
+    return *Sdk::Services::Get().customerSupport;
+}
+
+} // namespace
+
+void SupportWrap::Register(Module& module) {
+    module.Library("Client")
+        .Function("Init",
+                  [](const std::string& appKey, const std::string& domain,
+                     const std::string& appId) { GetSupport().Init(appKey, domain, appId); })
+        .Function("SetOnInitialized",
+                  [](const OnInitialized& handler) {
+                      GetSupport().SetOnInitialized(OnMainThread(handler));
+                  })
+        .Function("SetOnNetworkCheckResult",
+                  [](const OnNetworkCheckResult& handler) {
+                      GetSupport().SetOnNetworkCheckResult(OnMainThread(handler));
+                  })
+        .Function("StartUnreadMessagePolling", [](const OnMessageCountArrived& handler) {
+            GetSupport().StartUnreadMessagePolling(OnMainThread(handler));
+        });
+}
