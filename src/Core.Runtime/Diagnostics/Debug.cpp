@@ -1,5 +1,6 @@
 #include "Core.Runtime/Diagnostics/Debug.h"
 
+#include "Core.Runtime/Diagnostics/DebugUI.h"
 #include "Engine/Base/FieldTable.h"
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Strings.h"
@@ -129,6 +130,14 @@ void Debug::LogError(std::string_view text) {
         fmt::format("{}\n\n 客户端时间：{} {}\n{}原生堆栈信息{}\n{}", text, date, time,
                     std::string(35, '-'), std::string(39, '-'), CallStack());
     Append(LOG_TYPE::LT_ERROR, Strings::Replace(record, "'", "`"));
+}
+
+void Debug::Update() {
+    if (GetConsole().bDebug) {
+        GetSceneObject().GetOrAddComponent<DebugUI>()->SetEnabled(true);
+    } else if (const Handle<DebugUI> overlay = GetComponent<DebugUI>()) {
+        overlay->SetEnabled(false);
+    }
 }
 
 void Debug::ClearUp() {

@@ -79,6 +79,8 @@ public:
     /// Drops the lines for good: nothing is stored from now on.
     static void ClearUp();
 
+    /// Keeps the overlay in line with `bDebug`.
+    void Update() override;
     void OnApplicationQuit() override { ClearUp(); }
 };
 

@@ -81,8 +81,8 @@ Gui::~Gui() {
 }
 
 void Gui::Space(float pixels) {
-    // The controls on either side each bring spacing of their own.
-    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + pixels - ImGui::GetStyle().ItemSpacing.y);
+    const float lastBottom = ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y;
+    ImGui::SetCursorPosY(std::max(lastBottom, 0.0f) + pixels);
 }
 
 void Gui::SameLine(float gap) {
@@ -180,8 +180,11 @@ bool Gui::TextField(std::string& text, Vector2 size) {
     GuiContext::Get().fieldFont.Require(text);
     const float padding = std::max(size.y - ImGui::GetFontSize(), 0.0f) / 2;
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {BoxPadding.x, padding});
+    // In a window of its own, or its low baseline would stretch the whole row.
+    ImGui::BeginChild(NextId().c_str(), ToIm(size), false, ImGuiWindowFlags_NoScrollbar);
     ImGui::SetNextItemWidth(size.x);
-    const bool isChanged = ImGui::InputText(NextId().c_str(), &text);
+    const bool isChanged = ImGui::InputText("##Field", &text);
+    ImGui::EndChild();
     ImGui::PopStyleVar();
     return isChanged;
 }
@@ -193,8 +196,10 @@ bool Gui::TextArea(std::string& text, float height) {
 }
 
 void Gui::ScrollView(Vector2 size, Vector2& scroll, const Content& content) {
-    const std::string id = NextId();
-    ImGui::BeginChild(id.c_str(), ToIm(size));
+    // Room is kept for the scroll bar, so that text does not wrap anew when it appears.
+    const float width = size.x > 0 ? size.x : ImGui::GetContentRegionAvail().x;
+    ImGui::SetNextWindowContentSize({width - ImGui::GetStyle().ScrollbarSize, 0});
+    ImGui::BeginChild(NextId().c_str(), ToIm(size));
     const ScopeExit end([] { ImGui::EndChild(); });
     content();
 

@@ -14,7 +14,7 @@ public:
     Color textColor = Color::White();
     Color buttonColor{0.24f, 0.27f, 0.32f, 0.9f};
     /// Behind boxes and text fields.
-    Color boxColor{0, 0, 0, 0.7f};
+    Color boxColor{0.14f, 0.15f, 0.18f, 0.85f};
 };
 
 } // namespace Engine

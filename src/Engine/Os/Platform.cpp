@@ -5,6 +5,7 @@
 #include "Engine/Os/Files.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -64,6 +65,18 @@ std::string Platform::GetDeviceModel() {
 std::string Platform::GetOperatingSystem() {
     const utsname kernel = Kernel();
     return Strings::Join({kernel.sysname, kernel.release, kernel.machine}, " ");
+}
+
+std::string Platform::GetProcessorType() {
+    return Kernel().machine;
+}
+
+int Platform::GetProcessorCount() {
+    return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+int Platform::GetMemoryMegabytes() {
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 
 std::string Platform::GetDeviceUniqueIdentifier() {

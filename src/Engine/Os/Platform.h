@@ -53,6 +53,9 @@ struct Platform {
     static std::string GetDeviceName();
     static std::string GetDeviceModel();
     static std::string GetOperatingSystem();
+    static std::string GetProcessorType();
+    static int GetProcessorCount();
+    static int GetMemoryMegabytes();
 
     /// 32 hexadecimal digits, stable for this application on this device. It does not give away the
     /// machine's own id.
