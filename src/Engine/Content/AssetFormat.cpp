@@ -45,7 +45,6 @@ Assets ReadTemplate(const AssetFile& file) {
 const AssetFormat formats[] = {
     {".prefab", TypeOf<SceneObject>(), ReadTemplate},
     {".Asset", TypeOf<Asset>(), ReadAnyClass},
-    {".ttf", TypeOf<Font>(), Decode<Font>},
     {".txt", TypeOf<TextAsset>(), Decode<TextAsset>},
     {PictureFormat::pictureExtension, TypeOf<Texture2D>(), PictureFormat::ReadTexture},
     {PictureFormat::pictureExtension, TypeOf<Sprite>(), PictureFormat::ReadSprites},

@@ -171,6 +171,9 @@ bool Gui::Toggle(std::string_view text, bool& value, float width) {
 }
 
 bool Gui::Slider(float& value, float min, float max, float width) {
+    // The track is long, and often lies across other controls.
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, ToIm(skin->buttonColor.WithAlpha(0.4f)));
+    const ScopeExit restore([] { ImGui::PopStyleColor(); });
     ImGui::SetNextItemWidth(width);
     return ImGui::SliderFloat(NextId().c_str(), &value, min, max, "",
                               ImGuiSliderFlags_NoInput | ImGuiSliderFlags_NoRoundToFormat);

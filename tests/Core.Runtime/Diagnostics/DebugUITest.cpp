@@ -51,7 +51,7 @@ TEST_F(DebugUITest, ConsoleShowsItsLastLinesAndClearsTheCounters) {
     EXPECT_EQ(console.unSee, 30);
     console.lines.push_back({LOG_TYPE::LT_LOG, "普通 <b>bold</b> <i>italic</i> น้ำที่ปู่ 한국어 かな"});
     console.lines.push_back({LOG_TYPE::LT_WARN, "警告 warning"});
-    console.lines.push_back({LOG_TYPE::LT_ERROR, "错误 error\n1\n2\n3\n4\n5\n6\n7"});
+    console.lines.push_back({LOG_TYPE::LT_ERROR, "错误 error\n1\n2\n3\n4\n5\n6"});
     console.lines.push_back({LOG_TYPE::LT_LOG, "last"});
 
     ClickTopButton(0);

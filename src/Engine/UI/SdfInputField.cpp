@@ -1,0 +1,18 @@
+#include "Engine/UI/SdfInputField.h"
+
+#include "Engine/Base/FieldTable.h"
+
+inline namespace Engine {
+
+DEFINE_TYPE(SdfInputField) {}
+
+void SdfInputField::OnDestroy() {
+    TextInput::OnDestroy();
+    onValidateInput = nullptr;
+}
+
+EditRules::Validator SdfInputField::GetValidator() const {
+    return onValidateInput ? EditRules::Validator(onValidateInput) : nullptr;
+}
+
+} // namespace Engine
