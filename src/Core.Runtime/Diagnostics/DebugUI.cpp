@@ -79,7 +79,8 @@ void DrawTimeScale(Gui& gui) {
     if (float scale = Time::GetTimeScale(); gui.Slider(scale, 0, 2, 500)) {
         Time::SetTimeScale(scale);
     }
-    gui.Label(fmt::format("TimeScale：{}", Time::GetTimeScale()), {.fontSize = 20, .isBoxed = true});
+    gui.Label(fmt::format("TimeScale：{}", Time::GetTimeScale()),
+              {.fontSize = 20, .isBoxed = true});
 }
 
 } // namespace

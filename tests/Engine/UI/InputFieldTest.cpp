@@ -20,7 +20,8 @@ protected:
         label->SetFontSize(20);
         field->SetTextComponent(label);
         field->SetPlaceholder(placeholder);
-        field->onValueChanged->AddListener([this](auto text) { events += "changed " + text + ";"; });
+        field->onValueChanged->AddListener(
+            [this](auto text) { events += "changed " + text + ";"; });
         field->onSubmit->AddListener([this](auto text) { events += "submit " + text + ";"; });
         field->onEndEdit->AddListener([this](auto text) { events += "end " + text + ";"; });
         RunFrames();
@@ -121,9 +122,8 @@ TEST_F(InputFieldTest, DraggingSelectsForTheClipboardButSecretsStay) {
 }
 
 TEST_F(InputFieldTest, CallbacksMayRewriteOrDestroyIt) {
-    field->onValueChanged->AddListener([this](const std::string& text) {
-        field->SetText(text == "bad" ? "*" : text);
-    });
+    field->onValueChanged->AddListener(
+        [this](const std::string& text) { field->SetText(text == "bad" ? "*" : text); });
     field->ActivateInputField();
     Write("bad");
     EXPECT_EQ(label->GetText(), "*");

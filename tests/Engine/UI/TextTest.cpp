@@ -11,8 +11,9 @@ namespace {
 
 using namespace Testing;
 
-constexpr const char* Sample = "AVAST, Größe <b>bold</b> <i>italic</i> <color=orange>正在解压<b>资源</b>，"
-                               "请稍候。</color>ダウンロード 다운로드 <size=30>น้ำที่ปู่ป้า</size> กำลังโหลด";
+constexpr const char* Sample =
+    "AVAST, Größe <b>bold</b> <i>italic</i> <color=orange>正在解压<b>资源</b>，"
+    "请稍候。</color>ダウンロード 다운로드 <size=30>น้ำที่ปู่ป้า</size> กำลังโหลด";
 
 template <class T>
 Handle<T> AddText(const Component& parent, const Rect& area, std::string text, int size = 20) {
