@@ -7,6 +7,8 @@
 #include "Engine/Content/AssetBundle.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Events/EventTrigger.h"
+#include "Engine/UI/RectTransform.h"
 #include "LuaWarps/Delegates/ForeignRecords.h"
 #include "Scripting/Binding/ScriptCallback.h"
 #include "Sdk/AccountSignIn.h"
@@ -15,10 +17,7 @@
 // A callback only pushes its handles, for which a declaration is enough.
 inline namespace Engine {
 class AudioClip;
-class BaseEventData;
 class Camera;
-class PointerEventData;
-class RectTransform;
 class Sprite;
 class TextInfo;
 class Texture;
@@ -194,7 +193,7 @@ std::span<const Row> GetTable() {
         Is<void(int, bool)>("Lang.Action_int_bool"),
         Is<void(int, Handle<Transform>), "InfinityGridLayoutGroup.UpdateChildrenCallbackDelegate">(),
         Is<void(Handle<Transform>), "InfinityGridLayoutGroup.UpdateOverCallbackDelegate">(),
-        // Is<void(EventTriggerType)>("Lang.Action_Engine_EventSystem_EventTriggerType"),
+        Is<void(EventTriggerType)>("Lang.Action_Engine_EventSystem_EventTriggerType"),
         Is<void(Handle<Transform>), "SkillManager.OnDamageCall">(),
         Is<void(string), "EmojiText.VoidOnHrefClick">(),
         Is<void(Ref<LoopList::View>, Ref<LoopList::Item>)>("Lang.Action_LoopList_View_LoopList_Item"),

@@ -11,6 +11,8 @@
 #include "LuaWarps/Bindings/Resources/ResourceWraps.h"
 #include "LuaWarps/Bindings/Sdk/SdkWraps.h"
 #include "LuaWarps/Bindings/Tween/TweenWraps.h"
+#include "LuaWarps/Bindings/UI/UIWraps.h"
+#include "LuaWarps/Bindings/Widgets/EventWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
 #include "Scripting/LuaState.h"
@@ -43,6 +45,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // Battle
 
     // Widgets
+    Publish<EventTriggerListenerWrap, PassUIEventWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {
@@ -62,6 +65,10 @@ void PublishPlatform(const Module& global) {
     // Drawing and input
 
     // The UI
+    Publish<CanvasWrap>(engine);
+    Publish<GraphicWrap, LayoutWrap, ControlWrap>(engine.Open("UI"));
+    Publish<UIEventWrap>(engine.Open("Events"));
+    Publish<EventSystemWrap>(engine.Open("EventSystem"));
 
     // Text
 
