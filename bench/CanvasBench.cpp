@@ -147,8 +147,10 @@ using Bench::AtMost;
 const Bench::Ratio overhead("2,000 images: canvas / one raw batch", "StillCanvas", "RawBatch",
                             AtMost(1.2));
 const Bench::Counter calls("draw calls a frame", "StillCanvas", "drawCalls", AtMost(2));
-const Bench::Counter stillMeshes("meshes built in a still frame", "StillCanvas", "meshes", AtMost(0));
-const Bench::Counter garbage("allocations in a still frame", "StillCanvas", "allocations", AtMost(0));
+const Bench::Counter stillMeshes("meshes built in a still frame", "StillCanvas", "meshes",
+                                 AtMost(0));
+const Bench::Counter garbage("allocations in a still frame", "StillCanvas", "allocations",
+                             AtMost(0));
 const Bench::Counter movedMeshes("meshes built when one image moves", "OneImageMoves", "meshes",
                                  AtMost(1));
 

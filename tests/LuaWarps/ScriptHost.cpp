@@ -1,6 +1,7 @@
 #include "LuaWarps/ScriptHost.h"
 
 #include "Core.Runtime/Resources/UseResources.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Scene/SceneObject.h"
 #include "LuaWarps/Startup/LuaRegister.h"
@@ -39,6 +40,11 @@ LuaState& StartScripts() {
         .Function("Png",
                   [](int width, int height) {
                       return Bitmap(width, height, {255, 255, 255, 255}).EncodePng();
+                  })
+        .Function("Mouse",
+                  [](Vector2 position, bool isDown) {
+                      Input::Post(MouseMoveEvent{position});
+                      Input::Post(MouseButtonEvent{0, isDown});
                   })
         .Property<&SourceDirectory>("sourceDirectory")
         .Property<&ScratchDirectory>("scratchDirectory");

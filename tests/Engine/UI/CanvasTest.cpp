@@ -1,8 +1,8 @@
+#include "Engine/UI/Canvas.h"
 #include "Engine/Base/FieldTable.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteAtlas.h"
 #include "Engine/Render/Texture2D.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/CanvasUpdate.h"
@@ -48,7 +48,8 @@ Ref<Sprite> MakeFrameSprite() {
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
             const int borders = (x < 3 || x > 8) + (y < 3 || y > 8);
-            bitmap.At(x, y) = Color32::From(std::array{Color::Blue(), Color::Green(), Color::Red()}[borders]);
+            bitmap.At(x, y) =
+                Color32::From(std::array{Color::Blue(), Color::Green(), Color::Red()}[borders]);
         }
     }
     bitmap.At(4, 4) = Color32::White();
@@ -72,7 +73,8 @@ TEST(Canvas, DrawsEveryKindOfImage) {
     AddImage(*canvas, {0, 0, 240, 160}, Color::Gray());
     const Ref<Sprite> sprite = MakeFrameSprite();
     const auto add = [&](int column, int row, ImageType type) {
-        const Handle<Image> image = AddImage(*canvas, {2 + column * 40.f, 128 - row * 40.f, 36, 24});
+        const Handle<Image> image =
+            AddImage(*canvas, {2 + column * 40.f, 128 - row * 40.f, 36, 24});
         image->SetSprite(sprite);
         image->SetImageType(type);
         return image;
@@ -266,9 +268,8 @@ TEST(Graphic, ARebuildMayDirtyDestroyAndThrow) {
 TEST(Image, WaitsUnseenForALateAtlas) {
     OpenScreen();
     SpriteAtlas::Delivery deliver;
-    SpriteAtlas::atlasRequested += [&](const std::string&, const SpriteAtlas::Delivery& to) {
-        deliver = to;
-    };
+    SpriteAtlas::atlasRequested +=
+        [&](const std::string&, const SpriteAtlas::Delivery& to) { deliver = to; };
     const auto sprite = MakeRef<Sprite>(nullptr, Rect{0, 0, 12, 12});
     sprite->SetName("frame");
     sprite->BindToAtlas("Common");

@@ -122,12 +122,14 @@ TEST_F(Events, HoverReachesParentsButDoesNotLeaveACommonOne) {
 TEST_F(Events, ATouchDragsFromTenPixelsAndEndsInOrder) {
     const auto a = AddRecorder(*canvas, {0, 0, 100, 100}, "a");
     AddRecorder(*canvas, {100, 0, 100, 100}, "b");
-    On(*a, EventTriggerType::PointerClick,
-       [](const Ref<BaseEventData>& event) { EXPECT_TRUE(event.As<PointerEventData>()->dragging); });
+    On(*a, EventTriggerType::PointerClick, [](const Ref<BaseEventData>& event) {
+        EXPECT_TRUE(event.As<PointerEventData>()->dragging);
+    });
 
     Finger(0, TouchPhase::Began, {10, 10});
     Finger(0, TouchPhase::Moved, {19, 10});
-    EXPECT_THAT(Take(), ElementsAre("a PointerEnter", "a PointerDown", "a InitializePotentialDrag"));
+    EXPECT_THAT(Take(),
+                ElementsAre("a PointerEnter", "a PointerDown", "a InitializePotentialDrag"));
     Finger(0, TouchPhase::Moved, {20, 10});
     Finger(0, TouchPhase::Ended, {20, 10});
     RunFrames(2);
@@ -143,7 +145,8 @@ TEST_F(Events, ATouchDragsFromTenPixelsAndEndsInOrder) {
 
 TEST_F(Events, ADragOnAnotherObjectTakesThePressAway) {
     const auto list = AddRecorder(*canvas, {0, 0, 100, 100}, "list");
-    const auto button = AddWidget<Image>(*list, {0, 0, 50, 50})->GetSceneObject().AddComponent<Button>();
+    const auto button =
+        AddWidget<Image>(*list, {0, 0, 50, 50})->GetSceneObject().AddComponent<Button>();
     button->onClick->AddListener([&] { heard.push_back("button Click"); });
 
     PressMouse({10, 10});

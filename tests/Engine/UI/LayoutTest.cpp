@@ -1,6 +1,6 @@
+#include "Engine/UI/Layout/Layout.h"
 #include "Engine/Base/FieldTable.h"
 #include "Engine/UI/Layout/GridLayout.h"
-#include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/Layout/LayoutElement.h"
 #include "Engine/UI/Layout/LineLayout.h"
 #include "Engine/UI/Layout/SizeFitter.h"

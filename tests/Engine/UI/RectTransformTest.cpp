@@ -1,6 +1,6 @@
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Instantiate.h"
-#include "Engine/UI/RectTransform.h"
 #include "Support/Canvases.h"
 
 #include <gtest/gtest.h>

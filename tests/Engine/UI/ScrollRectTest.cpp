@@ -1,6 +1,6 @@
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/ScrollRect.h"
 #include "Support/Canvases.h"
 #include "Support/Frames.h"
 
@@ -26,8 +26,9 @@ protected:
 
     float Scrolled() const { return content.GetAnchoredPosition().y; }
 
-    const Handle<ScrollRect> view =
-        AddWidget<Image>(*AddCanvas(), {0, 0, 100, 100})->GetSceneObject().AddComponent<ScrollRect>();
+    const Handle<ScrollRect> view = AddWidget<Image>(*AddCanvas(), {0, 0, 100, 100})
+                                        ->GetSceneObject()
+                                        .AddComponent<ScrollRect>();
     RectTransform& content = AddRect(*view, {0, 0, 100, 400});
     int changes = 0;
 };

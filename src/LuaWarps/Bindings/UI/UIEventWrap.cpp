@@ -17,10 +17,10 @@ void Publish(Module& module, std::string_view name) {
 } // namespace
 
 void UIEventWrap::Register(Module& module) {
-Publish<>(module, "Event");
-Publish<bool>(module, "Event_bool");
-Publish<float>(module, "Event_float");
-Publish<std::string>(module, "Event_string");
-Publish<Vector2>(module, "Event_Vector2");
-Publish<Ref<BaseEventData>>(module, "Event_BaseEventData");
+    Publish<>(module, "Event");
+    Publish<bool>(module, "Event_bool");
+    Publish<float>(module, "Event_float");
+    Publish<std::string>(module, "Event_string");
+    Publish<Vector2>(module, "Event_Vector2");
+    Publish<Ref<BaseEventData>>(module, "Event_BaseEventData");
 }

@@ -1,0 +1,35 @@
+-- What the tests of screens are built with.
+local SceneObject, EventSystem = Engine.SceneObject, Engine.EventSystem
+local Screens = {}
+
+-- An overlay canvas that takes pointers.
+function Screens.canvas()
+    if not EventSystem.EventSystem.current then
+        SceneObject.New("EventSystem"):AddComponent(EventSystem.CustomInputModule)
+    end
+    local object = SceneObject.New("Canvas")
+    object:AddComponent(EventSystem.GraphicRaycaster)
+    return object:AddComponent(Engine.Canvas)
+end
+
+-- A component of `class` on a new child, placed from the parent's bottom left.
+function Screens.add(parent, class, x, y, width, height)
+    local component = SceneObject.New("Widget", parent.transform):AddComponent(class)
+    local rect = component.gameObject:AddComponent(Engine.RectTransform)
+    rect:SetAnchors(Vector2.zero, Vector2.zero)
+    rect.offsetMin = Vector2(x, y)
+    rect.offsetMax = Vector2(x + width, y + height)
+    return component
+end
+
+function Screens.mouse(x, y, isDown)
+    Test.Mouse(Vector2(x, y), isDown)
+    waitFrames(2)
+end
+
+function Screens.click(x, y)
+    Screens.mouse(x, y, true)
+    Screens.mouse(x, y, false)
+end
+
+return Screens
