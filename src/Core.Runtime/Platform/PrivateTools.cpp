@@ -1,6 +1,7 @@
 #include "Core.Runtime/Platform/PrivateTools.h"
 
 #include "Core.Runtime/Diagnostics/Debug.h"
+#include "Core.Runtime/Diagnostics/DebuggerWindow.h"
 #include "Core.Runtime/Frame/GameClient.h"
 #include "Core.Runtime/Platform/Device.h"
 #include "Core.Runtime/Platform/OnMainThread.h"
@@ -127,7 +128,12 @@ bool PrivateTools::IsFileExistTexture(const std::string& imagePath) {
 
 void PrivateTools::ShowDebug(bool isshow) {
     using namespace Core::Unity;
-    Debug::GetInstance();
+    SceneObject& host = Debug::GetInstance()->GetSceneObject();
+    const auto window =
+        isshow ? host.GetOrAddComponent<DebuggerWindow>() : host.GetComponent<DebuggerWindow>();
+    if (window) {
+        window->SetEnabled(isshow);
+    }
     Debug::GetConsole().logType = isshow ? LogLevel::ALL : LogLevel::Nothing;
     Debug::GetConsole().bDebug = isshow;
 }

@@ -1,5 +1,5 @@
 #include "Core.Runtime/Diagnostics/Debug.h"
-#include "Core.Runtime/Platform/IOSAlbumCameraCom.h"
+#include "Core.Runtime/Diagnostics/DebuggerWindow.h"
 #include "Core.Runtime/Platform/PrivateTools.h"
 #include "Core.Runtime/Platform/PrivateToolsCom.h"
 #include "Engine/Base/Hashes.h"
@@ -358,6 +358,25 @@ TEST_F(DesktopServices, EveryRequestIsAnsweredAndNoneWithASuccess) {
     EXPECT_THAT(TakeEvents(4),
                 testing::UnorderedElementsAre("account Faulted", "social Faulted", "photo nil",
                                               "device OnCheckFCMDependResult false"));
+}
+
+TEST_F(DesktopServices, TheDebugSwitchKeepsOneWindowAndSetsTheConsole) {
+    using namespace Core::Unity;
+    const auto windowsAfter = [](bool show) {
+        PrivateTools::GetInstance()->ShowDebug(show);
+        EXPECT_EQ(Debug::GetConsole().logType, show ? LogLevel::ALL : LogLevel::Nothing);
+        EXPECT_EQ(Debug::GetConsole().bDebug, show);
+        std::vector<bool> enabled;
+        for (const auto& window :
+             Debug::GetInstance()->GetSceneObject().GetComponents<DebuggerWindow>()) {
+            enabled.push_back(window->IsEnabled());
+        }
+        return enabled;
+    };
+    EXPECT_THAT(windowsAfter(false), IsEmpty());
+    EXPECT_THAT(windowsAfter(true), ElementsAre(true));
+    EXPECT_THAT(windowsAfter(false), ElementsAre(false));
+    EXPECT_THAT(windowsAfter(true), ElementsAre(true));
 }
 
 class IllegalWordsThreaded : public ScriptedTest {};
