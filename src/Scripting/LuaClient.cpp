@@ -7,6 +7,7 @@
 #include "Scripting/LuaBinder.h"
 #include "Scripting/LuaConst.h"
 #include "Scripting/LuaState.h"
+#include "Scripting/Modules/ScriptModules.h"
 #include "Scripting/ScriptError.h"
 
 #include <array>
@@ -64,7 +65,9 @@ std::string LuaClient::InitLoader() {
     return LuaConst::useReleaseLua ? LuaConst::luaResDir : LuaConst::luaDir;
 }
 
-void LuaClient::OpenLibs() {}
+void LuaClient::OpenLibs() {
+    PreloadScriptModules(*luaState);
+}
 
 void LuaClient::Bind() {
     LuaBinder::Bind(*luaState);

@@ -10,6 +10,7 @@
 #include "Scripting/LuaConst.h"
 #include "Support/Directories.h"
 #include "Support/ExpectedLog.h"
+#include "Support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,11 @@ LuaState& StartScripts() {
         .Property<&SourceDirectory>("sourceDirectory")
         .Property<&ScratchDirectory>("scratchDirectory");
     return state;
+}
+
+void RunCases() {
+    RunLua("RunCases()");
+    EXPECT_TRUE(RunUntil([] { return RunLua("return AreCasesDone()").To<bool>(); }));
 }
 
 Variant RunLua(std::string_view source) {

@@ -7,6 +7,9 @@ namespace Testing {
 /// Starts the scripting host on tests/scripts, whose Main.lua defines the helpers of the Lua tests.
 LuaState& StartScripts();
 
+/// Runs the cases that the scripts have declared, one after the other, while frames go by.
+void RunCases();
+
 /// Runs a chunk and gives its first result. Starts the host if need be.
 Variant RunLua(std::string_view source);
 

@@ -1,5 +1,4 @@
 #include "LuaWarps/ScriptHost.h"
-#include "Support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +7,14 @@
 
 namespace {
 
-/// Runs the cases of one Lua file, one after the other, while frames go by.
+/// The cases of one Lua file.
 class Script : public testing::Test {
 public:
     explicit Script(std::string file) : file(std::move(file)) {}
 
     void TestBody() override {
-        LuaState& state = Testing::StartScripts();
-        state.DoFile(file);
-        state.Call("RunCases");
-        EXPECT_TRUE(Testing::RunUntil([&] { return state.Call("AreCasesDone")->To<bool>(); }));
+        Testing::StartScripts().DoFile(file);
+        Testing::RunCases();
     }
 
 private:

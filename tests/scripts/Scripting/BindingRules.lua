@@ -1,0 +1,129 @@
+-- Run by tests/LuaWarps/BindingRulesTest.cpp, which publishes the module Zoo.
+local Animal, Dog, Keeper, Mood = Zoo.Animal, Zoo.Dog, Zoo.Keeper, Zoo.Mood
+local rex = Dog.New("Rex")
+
+case("a handle is one value, typed by its object, and keeps it alive", function()
+    assert(rawequal(Keeper.Same(rex), rex))
+    local puppy = Keeper.Puppy()
+    equal(getmetatable(puppy), Dog)
+    equal(puppy:Speak(), "Woof")
+    equal(Dog.population, 2)
+    puppy = nil
+    collectgarbage()
+    equal(rex.population, 1)
+
+    function Animal:Sit() return "sitting" end
+    equal(rex:Sit(), "sitting")
+    equal(Animal.New, nil)
+    equal(rex.nothing, nil)
+end)
+
+case("each mistake has its text", function()
+    for part, mistake in pairs({
+        ["no overload for method takes '2' arguments"] = function() rex:Speak(1) end,
+        ["invalid arguments to method: Zoo.Dog.Run\nstack traceback:"] = function() rex:Run(1, true, 3) end,
+        ["invalid arguments to ctor method: Zoo.Dog.New\nstack"] = function() Dog.New() end,
+        ["#2 to 'Run' (boolean expected, got nil)"] = function() rex:Run(1, nil) end,
+        ["Zoo.Animal expected, got userdata"] = function() Animal.Speak(io.stdout) end,
+        ["Zoo.Animal expected, got Zoo.Mood"] = function() Keeper.Same(Mood.Calm) end,
+        ["string expected, got Zoo.Dog"] = function() Keeper.Echo(rex) end,
+        ["string or byte[] expected"] = function() Keeper.Bytes(nil) end,
+        ["null reference"] = function() Animal.Speak(nil) end,
+        ["Zoo.Mood expected, got number"] = function() rex.mood = 2 end,
+        ["Vector3 expected, got number at index 2"] = function() rex.route = { Vector3.one, 1 } end,
+        ["Vector3 expected, got Vector2"] = function() Vector3.Angle(Vector2.one, Vector3.one) end,
+        ["Lang.Action expected, got Lang.Action_int"] = function() rex.onBark = Lang.Action_int(print) end,
+        ["name of Zoo.Dog is read-only"] = function() rex.name = "Max" end,
+        ["Legs is read-only"] = function() Dog.Legs = 3 end,
+        ["Calm is read-only"] = function() Mood.Calm = 1 end,
+        ["Zoo.Dog has no variable colour"] = function() rex.colour = 1 end,
+        ["function expected, got no value"] = function() Lang.Action() end,
+        ["table expected, got number"] = function() Lang.Action(print, 1) end,
+        ["not register"] = function() Keeper.Unlisted(print) end,
+        ["The event 'Zoo.Dog.onWoke' can only appear on the left hand side of += or -= when used "
+            .. "outside of the type 'Zoo.Dog'"] = function() rex.onWoke = print end,
+    }) do
+        raises(part, mistake)
+    end
+    equal(select(2, pcall(Keeper.Fail)), "the gate is shut")
+end)
+
+case("defaults fill in, and ties go to the first overload whose types pass", function()
+    equal(rex:Run(), 6)
+    equal(rex:Run("5"), 10)
+    equal(rex:Run(5, false), 5)
+    equal(rex:Fetch("1", nil), "animal")
+    equal(rex:Fetch(1, "stick"), "text")
+    equal(rex:Fetch(1, Lang.Action(print)), "callback")
+    equal(rex:Fetch(1, { 1, 2 }), "array")
+    equal(rex:Fetch(1, Vector3.one), "vector")
+    for _, unfit in ipairs({ print, 7, { "a" }, Vector2.one }) do
+        raises("invalid arguments to method: Zoo.Dog.Fetch", rex.Fetch, rex, 1, unfit)
+    end
+end)
+
+case("numbers become integers through 64 bits", function()
+    for _, row in ipairs({ { 2.9, 2 }, { -1, 65535 }, { 2 ^ 32 + 7, 7 }, { 1e300, 0 }, { 0 / 0, 0 } }) do
+        rex.tag = row[1]
+        equal(rex.tag, row[2])
+    end
+end)
+
+case("values of every kind go in and come back", function()
+    assert(rawequal(Mood.IntToEnum(2.5), Mood.Angry) and rawequal(rex.mood, Mood.Calm))
+    equal(tostring(Mood.IntToEnum(9)), "9")
+    equal(Keeper.Flip(Keeper.Flip(1)):ToInt(), 1)
+    assert(Keeper.IsSecret(Keeper.Secret()[0]))
+    equal(Keeper.Echo(nil), nil)
+    equal(Keeper.Echo(12), "12")
+    equal(Keeper.Bytes("a\0b"), "a\0b")
+    equal(table.concat({ Keeper.Halve(7, nil) }, " "), "3 1")
+    equal(Keeper.Count("a", 1, 2, 3), 3)
+
+    local badge = Zoo.Badge.New("ignored", 1)
+    badge.rank = 4
+    equal(Keeper.Promote(badge).rank, 5)
+    equal(badge.rank, 4)
+
+    rex.route = { Vector3.one }
+    rex.route[0] = Vector3.up
+    equal(rex.route[0], Vector3.up)
+
+    for _, value in ipairs({ false, 1.5, "a", {}, print, Color.red, Mood.Angry, Lang.Int64.New(5),
+        Engine.SceneObject.New(), io.stdout }) do
+        rex.userData = value
+        equal(rex.userData, value)
+    end
+end)
+
+case("callbacks are equal by function, self and type, and combine", function()
+    local heard, pack = {}, {}
+    local function hear(...) heard[#heard + 1] = select("#", ...) end
+    equal(Lang.Action(hear, pack), Lang.Action(hear, pack))
+    equal(Lang.Action(nil), Lang.Action(nil, pack))
+    assert(Lang.Action(hear) ~= Lang.Action(hear, nil) and Lang.Action(hear) ~= Tween.TweenCallback(hear))
+
+    -- Taking one entry out leaves its twin callable.
+    rex.onBark = Lang.Action(hear) + hear + Lang.Action(hear, nil) - Lang.Action(hear)
+    collectgarbage()
+    rex:Bark()
+    equal(table.concat(heard, " "), "0 1")
+    rex.onBark = rex.onBark - hear - Lang.Action(hear, nil)
+    equal(rex.onBark, nil)
+
+    rex.onWoke = rex.onWoke + hear
+    rex:Wake()
+    rex.onWoke = rex.onWoke - hear
+    rex:Wake()
+    equal(#heard, 3)
+end)
+
+case("a callback runs on the main coroutine, and cannot overflow the native stack", function()
+    coroutine.wrap(function()
+        rex.onBark = function() equal(coroutine.running(), nil) end
+    end)()
+    rex:Bark()
+    rex.onBark = function() rex:Bark() end
+    raises("nested too deeply", rex.Bark, rex)
+    rex.onBark = nil
+end)
