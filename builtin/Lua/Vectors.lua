@@ -87,7 +87,42 @@ local function defineLinear(kind, constants)
     }, constants)
 end
 
-local Vector2, Vector3, Vector4, Quaternion, Color = {}, {}, {}, {}, {}
+---@class Vector2
+---@field x number
+---@field y number
+---@overload fun(x?: number, y?: number): Vector2
+local Vector2 = {}
+
+---@class Vector3
+---@field x number
+---@field y number
+---@field z number
+---@overload fun(x?: number, y?: number, z?: number): Vector3
+local Vector3 = {}
+
+---@class Vector4
+---@field x number
+---@field y number
+---@field z number
+---@field w number
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Vector4
+local Vector4 = {}
+
+---@class Quaternion
+---@field x number
+---@field y number
+---@field z number
+---@field w number
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Quaternion
+local Quaternion = {}
+
+---@class Color
+---@field r number
+---@field g number
+---@field b number
+---@field a number
+---@overload fun(r?: number, g?: number, b?: number, a?: number): Color
+local Color = {}
 
 local function vector2(x, y) return setmetatable({ x = x or 0, y = y or 0 }, Vector2) end
 Vector2.New = vector2

@@ -10,6 +10,7 @@
 #include "Support/ExpectedLog.h"
 #include "Support/Frames.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <thread>

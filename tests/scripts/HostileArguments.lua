@@ -31,10 +31,11 @@ end
 local hostileCount = #values
 
 local scopes, members = {}, {}
-local stage = SceneObject.New("Stage")
+-- The parent of all components, so that a callback can destroy whatever is calling it.
+local stage, stageTransform
 
 function AddScope(path, class, isComponent)
-    scopes[#scopes + 1] = { path = path, class = class, isComponent = isComponent }
+    scopes[#scopes + 1] = { number = #scopes, path = path, class = class, isComponent = isComponent }
     if rawget(class, "IntToEnum") then
         values[#values + 1] = class.IntToEnum(-1)
         values[#values + 1] = class.IntToEnum(70000)
@@ -63,7 +64,8 @@ local specimens, classes = {}, {}
 
 local function keep(ok, value)
     local class = ok and type(value) == "userdata" and getmetatable(value)
-    if class and class ~= Lang.Enum then
+    -- Not the stage: a few copies of it into itself would only fill the memory.
+    if class and class ~= Lang.Enum and value ~= stage and value ~= stageTransform then
         if not specimens[class] then
             specimens[class], classes[#classes + 1] = {}, class
         end
@@ -77,8 +79,9 @@ end
 local function addComponent(class)
     if not Object.IsAlive(stage) then
         stage = SceneObject.New("Stage")
+        stageTransform = stage.transform
     end
-    local object = SceneObject.New("a", stage.transform)
+    local object = SceneObject.New("a", stageTransform)
     keep(true, object)
     keep(true, object.transform)
     return object:AddComponent(class)
@@ -148,14 +151,16 @@ local function callWithNonsense(member)
     end
 end
 
-local function gatherSpecimens()
+-- From every class, or only from one.
+local function gatherSpecimens(only)
     for _, scope in ipairs(scopes) do
         if scope.isComponent and not spared[scope.path] then
             keep(pcall(addComponent, scope.class))
         end
     end
     for _, member in ipairs(members) do
-        if member.kind == "getter" or member.name == "New" or member.name == "GetInstance" then
+        local gives = member.kind == "getter" or member.name == "New" or member.name == "GetInstance"
+        if gives and member.scope == (only or member.scope) then
             io.stderr:write("attacking (to find specimens) ", member.scope.path, ".", member.name, "\n")
             callWithDraws(member, member.name == "New" and 40 or 1)
         end
@@ -166,16 +171,9 @@ local position, lastScope = 0, nil
 
 -- Returns false when this share of the classes is done. Frames run between two calls.
 function AttackNextMember(share, shareCount)
-    local function isOurs(member)
-        local sum = 0
-        for _, byte in ipairs({ member.scope.path:byte(1, -1) }) do
-            sum = sum + byte
-        end
-        return sum % shareCount == share
-    end
     repeat
         position = position + 1
-    until not members[position] or isOurs(members[position])
+    until not members[position] or members[position].scope.number % shareCount == share
     local member = members[position]
     if not member then
         return false
@@ -183,9 +181,9 @@ function AttackNextMember(share, shareCount)
 
     math.randomseed(position)
     if member.scope ~= lastScope then
-        lastScope = member.scope
         destroyStage()
-        gatherSpecimens()
+        gatherSpecimens(lastScope and member.scope)
+        lastScope = member.scope
     elseif member.scope.isComponent then
         keep(pcall(addComponent, member.scope.class))
     end

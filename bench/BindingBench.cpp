@@ -1,0 +1,234 @@
+// The binding runtime against a binding written by hand on the C API, with the usual type checks.
+
+#include "LuaWarps/Delegates/DelegateFactoryRegister.h"
+#include "LuaWarps/Startup/LuaBinderRegister.h"
+#include "Scripting/Binding/Module.h"
+#include "Scripting/LuaState.h"
+#include "Support/Targets.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+struct Base : RefCounted {
+    int Inherited(int amount) { return total += amount; }
+    int total = 0;
+};
+struct Second : Base {};
+struct Third : Second {};
+struct Unit : Third {
+    static float Add(float a, float b) { return a + b; }
+    int Hurt(int amount) { return health -= amount; }
+    Unit* GetSelf() { return this; }
+    Vector3 GetPosition() const { return {1, 2, 3}; }
+    int health = 0;
+    Callback<int(int)> onHurt;
+};
+
+constexpr int callsPerRun = 10000;
+
+// ---- By hand
+
+Unit& CheckUnit(lua_State* L) {
+    return **static_cast<Unit**>(luaL_checkudata(L, 1, "Unit"));
+}
+
+void CheckCount(lua_State* L, int count) {
+    if (lua_gettop(L) != count) {
+        luaL_error(L, "wrong number of arguments");
+    }
+}
+
+int HandAdd(lua_State* L) {
+    CheckCount(L, 2);
+    lua_pushnumber(L, Unit::Add(static_cast<float>(luaL_checknumber(L, 1)),
+                                static_cast<float>(luaL_checknumber(L, 2))));
+    return 1;
+}
+
+template <auto Method>
+int HandMethod(lua_State* L) {
+    CheckCount(L, 2);
+    lua_pushinteger(L, (CheckUnit(L).*Method)(static_cast<int>(luaL_checknumber(L, 2))));
+    return 1;
+}
+
+/// The upvalue maps addresses to handles.
+int HandGetSelf(lua_State* L) {
+    CheckCount(L, 1);
+    lua_pushlightuserdata(L, CheckUnit(L).GetSelf());
+    lua_rawget(L, lua_upvalueindex(1));
+    return 1;
+}
+
+/// The upvalue is the vectors' metatable.
+int HandGetPosition(lua_State* L) {
+    CheckCount(L, 1);
+    const Vector3 position = CheckUnit(L).GetPosition();
+    lua_createtable(L, 0, 3);
+    for (int axis = 0; const char* name : {"x", "y", "z"}) {
+        lua_pushnumber(L, position[axis++]);
+        lua_setfield(L, -2, name);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_setmetatable(L, -2);
+    return 1;
+}
+
+/// The upvalue holds the methods.
+int HandIndex(lua_State* L) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, lua_upvalueindex(1));
+    if (lua_isnil(L, -1) && std::strcmp(luaL_checkstring(L, 2), "health") == 0) {
+        lua_pushinteger(L, CheckUnit(L).health);
+    }
+    return 1;
+}
+
+int HandNewIndex(lua_State* L) {
+    if (std::strcmp(luaL_checkstring(L, 2), "health") == 0) {
+        CheckUnit(L).health = static_cast<int>(luaL_checknumber(L, 3));
+    }
+    return 0;
+}
+
+struct ByHand {
+    ByHand() {
+        luaL_openlibs(L);
+        static constexpr luaL_Reg methods[] = {{"Add", &HandAdd},
+                                               {"Hurt", &HandMethod<&Unit::Hurt>},
+                                               {"Inherited", &HandMethod<&Unit::Inherited>},
+                                               {nullptr, nullptr}};
+        luaL_register(L, "Unit", methods);
+        *static_cast<Unit**>(lua_newuserdata(L, sizeof(Unit*))) = unit.Get();
+        luaL_newmetatable(L, "Unit");
+        lua_pushvalue(L, 1);
+        SetClosure(3, "__index", &HandIndex, 1);
+        SetClosure(3, "__newindex", &HandNewIndex, 0);
+        lua_setmetatable(L, 2);
+
+        lua_newtable(L);
+        lua_pushlightuserdata(L, unit.Get());
+        lua_pushvalue(L, 2);
+        lua_rawset(L, -3);
+        SetClosure(1, "GetSelf", &HandGetSelf, 1);
+        lua_newtable(L);
+        SetClosure(1, "GetPosition", &HandGetPosition, 1);
+        lua_setglobal(L, "unit");
+        lua_settop(L, 0);
+    }
+    ~ByHand() { lua_close(L); }
+
+    void SetClosure(int table, const char* name, lua_CFunction function, int upvalues) {
+        lua_pushcclosure(L, function, upvalues);
+        lua_setfield(L, table, name);
+    }
+
+    Ref<Unit> unit = MakeRef<Unit>();
+    lua_State* L = luaL_newstate();
+};
+
+// ---- By the runtime
+
+struct Bound {
+    Bound() {
+        DelegateFactoryRegister::Register();
+        const auto global = Binding::Module::Global(L);
+        global.Class<Base>("Base").Function<&Base::Inherited>("Inherited");
+        global.Class<Second, Base>("Second");
+        global.Class<Third, Second>("Third");
+        global.Class<Unit, Third>("Unit")
+            .Function<&Unit::Add>("Add")
+            .Function<&Unit::Hurt>("Hurt")
+            .Function<&Unit::GetSelf>("GetSelf")
+            .Function<&Unit::GetPosition>("GetPosition")
+            .Variable<&Unit::health>("health")
+            .Variable<&Unit::onHurt>("onHurt");
+        Binding::Push(L, unit);
+        lua_setglobal(L, "unit");
+    }
+
+    Ref<Unit> unit = MakeRef<Unit>();
+    LuaState state;
+    lua_State* L = state.Get();
+};
+
+template <class Host>
+void RunStatement(benchmark::State& run, const char* statement) {
+    const Host host;
+    const std::string loop =
+        fmt::format("local unit, Unit = unit, Unit for i = 1, {} do {} end", callsPerRun, statement);
+    luaL_loadstring(host.L, loop.c_str());
+    for (auto _ : run) {
+        lua_pushvalue(host.L, -1);
+        lua_call(host.L, 0, 0);
+    }
+    run.SetItemsProcessed(run.iterations() * callsPerRun);
+}
+
+const bool registered = [] {
+    const std::pair<std::string, const char*> statements[] = {
+        {"StaticCall", "Unit.Add(i, 2)"},        {"MemberCall", "unit:Hurt(0)"},
+        {"InheritedCall", "unit:Inherited(0)"},  {"VariableGet", "local _ = unit.health"},
+        {"VariableSet", "unit.health = i"},      {"KnownObject", "unit:GetSelf()"},
+        {"VectorResult", "unit:GetPosition()"},
+    };
+    for (const auto& [name, statement] : statements) {
+        benchmark::RegisterBenchmark((name + "/bound").c_str(), &RunStatement<Bound>, statement);
+        benchmark::RegisterBenchmark((name + "/hand").c_str(), &RunStatement<ByHand>, statement);
+        Bench::Ratio(name + " / by hand", name + "/bound", name + "/hand", Bench::AtMost(1.3));
+    }
+    return true;
+}();
+
+void CallLuaBound(benchmark::State& run) {
+    Bound host;
+    host.state.DoString("unit.onHurt = function(amount) return amount + 1 end");
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(host.unit->onHurt(1));
+    }
+}
+BENCHMARK(CallLuaBound);
+
+void CallLuaByHand(benchmark::State& run) {
+    const ByHand host;
+    lua_State* const L = host.L;
+    luaL_loadstring(L, "return debug.traceback, function(amount) return amount + 1 end");
+    lua_call(L, 0, 2);
+    const int function = luaL_ref(L, LUA_REGISTRYINDEX);
+    const int handler = luaL_ref(L, LUA_REGISTRYINDEX);
+    for (auto _ : run) {
+        const int top = lua_gettop(L);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, handler);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, function);
+        lua_pushinteger(L, 1);
+        if (lua_pcall(L, 1, 1, top + 1) != 0 || !lua_isnumber(L, -1)) {
+            run.SkipWithError("the call failed");
+        }
+        benchmark::DoNotOptimize(lua_tointeger(L, -1));
+        lua_settop(L, top);
+    }
+}
+BENCHMARK(CallLuaByHand);
+const Bench::Ratio callback("Native calling Lua / by hand", "CallLuaBound", "CallLuaByHand",
+                            Bench::AtMost(1.3));
+
+void RegisterTree(benchmark::State& run) {
+    std::chrono::duration<double, std::milli> spent{};
+    for (auto _ : run) {
+        LuaState state;
+        const auto start = std::chrono::steady_clock::now();
+        LuaBinderRegister::Bind(&state);
+        DelegateFactoryRegister::Register();
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    run.counters["ms"] = spent.count() / static_cast<double>(run.iterations());
+}
+BENCHMARK(RegisterTree)->Iterations(5);
+const Bench::Counter tree("Registering the whole tree, ms", "RegisterTree", "ms", Bench::AtMost(5));
+
+} // namespace

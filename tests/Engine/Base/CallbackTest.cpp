@@ -1,0 +1,62 @@
+#include "Engine/Base/Callback.h"
+
+#include "Engine/Scene/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Counter : RefCounted {
+    void Up() { ++count; }
+    void Down() { --count; }
+    int count = 0;
+};
+
+TEST(Callback, IsEqualForTheSameFunctionOnTheSameTarget) {
+    const auto first = MakeRef<Counter>();
+    const auto second = MakeRef<Counter>();
+    const Action up(first.Get(), &Counter::Up);
+    EXPECT_TRUE(up == Action(first.Get(), &Counter::Up));
+    EXPECT_FALSE(up == Action(first.Get(), &Counter::Down));
+    EXPECT_FALSE(up == Action(second.Get(), &Counter::Up));
+
+    Action all = up;
+    all += up;
+    all += Action(second.Get(), &Counter::Up);
+    all -= Action(first.Get(), &Counter::Up);
+    all();
+    EXPECT_EQ(first->count, 1);
+    EXPECT_EQ(second->count, 1);
+}
+
+TEST(Callback, RunsOnASnapshotAndGivesTheLastResult) {
+    Callback<int()> callback;
+    EXPECT_EQ(callback(), 0);
+    callback += [&callback, text = std::string(100, 'x')] {
+        callback = nullptr;
+        return static_cast<int>(text.size());
+    };
+    callback += [] { return 7; };
+    EXPECT_EQ(callback(), 7);
+    EXPECT_FALSE(callback);
+}
+
+TEST(Callback, KeepsAPlainTargetAliveAndSkipsADestroyedComponent) {
+    Ref<Counter> counter = MakeRef<Counter>();
+    const Counter& plain = *counter;
+    const Action up(counter.Get(), &Counter::Up);
+    counter = nullptr;
+    up();
+    EXPECT_EQ(plain.count, 1);
+
+    const Handle<SceneObject> object = SceneObject::Create();
+    const Callback<int()> ask(&object->GetTransform(), [] { return 1; });
+    EXPECT_EQ(ask(), 1);
+    Object::DestroyImmediate(object);
+    Object::CollectDestroyed();
+    EXPECT_EQ(ask(), 0);
+    EXPECT_THROW(object->GetName(), NullReferenceError);
+    EXPECT_THROW(counter->Up(), NullReferenceError);
+}
+
+} // namespace
