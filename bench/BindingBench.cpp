@@ -160,8 +160,8 @@ struct Bound {
 template <class Host>
 void RunStatement(benchmark::State& run, const char* statement) {
     const Host host;
-    const std::string loop =
-        fmt::format("local unit, Unit = unit, Unit for i = 1, {} do {} end", callsPerRun, statement);
+    const std::string loop = fmt::format("local unit, Unit = unit, Unit for i = 1, {} do {} end",
+                                         callsPerRun, statement);
     luaL_loadstring(host.L, loop.c_str());
     for (auto _ : run) {
         lua_pushvalue(host.L, -1);
@@ -172,9 +172,9 @@ void RunStatement(benchmark::State& run, const char* statement) {
 
 const bool registered = [] {
     const std::pair<std::string, const char*> statements[] = {
-        {"StaticCall", "Unit.Add(i, 2)"},        {"MemberCall", "unit:Hurt(0)"},
-        {"InheritedCall", "unit:Inherited(0)"},  {"VariableGet", "local _ = unit.health"},
-        {"VariableSet", "unit.health = i"},      {"KnownObject", "unit:GetSelf()"},
+        {"StaticCall", "Unit.Add(i, 2)"},       {"MemberCall", "unit:Hurt(0)"},
+        {"InheritedCall", "unit:Inherited(0)"}, {"VariableGet", "local _ = unit.health"},
+        {"VariableSet", "unit.health = i"},     {"KnownObject", "unit:GetSelf()"},
         {"VectorResult", "unit:GetPosition()"},
     };
     for (const auto& [name, statement] : statements) {

@@ -55,7 +55,8 @@ private:
 
     /// The nearest base that has a name.
     std::string BaseOf(const Scope& scope) const {
-        for (const ClassInfo* base = scope.info ? scope.info->base : nullptr; base; base = base->base) {
+        for (const ClassInfo* base = scope.info ? scope.info->base : nullptr; base;
+             base = base->base) {
             if (const std::string& path = catalogue.Find(*base)->path; !path.empty()) {
                 return ": " + path;
             }
@@ -72,7 +73,7 @@ private:
             const bool isSelf = i == 0 && scope.info && type.starts_with(Plain(scope.path));
             const std::string name = prototype.variadic && i + 1 == count ? "..."
                                      : isSelf                             ? "self"
-                                                                          : fmt::format("a{}", i + 1);
+                                              : fmt::format("a{}", i + 1);
             parameters += fmt::format("{}{}{}: {}", i > 0 ? ", " : "", name,
                                       i + overload.defaults.size() >= count ? "?" : "", type);
         }
@@ -105,7 +106,8 @@ private:
         }
         for (const FunctionEntry& function : scope.functions) {
             for (const Overload& overload : function.overloads) {
-                entry += fmt::format("---@field {} {}\n", function.name, Signature(scope, overload));
+                entry +=
+                    fmt::format("---@field {} {}\n", function.name, Signature(scope, overload));
             }
         }
         const bool hasTable = scope.path.find('<') == std::string::npos;

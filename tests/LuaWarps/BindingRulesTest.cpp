@@ -17,8 +17,8 @@
 
 using namespace Binding;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 using Testing::RunLua;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -68,7 +68,8 @@ void Publish(LuaState& state) {
         .Event<&Dog::onWoke>("onWoke")
         .Function("Bark", [](Dog& dog) { dog.onBark(); })
         .Function("Wake", [](Dog& dog) { dog.onWoke(true); })
-        .Function("Run", [](Dog&, int far, bool fast) { return fast ? far * 2 : far; }, Defaults(3, true))
+        .Function(
+            "Run", [](Dog&, int far, bool fast) { return fast ? far * 2 : far; }, Defaults(3, true))
         .Function("Fetch", [](Dog&, int, Animal*) { return std::string("animal"); })
         .Function("Fetch", [](Dog&, int, std::string) { return std::string("text"); })
         .Function("Fetch", [](Dog&, int, Action) { return std::string("callback"); })
@@ -84,12 +85,19 @@ void Publish(LuaState& state) {
     zoo.Library("Keeper")
         .Function("Puppy", []() -> Ref<Animal> { return MakeRef<Puppy>(); })
         .Function("Same", [](Ref<Animal> animal) { return animal; })
-        .Function("Secret", [] { return MakeRef<List<Ref<Secret>>>(std::vector{MakeRef<Secret>()}); })
+        .Function("Secret",
+                  [] { return MakeRef<List<Ref<Secret>>>(std::vector{MakeRef<Secret>()}); })
         .Function("IsSecret", [](Secret* secret) { return secret != nullptr; })
-        .Function("Flip", [](Hidden value) { return value == Hidden::On ? Hidden::Off : Hidden::On; })
+        .Function("Flip",
+                  [](Hidden value) { return value == Hidden::On ? Hidden::Off : Hidden::On; })
         .Function("Promote", [](Badge badge) { return Badge{badge.rank + 1}; })
-        .Function("Halve", [](int whole, int& rest) { rest = whole % 2; return whole / 2; })
-        .Function("Count", [](std::string, Rest<int> more) { return static_cast<int>(more.size()); })
+        .Function("Halve",
+                  [](int whole, int& rest) {
+                      rest = whole % 2;
+                      return whole / 2;
+                  })
+        .Function("Count",
+                  [](std::string, Rest<int> more) { return static_cast<int>(more.size()); })
         .Function("Echo", [](std::optional<std::string> text) { return text; })
         .Function("Bytes", [](Bytes bytes) { return bytes; })
         .Function("Unlisted", [](Callback<void(Mood)>) {})
@@ -113,7 +121,8 @@ TEST(ScriptCallbacks, EveryTypeHasItsOwnConstructor) {
     Testing::StartScripts();
     ASSERT_EQ(DelegateFactory::GetTypes().size(), 117U);
     for (const CallbackType* type : DelegateFactory::GetTypes()) {
-        EXPECT_EQ(RunLua(fmt::format("return tostring({}(print))", type->path)).ToString(), type->path);
+        EXPECT_EQ(RunLua(fmt::format("return tostring({}(print))", type->path)).ToString(),
+                  type->path);
     }
 }
 
@@ -127,7 +136,8 @@ TEST(ScriptCallbacks, ResultsAreConvertedOrRefused) {
     EXPECT_EQ(validate("'66'"), u'B');
     EXPECT_EQ(validate("-1"), 65535);
     EXPECT_EQ(validate("70000"), 4464);
-    EXPECT_THAT([&] { validate(""); }, ThrowsMessage<ScriptError>(HasSubstr("number expected, got no value")));
+    EXPECT_THAT([&] { validate(""); },
+                ThrowsMessage<ScriptError>(HasSubstr("number expected, got no value")));
 
     const auto wrongKind = CallbackFrom<Callback<Vector2()>>(
         "Tween.Core.Getter_Vector2(function() return Vector3.one end)");
@@ -138,7 +148,8 @@ TEST(ScriptCallbacks, ResultsAreConvertedOrRefused) {
 TEST(ScriptCallbacks, AnErrorReachesTheInvokerAndLeavesTheStackAsItWas) {
     const auto half = CallbackFrom<Callback<int(int)>>(
         "Lang.Func_int_int(function(n) assert(n % 2 == 0, 'odd') return n / 2 end)");
-    EXPECT_THAT([&] { half(3); }, ThrowsMessage<ScriptError>(HasSubstr(":1: odd\nstack traceback:")));
+    EXPECT_THAT([&] { half(3); },
+                ThrowsMessage<ScriptError>(HasSubstr(":1: odd\nstack traceback:")));
     EXPECT_EQ(half(8), 4);
     EXPECT_EQ(lua_gettop(LuaState::Main()->Get()), 0);
 }

@@ -39,7 +39,8 @@ private:
         lua_getglobal(L, "AddScope");
         PushText(L, scope.path);
         PushReference(L, scope.table);
-        lua_pushboolean(L, scope.info && scope.info->type && scope.info->type->IsA(TypeOf<Component>()));
+        lua_pushboolean(L, scope.info && scope.info->type &&
+                               scope.info->type->IsA(TypeOf<Component>()));
         call.Run(3, 0);
 
         for (const auto& [name, value] : scope.constants) {
@@ -74,13 +75,15 @@ private:
     /// A function that tells which values pass for the parameter, or "callback".
     void PushFilter(const TypeInfo& parameter) {
         const std::string name = parameter.name();
-        EXPECT_EQ(name.find("Engine::Callback<"), name.npos) << "not a listed callback type: " << name;
+        EXPECT_EQ(name.find("Engine::Callback<"), name.npos)
+            << "not a listed callback type: " << name;
         if (std::ranges::count(DelegateFactory::GetTypes(), name, &CallbackType::path) > 0) {
             lua_pushliteral(L, "callback");
             return;
         }
         const lua_CFunction filter = [](lua_State* L) {
-            const auto* const info = static_cast<const TypeInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
+            const auto* const info =
+                static_cast<const TypeInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
             const Box* const box = FindBox(L, 1);
             lua_pushboolean(L, (!box || box->Get()) && info->test(L, 1));
             return 1;

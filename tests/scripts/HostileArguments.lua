@@ -4,6 +4,16 @@
 -- Only members that quit, block, reach the network or write outside the scratch directory.
 local spared = {
     ["Engine.Application.Quit"] = true,
+    ["PrivateTools.QuitGame"] = true,
+    ["Device.GetIPAddress"] = true,
+    ["NetworkManager.SendConnect"] = true,
+    -- With an empty directory these lead to the root of the file system.
+    ["PathUtils.SetVersoinRoot"] = true,
+    ["PathUtils.versoinRoot"] = true,
+    ["Zip.Compress"] = true,
+    ["Zip.UnZipFiles"] = true,
+    ["Zip.ZipAll"] = true,
+    ["Zip.ZipAssets"] = true,
 }
 
 local Object, SceneObject = Engine.Object, Engine.SceneObject
@@ -16,7 +26,7 @@ Object.DestroyImmediate(dead)
 
 local values = {
     none, true, false, io.stdout, coroutine.create(print), print, dead, deadTransform,
-    0, 1, 2, 3, 0.5, 40, -1, 70000, 2 ^ 31 - 1, -2 ^ 31, 2 ^ 53, 1e38, 1e308, huge, -huge, nan,
+    0, 1, 2, 3, 0.5, 40, 300, -1, 2 ^ 31 - 1, -2 ^ 31, 2 ^ 53, 1e38, 1e308, huge, -huge, nan,
     "", "a", "a/b", "{0}{1}", "<b>\255\0", "名字", ("x"):rep(300),
     {}, { 0, 1, 1, 0 }, { -1, nan, 2 ^ 31 - 1 }, { "a" }, { "a", "", "b" }, { {} }, { dead },
     { deadTransform }, { x = "a" }, Lang.Int64.New("-9223372036854775808"),

@@ -37,6 +37,11 @@ GameObjectPool::Item GameObjectPool::MakeItem() {
     if (!prefab || (sizeLimit >= 1 && poolSize >= sizeLimit)) {
         return nullptr;
     }
+    if (poolRoot && poolRoot->IsChildOf(prefab->GetTransform())) {
+        // Each copy would hold all that were parked before it.
+        throw std::invalid_argument("the root of the pool " + poolName +
+                                    " lies inside its template");
+    }
     const Handle<SceneObject> instance = Instantiate(prefab);
     if (!instance) {
         return nullptr;

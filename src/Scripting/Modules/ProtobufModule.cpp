@@ -35,7 +35,8 @@ public:
     }
 
     std::unique_ptr<pb::Message> NewMessage(std::string_view name) {
-        const pb::Descriptor* const type = Require(pool.FindMessageTypeByName(FullName(name)), name);
+        const pb::Descriptor* const type =
+            Require(pool.FindMessageTypeByName(FullName(name)), name);
         return std::unique_ptr<pb::Message>(factory.GetPrototype(type)->New());
     }
 
@@ -80,7 +81,8 @@ constexpr int deepest = 100;
 class FieldError : public std::invalid_argument {
 public:
     FieldError(const Field& field, std::string_view reason)
-        : invalid_argument(fmt::format("bad value for the field {} ({})", field.full_name(), reason)) {}
+        : invalid_argument(
+              fmt::format("bad value for the field {} ({})", field.full_name(), reason)) {}
 };
 
 void FillMessage(lua_State* L, int table, pb::Message& message, int depth);
@@ -119,15 +121,21 @@ void StoreValue(lua_State* L, int index, pb::Message& message, const Field& fiel
         (reflection.*(field.is_repeated() ? add : set))(&message, &field, std::move(value));
     };
     switch (field.cpp_type()) {
-    case Field::CPPTYPE_INT32: return store(&R::SetInt32, &R::AddInt32, ReadWhole<std::int32_t>(L, index));
-    case Field::CPPTYPE_INT64: return store(&R::SetInt64, &R::AddInt64, ReadWhole<std::int64_t>(L, index));
-    case Field::CPPTYPE_UINT32: return store(&R::SetUInt32, &R::AddUInt32, ReadWhole<std::uint32_t>(L, index));
-    case Field::CPPTYPE_UINT64: return store(&R::SetUInt64, &R::AddUInt64, ReadWhole<std::uint64_t>(L, index));
+    case Field::CPPTYPE_INT32:
+        return store(&R::SetInt32, &R::AddInt32, ReadWhole<std::int32_t>(L, index));
+    case Field::CPPTYPE_INT64:
+        return store(&R::SetInt64, &R::AddInt64, ReadWhole<std::int64_t>(L, index));
+    case Field::CPPTYPE_UINT32:
+        return store(&R::SetUInt32, &R::AddUInt32, ReadWhole<std::uint32_t>(L, index));
+    case Field::CPPTYPE_UINT64:
+        return store(&R::SetUInt64, &R::AddUInt64, ReadWhole<std::uint64_t>(L, index));
     case Field::CPPTYPE_FLOAT: return store(&R::SetFloat, &R::AddFloat, Read<float>(L, index));
     case Field::CPPTYPE_DOUBLE: return store(&R::SetDouble, &R::AddDouble, Read<double>(L, index));
     case Field::CPPTYPE_BOOL: return store(&R::SetBool, &R::AddBool, Read<bool>(L, index));
-    case Field::CPPTYPE_ENUM: return store(&R::SetEnumValue, &R::AddEnumValue, ReadEnumNumber(L, index, field));
-    case Field::CPPTYPE_STRING: return store(&R::SetString, &R::AddString, Read<std::string>(L, index));
+    case Field::CPPTYPE_ENUM:
+        return store(&R::SetEnumValue, &R::AddEnumValue, ReadEnumNumber(L, index, field));
+    case Field::CPPTYPE_STRING:
+        return store(&R::SetString, &R::AddString, Read<std::string>(L, index));
     case Field::CPPTYPE_MESSAGE:
         return FillMessage(L, index,
                            *(field.is_repeated() ? reflection.AddMessage(&message, &field)
@@ -162,7 +170,8 @@ void FillField(lua_State* L, int index, pb::Message& message, const Field& field
         });
     } else if (field.is_repeated()) {
         RequireTable(L, index);
-        for (int position = 1, count = static_cast<int>(lua_objlen(L, index)); position <= count; ++position) {
+        for (int position = 1, count = static_cast<int>(lua_objlen(L, index)); position <= count;
+             ++position) {
             lua_rawgeti(L, index, position);
             StoreValue(L, lua_gettop(L), message, field, depth);
             lua_pop(L, 1);
@@ -181,7 +190,8 @@ void FillMessage(lua_State* L, int table, pb::Message& message, int depth) {
         const std::string name = lua_isstring(L, key) ? Read<std::string>(L, key) : "?";
         const Field* const field = type.FindFieldByName(name);
         if (!field) {
-            throw std::invalid_argument(fmt::format("{} has no field '{}'", type.full_name(), name));
+            throw std::invalid_argument(
+                fmt::format("{} has no field '{}'", type.full_name(), name));
         }
         try {
             FillField(L, value, message, *field, depth);
@@ -211,17 +221,21 @@ void PushValue(lua_State* L, const pb::Message& message, const Field& field, int
     switch (field.cpp_type()) {
     case Field::CPPTYPE_INT32: return Push(L, fetch(&R::GetInt32, &R::GetRepeatedInt32));
     case Field::CPPTYPE_INT64:
-        return PushExactInteger(L, static_cast<std::uint64_t>(fetch(&R::GetInt64, &R::GetRepeatedInt64)), true);
+        return PushExactInteger(
+            L, static_cast<std::uint64_t>(fetch(&R::GetInt64, &R::GetRepeatedInt64)), true);
     case Field::CPPTYPE_UINT32: return Push(L, fetch(&R::GetUInt32, &R::GetRepeatedUInt32));
-    case Field::CPPTYPE_UINT64: return PushExactInteger(L, fetch(&R::GetUInt64, &R::GetRepeatedUInt64), false);
+    case Field::CPPTYPE_UINT64:
+        return PushExactInteger(L, fetch(&R::GetUInt64, &R::GetRepeatedUInt64), false);
     case Field::CPPTYPE_FLOAT: return Push(L, fetch(&R::GetFloat, &R::GetRepeatedFloat));
     case Field::CPPTYPE_DOUBLE: return Push(L, fetch(&R::GetDouble, &R::GetRepeatedDouble));
     case Field::CPPTYPE_BOOL: return Push(L, fetch(&R::GetBool, &R::GetRepeatedBool));
-    case Field::CPPTYPE_ENUM: return PushEnumNumber(L, field, fetch(&R::GetEnumValue, &R::GetRepeatedEnumValue));
+    case Field::CPPTYPE_ENUM:
+        return PushEnumNumber(L, field, fetch(&R::GetEnumValue, &R::GetRepeatedEnumValue));
     case Field::CPPTYPE_STRING: return Push(L, fetch(&R::GetString, &R::GetRepeatedString));
     case Field::CPPTYPE_MESSAGE:
-        return PushMessage(L, field.is_repeated() ? reflection.GetRepeatedMessage(message, &field, index)
-                                                  : reflection.GetMessage(message, &field));
+        return PushMessage(L, field.is_repeated()
+                                  ? reflection.GetRepeatedMessage(message, &field, index)
+                                  : reflection.GetMessage(message, &field));
     }
 }
 
@@ -249,7 +263,8 @@ void PushRepeated(lua_State* L, const pb::Message& message, const Field& field) 
 
 bool IsAbsent(const pb::Message& message, const Field& field) {
     const bool hasStandIn = field.has_default_value() && !field.containing_oneof();
-    return field.has_presence() && !hasStandIn && !message.GetReflection()->HasField(message, &field);
+    return field.has_presence() && !hasStandIn &&
+           !message.GetReflection()->HasField(message, &field);
 }
 
 void PushMessage(lua_State* L, const pb::Message& message) {
@@ -278,7 +293,8 @@ int Encode(lua_State* L) {
     const auto message = SchemaOf(L).NewMessage(ReadText(L, 1));
     FillMessage(L, 2, *message, 1);
     if (!message->IsInitialized()) {
-        throw ArgumentError(2, "required fields are missing: " + message->InitializationErrorString());
+        throw ArgumentError(2,
+                            "required fields are missing: " + message->InitializationErrorString());
     }
     const pb::LogSilencer quiet;
     PushText(L, message->SerializeAsString());
@@ -310,8 +326,11 @@ int Enum(lua_State* L) {
 } // namespace
 
 int OpenProtobufModule(lua_State* L) {
-    static constexpr luaL_Reg functions[] = {
-        {"load", &Load}, {"encode", &Encode}, {"decode", &Decode}, {"enum", &Enum}, {nullptr, nullptr}};
+    static constexpr luaL_Reg functions[] = {{"load", &Load},
+                                             {"encode", &Encode},
+                                             {"decode", &Decode},
+                                             {"enum", &Enum},
+                                             {nullptr, nullptr}};
     lua_newtable(L);
     Push(L, MakeRef<Schema>());
     luaL_setfuncs(L, functions, 1);

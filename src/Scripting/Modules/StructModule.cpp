@@ -83,7 +83,8 @@ private:
     std::size_t ReadCount(std::size_t fallback) {
         std::optional<std::size_t> count;
         for (; !rest.empty() && rest.front() >= '0' && rest.front() <= '9'; rest.remove_prefix(1)) {
-            count = CheckSize(static_cast<std::int64_t>(count.value_or(0)) * 10 + rest.front() - '0');
+            count =
+                CheckSize(static_cast<std::int64_t>(count.value_or(0)) * 10 + rest.front() - '0');
         }
         return count.value_or(fallback);
     }

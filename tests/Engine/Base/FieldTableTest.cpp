@@ -63,10 +63,12 @@ TEST(FieldTable, AnErrorNamesTheFieldAndTheReason) {
         {R"({"sise": 1})", "sise: Squad has no such field"},
         {R"({"banner": [1, 1]})", "banner: expected a list of 4 values, found 2"},
         {R"({"morale": [[1, 0], [0, 0]]})", "morale[1]: the keys of a curve must be in order"},
-        {R"({"orders": [{}, {"stance": "Flee"}]})", "orders[1].stance: expected one of Guard, Charge"},
+        {R"({"orders": [{}, {"stance": "Flee"}]})",
+         "orders[1].stance: expected one of Guard, Charge"},
     };
     for (const auto& [json, text] : cases) {
-        EXPECT_THAT([json] { Load(json); }, testing::ThrowsMessage<AuthoringError>(testing::HasSubstr(text)));
+        EXPECT_THAT([json] { Load(json); },
+                    testing::ThrowsMessage<AuthoringError>(testing::HasSubstr(text)));
     }
 }
 
@@ -79,7 +81,8 @@ TEST(FieldTable, ACopyIsDeepRemapsIntoItselfAndTakesNoRunTimeState) {
     squad->orders->At(1).target = outside;
     squad->onRouted = [] {};
 
-    const Handle<Squad> copy = Instantiate(squad, {.parent = outside, .position = Vector3{1, 2, 3}});
+    const Handle<Squad> copy =
+        Instantiate(squad, {.parent = outside, .position = Vector3{1, 2, 3}});
     EXPECT_EQ(copy->sizeAtWake, 4);
     EXPECT_FALSE(copy->onRouted);
     EXPECT_TRUE(copy->orders->At(0).target == copy->GetTransform().Find("Scout"));

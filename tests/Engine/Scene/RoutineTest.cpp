@@ -75,7 +75,8 @@ TEST(Routine, EveryWayOfStoppingRunsTheCleanUp) {
 
     // From inside, where the coroutine cannot be destroyed until it waits again.
     owner.GetSceneObject().SetActive(true);
-    owner.StartRoutine(Around(Forever("inner", [&] { Object::DestroyImmediate(owner.GetSceneObject()); })));
+    owner.StartRoutine(
+        Around(Forever("inner", [&] { Object::DestroyImmediate(owner.GetSceneObject()); })));
     RunFrames(3);
     EXPECT_EQ(journal, "inner1 outer1 ");
 }
