@@ -1,7 +1,11 @@
 #include "LuaWarps/ScriptHost.h"
 
+#include "Core.Runtime/Packaging/Zip.h"
 #include "Core.Runtime/Resources/UseResources.h"
+#include "Engine/Content/SceneLoading.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Os/Files.h"
+#include "Engine/Os/Platform.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Scene/SceneObject.h"
 #include "LuaWarps/Startup/LuaRegister.h"
@@ -14,15 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace Testing {
 
-LuaState& StartScripts() {
-    LuaConst::luaDir = SourceDirectory() + "/tests/scripts";
-    const Handle<SceneObject> host = SceneObject::Create("Host");
-    host->KeepAcrossScenes();
-    host->AddComponent<LuaRegister>();
-    host->AddComponent<LuaClient>();
+namespace {
 
+LuaState& PublishTestLibrary() {
     LuaState& state = *LuaState::Main();
     Binding::Module::Global(state.Get())
         .Library("Test")
@@ -50,6 +52,38 @@ LuaState& StartScripts() {
         .Property<&SourceDirectory>("sourceDirectory")
         .Property<&ScratchDirectory>("scratchDirectory");
     return state;
+}
+
+void InstallScripts() {
+    const std::string package = ScratchDirectory() + "/package";
+    Platform::Get().streamingAssetsDirectory = package;
+    for (const std::string& folder : {package + "/", Zip::GetUnpackFolder()}) {
+        Files::Write(folder + ZipFileList::fileName, "{}");
+    }
+    std::filesystem::copy(SourceDirectory() + "/tests/scripts", Zip::GetUnpackFolder() + "Lua",
+                          std::filesystem::copy_options::recursive);
+}
+
+} // namespace
+
+LuaState& StartScripts() {
+    LuaConst::luaDir = SourceDirectory() + "/tests/scripts";
+    const Handle<SceneObject> host = SceneObject::Create("Host");
+    host->KeepAcrossScenes();
+    host->AddComponent<LuaRegister>();
+    host->AddComponent<LuaClient>();
+    return PublishTestLibrary();
+}
+
+LuaState& StartApplication() {
+    InstallScripts();
+    // The device services start before the scripts do.
+    ExpectWarning("to call functionDeviceModel.OnDeviceEvent");
+    SceneLoading::Load("Boot", LoadSceneMode::Single);
+    if (!RunUntil([] { return CountLogged("Splash close!!") > 0; })) {
+        throw std::runtime_error("the application did not start");
+    }
+    return PublishTestLibrary();
 }
 
 void RunCases() {

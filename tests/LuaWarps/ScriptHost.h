@@ -7,6 +7,10 @@ namespace Testing {
 /// Starts the scripting host on tests/scripts, whose Main.lua defines the helpers of the Lua tests.
 LuaState& StartScripts();
 
+/// The same, in the whole application: boots a desktop on which tests/scripts is installed, and
+/// runs frames until start-up is over.
+LuaState& StartApplication();
+
 /// Runs the cases that the scripts have declared, one after the other, while frames go by.
 void RunCases();
 

@@ -13,7 +13,7 @@ public:
     explicit Script(std::string file) : file(std::move(file)) {}
 
     void TestBody() override {
-        Testing::StartScripts().DoFile(file);
+        Testing::StartApplication().DoFile(file);
         Testing::RunCases();
     }
 

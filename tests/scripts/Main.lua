@@ -1,9 +1,10 @@
--- What the Lua tests are written with. A file named *Test.lua is one test in a host of its own; its
+-- What the Lua tests are written with. A file named *Test.lua is one test in an application of its own; its
 -- cases run in order, in a coroutine, so they can wait. A frame lasts 0.02 s. `Test` (see
 -- tests/LuaWarps/ScriptHost.cpp) announces warnings and errors, and knows the directories.
 local cases, done = {}, false
 
 function Main() end
+LuaGame = { OnApplicationQuit = function() end }
 
 function case(name, body)
     cases[#cases + 1] = { name = name, body = body }

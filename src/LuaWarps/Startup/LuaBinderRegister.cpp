@@ -1,5 +1,6 @@
 #include "LuaWarps/Startup/LuaBinderRegister.h"
 
+#include "LuaWarps/Bindings/App/AppWraps.h"
 #include "LuaWarps/Bindings/Curves/CurveWraps.h"
 #include "LuaWarps/Bindings/Engine/ContentWraps.h"
 #include "LuaWarps/Bindings/Engine/CoreWraps.h"
@@ -27,6 +28,7 @@ void Publish(Module module) {
 void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The application frame
     Publish<CustomCurveCfgWrap>(global);
+    Publish<GameMainWrap, GameManagerWrap, ChineseConvertLetterWrap>(global);
 
     // Resources, packaging and updates
     Publish<GameObjectPoolWrap, ObjectPoolManagerWrap, PoolGameObjectWrap>(global);

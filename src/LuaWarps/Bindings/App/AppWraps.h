@@ -1,0 +1,7 @@
+#pragma once
+
+#include "LuaWarps/Bindings/Wrap.h"
+
+DECLARE_WRAP(GameMainWrap);
+DECLARE_WRAP(GameManagerWrap);
+DECLARE_WRAP(ChineseConvertLetterWrap);

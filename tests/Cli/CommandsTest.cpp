@@ -1,0 +1,152 @@
+#include "Cli/Game.h"
+#include "Engine/Os/Files.h"
+#include "Engine/Render/Bitmap.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+using namespace Testing;
+using testing::HasSubstr, testing::Not;
+
+namespace {
+
+const Arguments someFrames = {"--frames", "200", "--frame-time", "0.02"};
+
+class OnEachPlatform : public testing::TestWithParam<std::string> {};
+
+} // namespace
+
+TEST_P(OnEachPlatform, ALoneMainScriptIsInstalledOnceAndRuns) {
+    Game game;
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua",
+                          "function Main() print('one') Engine.Application.Quit(7) end"}}),
+              0);
+    const Arguments run = game.Run({"--platform", GetParam()});
+    const bool installs = GetParam() != "editor";
+
+    Program first(run);
+    EXPECT_EQ(first.Finish(), 7) << first.errors;
+    EXPECT_THAT(first.out, HasSubstr("one\n"));
+    EXPECT_EQ(first.out.find("Unzip Finish") < first.out.find("one\n"), installs);
+    EXPECT_EQ(Files::Exists(game.data + "/Android/zip.json"), installs);
+
+    const std::string update = game.data + (installs ? "/Android" : "/Editor") + "/Lua/Update.lua";
+    Files::Write(update, "");
+    Program second(run);
+    EXPECT_EQ(second.Finish(), 7);
+    EXPECT_THAT(second.out, Not(HasSubstr("[Unzip]")));
+    EXPECT_TRUE(Files::Exists(update));
+
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua", "function Main() Engine.Application.Quit(8) end"}}), 0);
+    EXPECT_EQ(Program(run).Finish(), 8);
+    EXPECT_FALSE(Files::Exists(update)) << "a new package starts from an empty version root";
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, OnEachPlatform,
+                         testing::Values("desktop", "android", "ios", "editor"),
+                         [](const auto& info) { return info.param; });
+
+TEST(Run, TheExitCodeTellsWhetherMainReturned) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"function Main() end", 0, ""},
+        {"function Main() GameMain.Get():QuitGame() end", 0, ""},
+        {"function Main() error('broken') end", 1, "Main.lua:1: broken"},
+        {"function Main(", 1, "Main.lua:1:"},
+        {"", 1, "no global function Main"},
+    };
+    Game game;
+    for (const auto& [script, code, error] : cases) {
+        ASSERT_EQ(game.Pack({{"Lua/Main.lua", script}}), 0);
+        Program run(game.Run(someFrames));
+        EXPECT_EQ(run.Finish(), code) << script;
+        EXPECT_THAT(run.errors, HasSubstr(error));
+    }
+    EXPECT_EQ(Program(game.Run({"--frames", "1"})).Finish(), 1);
+}
+
+TEST(Run, SettingsAssetsAndTheCappedScreenReachTheGame) {
+    Game game;
+    const char* script = R"(function Main()
+        assert(GameMain.Get().cityFov.z == 3 and GameMain.Get().DeviceScreenW == 2400)
+        ResourceHelper.GetInstance():Setup()
+        assert(ResourceHelper.GetInstance():LoadGameObject("Assets/Hero.prefab"))
+        Engine.Application.Quit(0)
+    end)";
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua", script},
+                         {"Assets/Hero.prefab", "{}"},
+                         {"settings.json", R"({"switches": {"cityFov": [1, 2, 3]}})"}}),
+              0);
+    const std::string picture = ScratchDirectory() + "/last.png";
+
+    for (const char* platform : {"desktop", "editor"}) {
+        Program run({"run", game.package, "--headless", "--data", game.data + "/../data/", "--size",
+                     "2400x1080", "--platform", platform, "--screenshot", picture, "--frames",
+                     "200", "--frame-time", "0.1"});
+        ASSERT_EQ(run.Finish(), 0) << run.errors;
+        const Bitmap last = Bitmap::Decode(Files::Read(picture));
+        EXPECT_EQ(std::pair(last.GetWidth(), last.GetHeight()), std::pair(1600, 720));
+    }
+}
+
+TEST(Run, ASignalIsAnOrdinaryQuit) {
+    Game game;
+    const char* script = R"(
+        LuaGame = { OnApplicationQuit = function() Engine.StoredSettings.SetInt("quits", quits + 1) end }
+        function Main()
+            quits = Engine.StoredSettings.GetInt("quits")
+            print("running after " .. quits)
+        end)";
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua", script}}), 0);
+
+    int quits = 0;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Program run(game.Run());
+        ASSERT_TRUE(run.WaitFor("running after ")) << run.errors;
+        run.Signal(signal);
+        EXPECT_EQ(run.Finish(), 0);
+        EXPECT_THAT(run.out, HasSubstr("running after " + std::to_string(quits++)));
+        EXPECT_THAT(run.errors, Not(HasSubstr("LuaGame")));
+    }
+}
+
+TEST(Run, WrongUsageIsExplained) {
+    const std::string folder = ScratchDirectory();
+    const Arguments cases[] = {
+        {},
+        {"play"},
+        {"pack", folder},
+        {"run", folder + "/missing"},
+        {"run", folder, "--platform", "console"},
+        {"run", folder, "--size", "100"},
+        {"run", folder, "--size", "0x100"},
+        {"run", folder, "--frames", "-1"},
+        {"run", folder, "--frame-time", "nan"},
+    };
+    for (const Arguments& arguments : cases) {
+        Program run(arguments);
+        EXPECT_EQ(run.Finish(), 2) << testing::PrintToString(arguments);
+        EXPECT_NE(run.errors, "");
+    }
+}
+
+TEST(Pack, ABrokenProjectLeavesTheEarlierPackageAsItWas) {
+    Game game;
+    EXPECT_EQ(game.Pack({{"Lua/Other.lua", ""}}), 1);
+    EXPECT_THAT(game.packErrors, HasSubstr("Lua/Main.lua"));
+    EXPECT_FALSE(std::filesystem::exists(game.package));
+
+    Files::Write(game.package + "/notes.txt", "not ours");
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua", "function Main() end"}}), 0);
+    const std::string descriptor = Files::Read(game.package + "/zip.json");
+
+    for (const char* broken : {"Assets/Hero.prefab", "settings.json"}) {
+        EXPECT_EQ(game.Pack({{broken, "{"}}), 1);
+        EXPECT_THAT(game.packErrors, HasSubstr(broken));
+        Files::Remove(game.project + "/" + broken);
+    }
+    EXPECT_EQ(Files::Read(game.package + "/zip.json"), descriptor);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.package), {}), 3);
+    EXPECT_EQ(Program(game.Run(someFrames)).Finish(), 0);
+}
