@@ -1,5 +1,7 @@
 #include "Engine/Content/AssetFormat.h"
 
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/AssetPath.h"
 #include "Engine/Content/AssetSource.h"
@@ -52,6 +54,10 @@ const AssetFormat formats[] = {
     {".shader", TypeOf<Shader>(), Decode<Shader>},
     {".mat", TypeOf<Material>(), ReadFields<Material>},
     {".mesh", TypeOf<Mesh>(), ReadFields<Mesh>},
+    {".anim", TypeOf<AnimationClip>(), ReadFields<AnimationClip>},
+    {".controller", TypeOf<AnimatorController>(), ReadFields<AnimatorController>},
+    {".ogg", TypeOf<AudioClip>(), Decode<AudioClip>},
+    {".wav", TypeOf<AudioClip>(), Decode<AudioClip>},
     {".ttf", TypeOf<Font>(), Decode<Font>},
 };
 

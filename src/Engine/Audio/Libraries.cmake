@@ -1,0 +1,1 @@
+use_packages(${LAYER} openal stb)

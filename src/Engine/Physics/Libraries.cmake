@@ -1,0 +1,1 @@
+use_packages(${LAYER} bullet-float64)
