@@ -1,0 +1,9 @@
+#include "Engine/Animation/EventLog.h"
+
+namespace Testing {
+
+DEFINE_TYPE(EventLog) {
+    table.Method<&EventLog::Note>("Note");
+}
+
+} // namespace Testing
