@@ -81,7 +81,10 @@ void Playhead::CollectEvents(double from, double to, std::vector<AnimationEvent>
             collect(event, period - event.time);
         }
     }
-    std::ranges::stable_sort(due, {}, &decltype(due)::value_type::first);
+    // Where two laps meet, the one that is left comes first.
+    std::ranges::stable_sort(due, {}, [&](const auto& each) {
+        return std::pair(each.first, to < from ? each.second->time : -each.second->time);
+    });
     for (const auto& [delay, event] : due) {
         passed.push_back(*event);
     }

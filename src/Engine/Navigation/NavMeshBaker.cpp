@@ -16,7 +16,7 @@ using Triangle = std::array<Vector3, 3>;
 
 constexpr int MaxCellsAcross = 2048;
 constexpr float MinCellSize = 0.01f;
-constexpr float MaxCoordinate = 1e6f;
+constexpr float MaxCellSize = 100;
 /// How many height steps make one cell size.
 constexpr float StepsPerCell = 8;
 
@@ -27,10 +27,6 @@ void Require(bool condition, const std::string& problem) {
     if (!condition) {
         throw std::runtime_error("cannot build the navigation mesh: " + problem);
     }
-}
-
-bool IsWithinWorld(Vector3 point) {
-    return point.Magnitude() < MaxCoordinate;
 }
 
 std::vector<Triangle> CollectGround(const NavMeshSource& source) {
@@ -57,7 +53,7 @@ std::vector<Triangle> CollectGround(const NavMeshSource& source) {
 Bounds BoundsOf(const std::vector<Triangle>& ground) {
     Bounds bounds{ground[0][0], {}};
     for (const Triangle& triangle : ground) {
-        Require(std::ranges::all_of(triangle, IsWithinWorld), "the ground lies too far out");
+        Require(std::ranges::all_of(triangle, IsNavigable), "the ground lies too far out");
         for (const Vector3 corner : triangle) {
             bounds.Encapsulate(corner);
         }
@@ -72,7 +68,7 @@ public:
         : source(source), stepHeight(source.cellSize / StepsPerCell),
           heightSteps(Clamp(CeilToInt(source.agentHeight / stepHeight), 3, 255)),
           climbSteps(Clamp(FloorToInt(source.agentClimb / stepHeight), 0, 255)) {
-        Require(source.cellSize >= MinCellSize && source.cellSize < MaxCoordinate,
+        Require(source.cellSize >= MinCellSize && source.cellSize <= MaxCellSize,
                 "the cell size is out of range");
     }
 
@@ -113,7 +109,7 @@ private:
             // An obstacle that stands on the ground, or hangs within head height, closes it.
             const Vector3 min = obstacle.GetMin() + Vector3::Down() * (heightSteps * stepHeight);
             const Vector3 max = obstacle.GetMax() + Vector3::Up() * stepHeight;
-            Require(IsWithinWorld(min) && IsWithinWorld(max), "an obstacle lies too far out");
+            Require(IsNavigable(min) && IsNavigable(max), "an obstacle lies too far out");
             rcMarkBoxArea(&context, &min.x, &max.x, RC_NULL_AREA, *space);
         }
         const int radius = Clamp(CeilToInt(source.agentRadius / source.cellSize), 0, 127);

@@ -41,7 +41,7 @@ NavMeshQuery::NavMeshQuery(const NavMeshSource& source)
 
 std::optional<NavMeshHit> NavMeshQuery::Raycast(Vector3 source, Vector3 target) const {
     const std::optional<Place> start = Locate(source, reach);
-    if (!start || !std::isfinite(Vector3::Distance(source, target))) {
+    if (!start || !IsNavigable(target)) {
         return HitAt(source, source);
     }
     std::vector<dtPolyRef> crossed(polygonCount);
@@ -95,7 +95,7 @@ std::optional<NavMeshHit> NavMeshQuery::FindClosestEdge(Vector3 source) const {
 }
 
 std::optional<NavMeshQuery::Place> NavMeshQuery::Locate(Vector3 point, float maxDistance) const {
-    if (!point.IsFinite() || !(maxDistance >= 0)) {
+    if (!IsNavigable(point) || !(maxDistance >= 0)) {
         return std::nullopt;
     }
     // Detour turns the box into grid numbers unchecked, so it must stay near the mesh.
