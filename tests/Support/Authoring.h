@@ -20,7 +20,8 @@ Ref<T> Author(const std::string& name, std::string_view json) {
 
 /// A component on a new object, which wakes with its fields set.
 template <class T>
-Handle<T> Spawn(std::string_view json = "{}", const Handle<SceneObject>& object = SceneObject::Create()) {
+Handle<T> Spawn(std::string_view json = "{}",
+                const Handle<SceneObject>& object = SceneObject::Create()) {
     object->SetActive(false);
     const Handle<T> component = object->AddComponent<T>();
     ReadFields(*component, json);

@@ -29,7 +29,8 @@ inline std::string MakeWav(const std::string& data, WavFormat format = {}) {
     const std::string header = number(format.encoding, 2) + number(format.channels, 2) +
                                number(format.frequency, 4) + number(format.frequency * frame, 4) +
                                number(frame, 2) + number(format.bits, 2);
-    return chunk("RIFF", "WAVE" + chunk("fmt ", header) + chunk("LIST", "odd") + chunk("data", data));
+    return chunk("RIFF",
+                 "WAVE" + chunk("fmt ", header) + chunk("LIST", "odd") + chunk("data", data));
 }
 
 inline std::string SilentWav(std::size_t milliseconds) {

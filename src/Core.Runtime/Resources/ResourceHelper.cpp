@@ -5,6 +5,8 @@
 #include "Core.Runtime/Resources/AtlasRule.h"
 #include "Core.Runtime/Resources/PathUtils.h"
 #include "Core.Runtime/Resources/ResourceNode.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/TextAsset.h"
@@ -167,6 +169,10 @@ Ref<Material> ResourceHelper::LoadMaterial(const std::string& path) {
     return Load<Material>(path);
 }
 
+Ref<AnimationClip> ResourceHelper::LoadAnimationClip(const std::string& path) {
+    return Load<AnimationClip>(path);
+}
+
 Ref<Shader> ResourceHelper::LoadShader(const std::string& path) {
     return Load<Shader>(path);
 }
@@ -230,6 +236,11 @@ void ResourceHelper::LoadOfTypeAsync(const std::string& path, const Type& type,
     OpenAsync(path, [&type, loaded](const Opened& resource) {
         HandOver(resource, resource.bundle->LoadAsset(resource.assetName, type), loaded);
     });
+}
+
+void ResourceHelper::LoadAudioClipAsync(const std::string& path,
+                                        Callback<void(Ref<AudioClip>)> loaded) {
+    LoadAsync<AudioClip>(path, [loaded](const Ref<AudioClip>& clip, auto&) { loaded(clip); });
 }
 
 void ResourceHelper::LoadLevelAssetBundleAsync(const std::string& path,

@@ -160,7 +160,8 @@ const AnimatorTransition* Animator::FindTransition() const {
     };
     for (const AnimatorTransition& transition : machine.fromAnyState) {
         const bool leadsHere = &machine.states[transition.target] == current.state;
-        if (CanTake(transition) && (!leadsHere || std::ranges::any_of(transition.when, isTrigger))) {
+        if (CanTake(transition) &&
+            (!leadsHere || std::ranges::any_of(transition.when, isTrigger))) {
             return &transition;
         }
     }

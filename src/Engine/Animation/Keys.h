@@ -33,7 +33,8 @@ public:
         if constexpr (requires { key.value * 1.0f; } && !std::is_same_v<T, bool>) {
             if (next != keys.end() && interpolation != Interpolation::Step) {
                 const float t = InverseLerp(key.time, next->time, time);
-                const float eased = interpolation == Interpolation::Smooth ? t * t * (3 - 2 * t) : t;
+                const float eased =
+                    interpolation == Interpolation::Smooth ? t * t * (3 - 2 * t) : t;
                 return key.value + (next->value - key.value) * eased;
             }
         }

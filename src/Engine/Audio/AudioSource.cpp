@@ -117,7 +117,8 @@ void AudioSource::SetPaused(bool value) {
 }
 
 VoiceMix AudioSource::Mix() const {
-    VoiceMix mix{.gain = mute ? 0 : volume, .pitch = Clamp(pitch, MinPitch, MaxPitch), .loop = loop};
+    VoiceMix mix{
+        .gain = mute ? 0 : volume, .pitch = Clamp(pitch, MinPitch, MaxPitch), .loop = loop};
     if (const float blend = Clamp01(spatialBlend); blend > 0) {
         const Vector3 offset = AudioListener::Locate(GetTransform().GetPosition());
         const float focus = 1 - Clamp01(spread / 360);

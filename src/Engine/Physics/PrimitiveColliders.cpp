@@ -29,7 +29,8 @@ void SphereCollider::SetRadius(float value) {
 }
 
 CollisionShape SphereCollider::MakeShape(Vector3 scale) const {
-    return CapsuleShape{radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
+    return CapsuleShape{radius *
+                        std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
 }
 
 DEFINE_TYPE(CapsuleCollider) {

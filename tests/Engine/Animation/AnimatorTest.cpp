@@ -15,9 +15,9 @@ namespace {
 
 /// Holds its object at `x`.
 Ref<AnimationClip> Pose(const char* name, int x, float length, const char* wrapMode) {
-    return Author<AnimationClip>(
-        name, fmt::format(R"({{"length": {}, "wrapMode": "{}",
-            "tracks": [{{"localPosition": [[0, [{}, 0, 0]]]}}]}})", length, wrapMode, x));
+    return Author<AnimationClip>(name, fmt::format(R"({{"length": {}, "wrapMode": "{}",
+            "tracks": [{{"localPosition": [[0, [{}, 0, 0]]]}}]}})",
+                                                   length, wrapMode, x));
 }
 
 class Soldier : public testing::Test {

@@ -1,6 +1,6 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioListener.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Scene/Transform.h"
 #include "Support/Authoring.h"
@@ -33,8 +33,13 @@ protected:
     };
 
     HeardSound() {
-        const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, Frequency, 0};
+        const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 Frequency,
+                                 0};
         context = alcCreateContext(device, format);
         alcMakeContextCurrent(context);
     }

@@ -25,7 +25,8 @@ TEST(Samples, EveryWavEncodingGivesTheSameSound) {
 }
 
 TEST(Samples, AnOggKeepsItsLengthAndItsChannelsApart) {
-    const Samples tone = Samples::Decode(Files::Read(SourceDirectory() + "/tests/data/LeftTone.ogg"));
+    const Samples tone =
+        Samples::Decode(Files::Read(SourceDirectory() + "/tests/data/LeftTone.ogg"));
     EXPECT_EQ(tone.channels, 2);
     EXPECT_EQ(tone.GetSeconds(), 0.75);
     const std::size_t crest = 2 * 5005;

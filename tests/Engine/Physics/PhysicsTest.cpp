@@ -1,7 +1,7 @@
+#include "Engine/Physics/Physics.h"
 #include "Engine/Base/FieldTable.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/Physics/MeshCollider.h"
-#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PrimitiveColliders.h"
 #include "Engine/Render/Mesh.h"
@@ -64,9 +64,9 @@ TEST(Physics, RaysMeetEachShapeExactlyAtItsScaledSurface) {
         collider->GetTransform().SetLocalScale({-2, 2, 2});
     }
     const std::pair<Vector2, float> rays[] = {
-        {{0, 0}, 101},  {{0.999f, 0.999f}, 101}, {{1.001f, 0}, -1},   {{10, 0.6f}, 99.2f},
-        {{20, 1}, 99},  {{20, 1.6f}, 99.2f},     {{20, 2.01f}, -1},   {{30.9f, 0.5f}, 100},
-        {{31.1f, 0}, -1}};
+        {{0, 0}, 101},       {{0.999f, 0.999f}, 101}, {{1.001f, 0}, -1},
+        {{10, 0.6f}, 99.2f}, {{20, 1}, 99},           {{20, 1.6f}, 99.2f},
+        {{20, 2.01f}, -1},   {{30.9f, 0.5f}, 100},    {{31.1f, 0}, -1}};
     for (const auto& [origin, distance] : rays) {
         EXPECT_NEAR(DistanceAlongZ(Vector3::FromXY(origin)), distance, 1e-3f) << origin.x;
     }

@@ -1,5 +1,7 @@
 #include "Core.Runtime/Resources/ResourceHelper.h"
 #include "Core.Runtime/Resources/ResourceNode.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 #include "LuaWarps/Bindings/Resources/ResourceWraps.h"
@@ -37,6 +39,7 @@ void ResourceHelperWrap::Register(Module& module) {
         .Function<&ResourceHelper::LoadTextAssetToDic>("LoadTextAssetToDic")
         .Function<&ResourceHelper::LoadTexture>("LoadTexture", noOwner)
         .Function<&ResourceHelper::LoadShader>("LoadShader")
+        .Function<&ResourceHelper::LoadAnimationClip>("LoadAnimationClip")
         .Function<&ResourceHelper::LoadSprite>("LoadSprite", noOwner)
         .Function("LoadGameObjectAsync",
                   [](Helper& self, string path, bool addResNode, Helper::InstanceLoaded loaded) {
@@ -49,6 +52,7 @@ void ResourceHelperWrap::Register(Module& module) {
                   })
         .Function<&ResourceHelper::LoadObjectAsync>("LoadObjectAsync")
         .Function<&ResourceHelper::LoadLevelAssetBundle>("LoadLevelAssetBundle")
+        .Function<&ResourceHelper::LoadAudioClipAsync>("LoadAudioClipAsync")
         .Function<&ResourceHelper::LoadLevelAssetBundleAsync>("LoadLevelAssetBundleAsync")
         .Function<&ResourceHelper::Update>("Update")
         .Function<&ResourceHelper::UseReleaseResource>("UseReleaseResource")
