@@ -15,14 +15,19 @@
 #include "Support/Directories.h"
 #include "Support/ExpectedLog.h"
 #include "Support/Frames.h"
+#include "Support/Pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace Testing {
-
 namespace {
+
+template <class Event, class... Fields>
+void Post(Fields... fields) {
+    Input::Post(Event{fields...});
+}
 
 LuaState& PublishTestLibrary() {
     LuaState& state = *LuaState::Main();
@@ -49,6 +54,13 @@ LuaState& PublishTestLibrary() {
                       Input::Post(MouseMoveEvent{position});
                       Input::Post(MouseButtonEvent{0, isDown});
                   })
+        .Function<&OpenScreen>("OpenScreen")
+        .Function<&Post<KeyEvent, KeyCode, bool>>("PostKey")
+        .Function<&Post<TextEvent, std::string>>("PostText")
+        .Function<&Post<MouseMoveEvent, Vector2>>("PostMouseMove")
+        .Function<&Post<MouseButtonEvent, int, bool>>("PostMouseButton")
+        .Function<&Post<WheelEvent, Vector2>>("PostWheel")
+        .Function<&Post<TouchEvent, int, TouchPhase, Vector2>>("PostTouch")
         .Property<&SourceDirectory>("sourceDirectory")
         .Property<&ScratchDirectory>("scratchDirectory");
     return state;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -65,6 +66,7 @@ struct Devices {
     std::array<Switch, mouseButtonCount> mouseButtons;
     std::vector<KeyStroke> keyStrokes;
     std::vector<Touch> touches;
+    std::optional<int> mouseFinger;
     Vector2 mousePosition;
     Vector2 mouseDelta;
     Vector2 scrollDelta;
@@ -131,6 +133,9 @@ struct Devices {
     }
 
     bool Apply(const MouseButtonEvent& event) {
+        if (static_cast<size_t>(event.button) >= mouseButtonCount) {
+            return true;
+        }
         Switch& button = mouseButtons[event.button];
         if (button.wentUp) {
             return false;
@@ -155,9 +160,15 @@ struct Devices {
         } else {
             return false;
         }
-        if (touch == touches.begin()) {
+        if (touch->phase == TouchPhase::Began && touches.size() == 1) {
+            mouseFinger = touch->fingerId;
+        }
+        if (touch->fingerId == mouseFinger) {
             mousePosition = touch->position;
             mouseButtons[0].Set(!HasEnded(*touch));
+            if (HasEnded(*touch)) {
+                mouseFinger.reset();
+            }
         }
         return true;
     }

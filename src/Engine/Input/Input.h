@@ -17,8 +17,8 @@ struct KeyStroke {
 };
 
 /// The state of mouse, touches and keys, which stays the same throughout a frame. Positions are
-/// pixels of the screen, from the bottom left. The first touch also acts as the mouse and its
-/// primary button. Main thread.
+/// pixels of the screen, from the bottom left. A finger that lands on an untouched screen also acts
+/// as the mouse and its primary button. Main thread.
 class Input {
 public:
     /// The event takes effect at the start of the next frame, or of a later one where it would

@@ -90,6 +90,16 @@ void RenderTexture::Upload(bool isNew) {
     }
 }
 
+void RenderTexture::TearDown() {
+    Texture::TearDown();
+    Release();
+    isLent = false;
+    std::erase(idleTemporaries, this);
+    if (active == this) {
+        active = nullptr;
+    }
+}
+
 void RenderTexture::BindAsTarget() {
     const bool isNew = framebuffer.Create();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.GetName());

@@ -27,7 +27,7 @@ public:
     int GetWidth() const override { return width; }
     int GetHeight() const override { return height; }
 
-    /// Frees the pixels. The next use makes them anew.
+    /// Frees the pixels, as destroying it does. The next use makes them anew.
     void Release();
 
     /// Throws if no window is open. The area must lie inside.
@@ -39,6 +39,7 @@ public:
 
 private:
     void Upload(bool isNew) override;
+    void TearDown() override;
 
     int width;
     int height;

@@ -18,6 +18,8 @@ class Texture2D : public Texture {
     DECLARE_TYPE(Texture2D, Texture)
 
 public:
+    static constexpr int defaultJpegQuality = 75;
+
     /// From the bytes of a PNG or JPEG file. Throws if they are not.
     static Ref<Texture2D> Decode(std::string_view bytes);
 
@@ -67,7 +69,9 @@ public:
     void ReadPixels(Rect area, int x, int y);
 
     std::string EncodeToPNG() const { return bitmap.EncodePng(); }
-    std::string EncodeToJPG(int quality = 75) const { return bitmap.EncodeJpeg(quality); }
+    std::string EncodeToJPG(int quality = defaultJpegQuality) const {
+        return bitmap.EncodeJpeg(quality);
+    }
 
 private:
     void Upload(bool isNew) override;

@@ -6,6 +6,8 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Content/AssetBundle.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Events/EventTrigger.h"
 #include "Engine/UI/RectTransform.h"
@@ -17,11 +19,7 @@
 // A callback only pushes its handles, for which a declaration is enough.
 inline namespace Engine {
 class AudioClip;
-class Camera;
-class Sprite;
 class TextInfo;
-class Texture;
-class Texture2D;
 } // namespace Engine
 namespace UIExpand {
 class TableView;

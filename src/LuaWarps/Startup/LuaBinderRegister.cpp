@@ -9,6 +9,7 @@
 #include "LuaWarps/Bindings/Network/NetworkWraps.h"
 #include "LuaWarps/Bindings/Os/OsWraps.h"
 #include "LuaWarps/Bindings/Packaging/PackagingWraps.h"
+#include "LuaWarps/Bindings/Render/RenderWraps.h"
 #include "LuaWarps/Bindings/Resources/ResourceWraps.h"
 #include "LuaWarps/Bindings/Sdk/SdkWraps.h"
 #include "LuaWarps/Bindings/Tween/TweenWraps.h"
@@ -65,6 +66,7 @@ void PublishPlatform(const Module& global) {
     Publish<WebWrap>(engine.Open("Web"));
 
     // Drawing and input
+    Publish<TextureWrap, MaterialWrap, RendererWrap, CameraWrap, InputWrap>(engine);
 
     // The UI
     Publish<CanvasWrap>(engine);

@@ -64,7 +64,9 @@ TEST(Input, ATouchShowsEveryPhaseAndTheFirstActsAsTheMouse) {
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
 
+    Input::Post(TouchEvent{3, TouchPhase::Moved, {8, 8}});
     RunFrames();
+    EXPECT_FALSE(Input::GetMouseButton(0));
     ASSERT_EQ(Input::GetTouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
 }

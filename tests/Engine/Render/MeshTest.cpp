@@ -1,5 +1,10 @@
+#include "Engine/Content/AssetBundle.h"
+#include "Engine/Scene/Instantiate.h"
 #include "Props.h"
 #include "Support/Pictures.h"
+#include "Support/TestProject.h"
+
+#include <gmock/gmock.h>
 
 using namespace Testing;
 
@@ -38,4 +43,30 @@ TEST(Mesh, RecalculatedNormalsPointOutOfClockwiseFaces) {
     const std::vector<Vector3> outward = cube->GetNormals();
     cube->RecalculateNormals();
     EXPECT_EQ(cube->GetNormals(), outward);
+}
+
+TEST(Mesh, AnAuthoredShapeDrawsWithItsAuthoredMaterial) {
+    OpenScreen();
+    AddFlatCamera();
+    PackProject({{"Assets/Sum.shader", R"(@shader Game/Sum
+                    @pass
+                    @fragment
+                    uniform vec4 _A, _B;
+                    uniform float _Blue;
+                    void main() { o_Color = _A + _B + vec4(0, 0, _Blue, 0); })"},
+                 {"Assets/Sum.mat", R"({"shader": "Assets/Sum.shader",
+                    "properties": {"_A": "#ff0000", "_B": [0, 0.4, 0], "_Blue": 0.2}})"},
+                 {"Assets/Ball.prefab", R"({"components": [
+                    {"type": "MeshFilter", "mesh": "builtin/Meshes/Sphere.mesh"},
+                    {"type": "MeshRenderer", "materials": ["Assets/Sum.mat"]}]})"}});
+    const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(BundleDirectory() + "assets.bundle");
+    Instantiate(
+        Handle<SceneObject>(bundle->LoadAsset("Ball", TypeOf<SceneObject>()).As<SceneObject>()));
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(PixelIs(picture, 32, 38, {1, 0.4f, 0.2f}));
+    EXPECT_TRUE(PixelIs(picture, 38, 38, Color::Black()));
+
+    const Project broken{{"Assets/a.mesh", R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})"}};
+    EXPECT_THAT([&] { PackProject(broken); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("triangles")));
 }

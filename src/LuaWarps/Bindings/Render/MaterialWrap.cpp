@@ -1,0 +1,79 @@
+#include "Engine/Render/Material.h"
+#include "LuaWarps/Bindings/Render/RenderWraps.h"
+
+/// A property's name, or the number that `Shader.PropertyToID` gave for it.
+template <>
+struct Binding::Marshal<PropertyId> {
+    static PropertyId Read(lua_State* L, int index) {
+        if (Marshal<int>::Test(L, index)) {
+            return Marshal<int>::Read(L, index);
+        }
+        return Marshal<std::string_view>::Read(L, index);
+    }
+    static bool Test(lua_State* L, int index) {
+        return Marshal<int>::Test(L, index) || Marshal<std::string_view>::Test(L, index);
+    }
+    static std::string Name() { return "string|integer"; }
+};
+
+namespace {
+
+template <class T>
+Binding::ClassBinder<T> WithProperties(Binding::ClassBinder<T> binder) {
+    return binder.template Function<&T::GetFloat>("GetFloat")
+        .template Function<&T::SetFloat>("SetFloat")
+        .template Function<&T::GetColor>("GetColor")
+        .template Function<&T::SetColor>("SetColor")
+        .template Function<&T::GetVector>("GetVector")
+        .template Function<&T::SetVector>("SetVector")
+        .template Function<&T::GetTexture>("GetTexture")
+        .template Function<&T::SetTexture>("SetTexture")
+        .template Function<&T::GetTextureScale>("GetTextureScale")
+        .template Function<&T::SetTextureScale>("SetTextureScale")
+        .template Function<&T::GetTextureOffset>("GetTextureOffset")
+        .template Function<&T::SetTextureOffset>("SetTextureOffset");
+}
+
+template <class Value, Value (ShaderProperties::*get)(PropertyId) const>
+Value GetGlobal(PropertyId id) {
+    return (Shader::GetGlobals().*get)(id);
+}
+
+template <class Value, void (ShaderProperties::*set)(PropertyId, Value)>
+void SetGlobal(PropertyId id, Value value) {
+    (Shader::GetGlobals().*set)(id, std::move(value));
+}
+
+} // namespace
+
+void MaterialWrap::Register(Module& module) {
+    using P = ShaderProperties;
+    module.Class<Shader>("Shader")
+        .Function<&Shader::Find>("Find")
+        .Function("PropertyToID",
+                  [](std::string_view name) { return PropertyId(name).GetNumber(); })
+        .Function<&GetGlobal<float, &P::GetFloat>>("GetGlobalFloat")
+        .Function<&SetGlobal<float, &P::SetFloat>>("SetGlobalFloat")
+        .Function<&GetGlobal<Color, &P::GetColor>>("GetGlobalColor")
+        .Function<&SetGlobal<Color, &P::SetColor>>("SetGlobalColor")
+        .Function<&GetGlobal<Vector4, &P::GetVector>>("GetGlobalVector")
+        .Function<&SetGlobal<Vector4, &P::SetVector>>("SetGlobalVector")
+        .Function<&GetGlobal<Ref<Texture>, &P::GetTexture>>("GetGlobalTexture")
+        .Function<&SetGlobal<Ref<Texture>, &P::SetTexture>>("SetGlobalTexture")
+        .Property<&Shader::GetRenderQueue>("renderQueue")
+        .Property<&Shader::GetPassCount>("passCount");
+
+    WithProperties(module.Class<Material>("Material"))
+        .Constructor<Ref<Shader>>()
+        .Constructor([](const Material& original) { return original.Copy(); })
+        .Function<&Material::HasProperty>("HasProperty")
+        .Property<&Material::GetShader, &Material::SetShader>("shader")
+        .Property<&Material::GetRenderQueue, &Material::SetRenderQueue>("renderQueue")
+        .Property<&Material::GetMainColor, &Material::SetMainColor>("color")
+        .Property<&Material::GetMainTexture, &Material::SetMainTexture>("mainTexture");
+
+    WithProperties(module.Class<MaterialPropertyBlock>("MaterialPropertyBlock"))
+        .Constructor<>()
+        .Function<&MaterialPropertyBlock::Clear>("Clear")
+        .Property<&MaterialPropertyBlock::IsEmpty>("isEmpty");
+}

@@ -1,0 +1,20 @@
+local Input, KeyCode = Engine.Input, Engine.KeyCode
+
+case("keys are known by name and by number", function()
+    Test.PostKey(KeyCode.F1, true)
+    waitFrames()
+    assert(Input.GetKeyDown(282) and Input.anyKeyDown)
+    assert(not Input.GetKey(-5))
+    raises('no input named "Jump"', Input.GetButton, "Jump")
+end)
+
+case("a touch is a copy that outlives its frame", function()
+    Test.PostTouch(4, Engine.TouchPhase.Began, Vector2(3, 5))
+    waitFrames()
+    local touch = Input.GetTouch(0)
+    Test.PostTouch(4, Engine.TouchPhase.Ended, Vector2(9, 9))
+    waitFrames(2)
+    equal(Input.touchCount, 0)
+    equal(touch.phase, Engine.TouchPhase.Began)
+    equal(touch.position, Vector2(3, 5))
+end)
