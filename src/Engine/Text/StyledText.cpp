@@ -169,7 +169,7 @@ private:
 } // namespace
 
 StyledText StyledText::Parse(std::string_view text, Markup markup) {
-    return Parser(markup).Parse(text);
+    return Parser(markup).Parse(text.substr(0, maxBytes));
 }
 
 } // namespace Engine

@@ -51,6 +51,9 @@ struct TextLink {
 /// A text whose markup has been read. Tags stay in it as hidden characters, so that an index into
 /// the string is also an index into `characters`.
 struct StyledText {
+    /// What follows this many bytes is dropped: no screen holds it, and each costs a quad.
+    static constexpr std::size_t maxBytes = 1 << 20;
+
     /// Never fails: a tag that is not closed lasts to the end, and one that closes nothing is text.
     static StyledText Parse(std::string_view text, Markup markup);
 

@@ -11,6 +11,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Events/EventTrigger.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SdfText.h"
 #include "LuaWarps/Delegates/ForeignRecords.h"
 #include "Scripting/Binding/ScriptCallback.h"
 #include "Sdk/AccountSignIn.h"
@@ -19,7 +20,6 @@
 // A callback only pushes its handles, for which a declaration is enough.
 inline namespace Engine {
 class AudioClip;
-class TextInfo;
 } // namespace Engine
 namespace UIExpand {
 class TableView;

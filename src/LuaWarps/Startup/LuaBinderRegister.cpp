@@ -12,6 +12,7 @@
 #include "LuaWarps/Bindings/Render/RenderWraps.h"
 #include "LuaWarps/Bindings/Resources/ResourceWraps.h"
 #include "LuaWarps/Bindings/Sdk/SdkWraps.h"
+#include "LuaWarps/Bindings/Text/TextWraps.h"
 #include "LuaWarps/Bindings/Tween/TweenWraps.h"
 #include "LuaWarps/Bindings/UI/UIWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
@@ -75,6 +76,9 @@ void PublishPlatform(const Module& global) {
     Publish<EventSystemWrap>(engine.Open("EventSystem"));
 
     // Text
+    Publish<FontWrap>(engine);
+    Publish<TextWrap>(engine.Open("UI"));
+    Publish<SdfTextWrap>(global.Open("SdfText"));
 
     // Animation, particles, sound, physics and navigation
 
