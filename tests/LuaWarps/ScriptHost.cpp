@@ -49,7 +49,6 @@ LuaState& PublishTestLibrary() {
                   [](int width, int height) {
                       return Bitmap(width, height, {255, 255, 255, 255}).EncodePng();
                   })
-        .Function("Type", [](std::string text) { Input::Post(TextEvent{std::move(text)}); })
         .Function("Mouse",
                   [](Vector2 position, bool isDown) {
                       Input::Post(MouseMoveEvent{position});

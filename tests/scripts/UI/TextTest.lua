@@ -47,7 +47,7 @@ for name, kind in pairs({ plain = UI, ["distance-field"] = SdfText }) do
 
         Screens.click(350, 15)
         assert(field.isFocused)
-        Test.Type("axb中c")
+        Test.PostText("axb中c")
         waitFrames(2)
         field.text = "Ab中"
         equal(table.concat(changes, "|"), "Ab中")
