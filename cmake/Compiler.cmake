@@ -22,6 +22,10 @@ if(SANITIZERS)
     add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${SANITIZERS})
 endif()
+if(SANITIZERS STREQUAL "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # asio has fences, which TSan does not model; the locks beside them it does.
+    add_compile_options(-Wno-tsan)
+endif()
 
 # With paths relative to the checkout, every checkout shares one cache.
 find_program(CCACHE ccache)
