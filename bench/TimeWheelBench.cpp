@@ -29,8 +29,8 @@ void Timers(benchmark::State& state) {
     Random random(1);
     const Action handler = [] {};
 
-    // Warm, and with its records as shuffled as a long session leaves them.
-    for (int i = 0; i < 3; ++i) {
+    // Warm, and with its memory as shuffled as a long session leaves it.
+    for (int lived = 0; lived < 500'000; lived += pending) {
         Live(wheel, random, handler, pending);
     }
     {

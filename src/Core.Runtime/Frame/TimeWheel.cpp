@@ -5,26 +5,6 @@
 
 #include <bit>
 
-void TimeWheel::Link::Leave() {
-    previous->next = next;
-    next->previous = previous;
-    previous = next = this;
-}
-
-void TimeWheel::Link::Append(Link& link) {
-    link.Leave();
-    link.previous = previous;
-    link.next = this;
-    previous = previous->next = &link;
-}
-
-void TimeWheel::Link::AppendAllOf(Link& head) {
-    // Join the two rings into one, then take the other head out of it.
-    std::swap(previous->next, head.previous->next);
-    std::swap(previous, head.previous);
-    head.Leave();
-}
-
 int TimeWheel::Add(std::int64_t delayMs, Action handler) {
     return Start(delayMs, std::move(handler));
 }
@@ -38,21 +18,18 @@ int TimeWheel::Add(std::int64_t delayMs, std::int64_t cycleMs, Callback<bool(int
 }
 
 void TimeWheel::Remove(int id) {
-    Timer*& entry = Find(id);
-    if (!entry) {
-        return;
+    // Rarely enough to spread the cost of the sweep over the cancellations that called for it.
+    if (Erase(id) && ++staleEntries > static_cast<std::ptrdiff_t>(timers.size() + slotCount)) {
+        DropStaleEntries();
     }
-    Timer& timer = *entry;
-    entry = std::exchange(timer.nextInBucket, nullptr);
-    timer.id = 0;
-    spare.Append(timer);
-    // The handler dies last: its target's destructor may use the wheel.
-    const Handler dropped = std::move(timer.handler);
 }
 
 void TimeWheel::Clear() {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        Remove(records[i].id);
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        Remove(timers[i].id);
+    }
+    while (!displaced.empty()) {
+        Remove(displaced.begin()->first);
     }
 }
 
@@ -64,86 +41,147 @@ void TimeWheel::Tick(float seconds) {
     for (; spareMicroseconds >= tickMicroseconds; spareMicroseconds -= tickMicroseconds) {
         Advance();
     }
-    while (!due.IsAlone()) {
-        Fire(static_cast<Timer&>(*due.next));
-    }
+    FireDueTimers();
 }
 
 int TimeWheel::Start(std::int64_t delayMs, Handler handler) {
-    Timer& timer = TakeSpare();
-    timer.id = NextId();
-    timer.handler = std::move(handler);
-    Find(timer.id) = &timer;
-    Schedule(timer, delayMs);
-    return timer.id;
-}
-
-TimeWheel::Timer& TimeWheel::TakeSpare() {
-    if (!spare.IsAlone()) {
-        // The one given back last is the likeliest to be in the cache.
-        return static_cast<Timer&>(*spare.previous);
-    }
-    if (records.size() == index.size()) {
-        GrowIndex();
-    }
-    return records.emplace_back();
-}
-
-int TimeWheel::NextId() {
     do {
         lastId = lastId == INT_MAX ? 1 : lastId + 1;
     } while (Find(lastId));
+
+    if (++pendingCount > timers.size()) {
+        Grow();
+    }
+    Store({lastId, std::move(handler)});
+    Schedule(lastId, delayMs);
     return lastId;
 }
 
-TimeWheel::Timer*& TimeWheel::Find(int id) {
-    Timer** entry = &index[static_cast<std::size_t>(id) & (index.size() - 1)];
-    while (*entry && (*entry)->id != id) {
-        entry = &(*entry)->nextInBucket;
+void TimeWheel::Grow() {
+    const std::size_t capacity = timers.size() * 2;
+    for (Timer& timer : std::exchange(timers, std::vector<Timer>(capacity))) {
+        if (timer.id != 0) {
+            Store(std::move(timer));
+        }
     }
-    return *entry;
+
+    // Chunks for that many timers however they spread over the slots, and as many stale entries.
+    const std::size_t wanted = std::min(capacity, slotCount) + 2 * capacity / Chunk::size;
+    for (; chunkCount < wanted; ++chunkCount) {
+        spareChunks.emplace_back();
+    }
 }
 
-void TimeWheel::GrowIndex() {
-    index.assign(index.size() * 2, nullptr);
-    for (Timer& timer : records) {
-        timer.nextInBucket = nullptr;
-        Find(timer.id) = &timer;
+void TimeWheel::Store(Timer timer) {
+    Timer& home = HomeOf(timer.id);
+    if (home.id != 0) {
+        displaced.emplace(home.id, std::move(home));
     }
+    home = std::move(timer);
 }
 
-void TimeWheel::Schedule(Timer& timer, std::int64_t delayMs) {
+TimeWheel::Timer* TimeWheel::Find(int id) {
+    if (Timer& home = HomeOf(id); home.id == id && id != 0) {
+        return &home;
+    }
+    const auto found = displaced.find(id);
+    return found == displaced.end() ? nullptr : &found->second;
+}
+
+bool TimeWheel::Erase(int id) {
+    Timer* const timer = Find(id);
+    if (!timer) {
+        return false;
+    }
+    // The handler dies last: its target's destructor may use the wheel.
+    const Handler dropped = std::move(timer->handler);
+    timer->id = 0;
+    --pendingCount;
+    if (timer != &HomeOf(id)) {
+        displaced.erase(id);
+    }
+    return true;
+}
+
+void TimeWheel::Push(Queue& queue, Entry entry) {
+    if (queue.empty() || queue.back().count == Chunk::size) {
+        if (spareChunks.empty()) {
+            spareChunks.emplace_back();
+            ++chunkCount;
+        }
+        queue.splice(queue.end(), spareChunks, spareChunks.begin());
+    }
+    Chunk& last = queue.back();
+    last.entries[last.count++] = entry;
+}
+
+TimeWheel::Entry TimeWheel::Pop(Queue& queue) {
+    Chunk& first = queue.front();
+    const Entry entry = first.entries[first.taken++];
+    if (first.taken == first.count) {
+        first.taken = first.count = 0;
+        spareChunks.splice(spareChunks.begin(), queue, queue.begin());
+    }
+    return entry;
+}
+
+void TimeWheel::DropStaleEntries() {
+    for (auto& wheel : wheels) {
+        for (Queue& slot : wheel) {
+            for (Queue old = std::exchange(slot, {}); !old.empty();) {
+                if (const Entry entry = Pop(old); Find(entry.id)) {
+                    Push(slot, entry);
+                }
+            }
+        }
+    }
+    staleEntries = 0;
+}
+
+void TimeWheel::Schedule(int id, std::int64_t delayMs) {
     const auto ticks = Clamp<std::int64_t>(delayMs / tickMs, 0, UINT32_MAX);
-    timer.dueTick = nextTick + static_cast<std::uint32_t>(ticks);
-    Place(timer);
+    Place({id, nextTick + static_cast<std::uint32_t>(ticks)});
 }
 
-void TimeWheel::Place(Timer& timer) {
-    const std::uint32_t remaining = timer.dueTick - nextTick;
+void TimeWheel::Place(Entry entry) {
+    const std::uint32_t remaining = entry.dueTick - nextTick;
     const int finestThatReaches = (static_cast<int>(std::bit_width(remaining | 1)) - 1) / slotBits;
-    SlotOf(finestThatReaches, timer.dueTick).Append(timer);
+    Push(SlotOf(finestThatReaches, entry.dueTick), entry);
 }
 
-TimeWheel::Link& TimeWheel::SlotOf(int wheel, std::uint32_t tick) {
+TimeWheel::Queue& TimeWheel::SlotOf(int wheel, std::uint32_t tick) {
     return wheels[wheel][(tick >> wheel * slotBits) % (1 << slotBits)];
 }
 
 void TimeWheel::Advance() {
-    due.AppendAllOf(SlotOf(0, nextTick++));
+    due.splice(due.end(), SlotOf(0, nextTick++));
 
     // Each wheel that has come full circle takes in the next slot of the coarser one. The timers
     // are placed from this tick, not from the end of the frame, which may be many ticks later.
     for (int wheel = 1; wheel < wheelCount && nextTick % (1u << wheel * slotBits) == 0; ++wheel) {
-        for (Link& slot = SlotOf(wheel, nextTick); !slot.IsAlone();) {
-            Place(static_cast<Timer&>(*slot.next));
+        for (Queue& slot = SlotOf(wheel, nextTick); !slot.empty();) {
+            Place(Pop(slot));
         }
     }
 }
 
-void TimeWheel::Fire(Timer& timer) {
-    // Among many timers, waiting for memory would cost more than all the rest.
-    __builtin_prefetch(timer.next->next);
-    timer.Leave();
+void TimeWheel::FireDueTimers() {
+    while (!due.empty()) {
+        if (const Chunk& chunk = due.front(); chunk.taken == 0) {
+            for (const Entry& entry : std::span(chunk.entries).first(chunk.count)) {
+                __builtin_prefetch(&HomeOf(entry.id));
+            }
+        }
+        if (const Timer* const timer = Find(Pop(due).id)) {
+            Fire(*timer);
+        } else {
+            --staleEntries;
+        }
+    }
+}
+
+void TimeWheel::Fire(const Timer& timer) {
+    // The handler may cancel its timer, or make it move: only the id outlasts the call.
     const int id = timer.id;
     std::int64_t againAfterMs = 0;
     Log::Guard([&] {
@@ -155,11 +193,9 @@ void TimeWheel::Fire(Timer& timer) {
             againAfterMs = std::get<Repeating>(timer.handler)(id);
         }
     });
-
-    // The handler may have cancelled the timer, and the record may already serve another.
-    if (timer.id == id && againAfterMs > 0) {
-        Schedule(timer, againAfterMs);
+    if (againAfterMs > 0 && Find(id)) {
+        Schedule(id, againAfterMs);
     } else {
-        Remove(id);
+        Erase(id);
     }
 }

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <list>
+#include <memory_resource>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 /// Timers on a grid of 20 ms ticks, in four wheels of 256 slots. Adding, cancelling and firing take
-/// constant time, and allocate nothing once as many timers have been pending before. One thread.
+/// constant time, and allocate nothing once the wheel is warm. One thread.
 ///
 /// A timer with a delay of d ms fires at the (d / 20 + 1)-th tick after it was added. Ids count up
 /// from 1. A handler may use the wheel freely; what it throws is logged and ends only its timer.
@@ -39,58 +41,67 @@ public:
 private:
     static constexpr int slotBits = 8;
     static constexpr int wheelCount = 4;
-
-    /// A place in a ring of timers, or the ring's head.
-    struct Link {
-        Link() = default;
-        Link(const Link&) = delete;
-
-        bool IsAlone() const { return next == this; }
-        void Leave();
-        void Append(Link& link);
-        void AppendAllOf(Link& head);
-
-        Link* previous = this;
-        Link* next = this;
-    };
+    static constexpr std::size_t slotCount = wheelCount << slotBits;
 
     /// Returns the delay until it fires again, or 0.
     using Repeating = Callback<std::int64_t(int)>;
     using Handler = std::variant<Action, Callback<void(int)>, Repeating>;
 
-    /// Exactly one cache line.
-    struct alignas(64) Timer : Link {
-        /// 0 while the record is spare.
+    struct Timer {
+        /// 0 for a free place.
         int id = 0;
-        std::uint32_t dueTick = 0;
-        Timer* nextInBucket = nullptr;
         Handler handler;
     };
 
+    // Among many timers, waiting for memory would cost more than all the rest. So slots hold small
+    // entries side by side, which cascade without touching their timers. The entry of a cancelled
+    // timer stays behind, and is skipped.
+    struct Entry {
+        int id;
+        std::uint32_t dueTick;
+    };
+    struct Chunk {
+        static constexpr std::size_t size = 28;
+
+        std::uint16_t taken = 0;
+        std::uint16_t count = 0;
+        std::array<Entry, size> entries;
+    };
+    using Queue = std::list<Chunk>;
+
     int Start(std::int64_t delayMs, Handler handler);
-    Timer& TakeSpare();
-    int NextId();
+    void Grow();
+    void Store(Timer timer);
+    Timer& HomeOf(int id) { return timers[static_cast<std::size_t>(id) & (timers.size() - 1)]; }
+    Timer* Find(int id);
+    bool Erase(int id);
 
-    /// The pointer that leads to the timer with that id, or the null one where it would be.
-    Timer*& Find(int id);
-    void GrowIndex();
+    void Push(Queue& queue, Entry entry);
+    Entry Pop(Queue& queue);
+    void DropStaleEntries();
 
-    void Schedule(Timer& timer, std::int64_t delayMs);
-    void Place(Timer& timer);
-    Link& SlotOf(int wheel, std::uint32_t tick);
+    void Schedule(int id, std::int64_t delayMs);
+    void Place(Entry entry);
+    Queue& SlotOf(int wheel, std::uint32_t tick);
     void Advance();
-    void Fire(Timer& timer);
+    void FireDueTimers();
+    void Fire(const Timer& timer);
 
-    std::array<std::array<Link, 1 << slotBits>, wheelCount> wheels;
-    Link due;
-    Link spare;
-    std::deque<Timer> records;
+    std::array<std::array<Queue, 1 << slotBits>, wheelCount> wheels;
+    Queue due;
+    Queue spareChunks;
+    std::size_t chunkCount = 0;
 
-    /// Chains of timers by the low bits of their ids. Ids come in sequence, so chains are short and
-    /// new timers touch neighbouring memory.
-    std::vector<Timer*> index = std::vector<Timer*>(16);
+    /// By the low bits of their ids, which come in sequence. A timer that is still pending when its
+    /// place comes round again moves to `displaced`.
+    std::vector<Timer> timers = std::vector<Timer>(64);
+    std::pmr::unsynchronized_pool_resource displacedMemory;
+    std::pmr::unordered_map<int, Timer> displaced{&displacedMemory};
 
+    std::size_t pendingCount = 0;
+    std::ptrdiff_t staleEntries = 0;
     int lastId = 0;
+
     /// Wraps around together with the coarsest wheel.
     std::uint32_t nextTick = 0;
     std::int64_t spareMicroseconds = 0;

@@ -66,6 +66,20 @@ TEST(TimeWheel, HandlersMayCancelAddAndThrow) {
     EXPECT_EQ(trace, "bc");
 }
 
+TEST(TimeWheel, OldTimersKeepTheirOrderThroughAStormOfCancellations) {
+    TimeWheel wheel;
+    std::vector<int> fired;
+    for (int i = 0; i < 3; ++i) {
+        wheel.Add(9000, [&](int id) { fired.push_back(id); });
+    }
+    for (int i = 0; i < 5000; ++i) {
+        wheel.Remove(wheel.Add(9000, [] { ADD_FAILURE(); }));
+    }
+    wheel.Remove(2);
+    wheel.Tick(10);
+    EXPECT_EQ(fired, (std::vector{1, 3}));
+}
+
 TEST(TimeWheel, APeriodicTimerGoesOnUntilItSaysNo) {
     TimeWheel wheel;
     std::vector<int> ticks;
