@@ -14,6 +14,7 @@
 #include "Scripting/LuaConst.h"
 #include "Support/Directories.h"
 #include "Support/ExpectedLog.h"
+#include "Support/Sounds.h"
 #include "Support/Frames.h"
 #include "Support/Pictures.h"
 
@@ -37,6 +38,7 @@ LuaState& PublishTestLibrary() {
         .Function<&ExpectWarning>("ExpectWarning", Binding::Defaults(1))
         .Function<&ExpectError>("ExpectError", Binding::Defaults(1))
         .Function<&CountLogged>("CountLogged")
+        .Function("SilentWav", [](int milliseconds) { return SilentWav(milliseconds); })
         .Function("UseResources",
                   [](std::vector<std::string> paths, std::vector<std::string> contents) {
                       Project project;

@@ -8,6 +8,8 @@ inline namespace Engine {
 /// Each particle draws its own value between the two. Authored as a number or [min, max].
 struct FloatRange {
     float Draw(Random& random) const { return LerpUnclamped(min, max, random.Value()); }
+    /// Keeps the ratio of its ends.
+    void ScaleTo(float newMax) { *this = {std::isnormal(max) ? min / max * newMax : newMax, newMax}; }
 
     float min = 0;
     float max = min;

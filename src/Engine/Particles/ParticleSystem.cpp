@@ -76,10 +76,6 @@ void ParticleSystem::ForEachSystem(bool withChildren, Visit visit) {
     });
 }
 
-void ParticleSystem::SetStartSize(float size) {
-    startSize = {std::isnormal(startSize.max) ? startSize.min / startSize.max * size : size, size};
-}
-
 void ParticleSystem::Play(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) {
         if (!system.IsPaused() && !system.IsEmitting()) {

@@ -37,7 +37,7 @@ public:
 
     /// Of a range: its upper end. Setting it scales the range.
     float GetStartSize() const { return startSize.max; }
-    void SetStartSize(float size);
+    void SetStartSize(float size) { startSize.ScaleTo(size); }
 
     /// Goes on after `Pause` or `Simulate`; otherwise begins to emit, unless it already does.
     void Play(bool withChildren = true);

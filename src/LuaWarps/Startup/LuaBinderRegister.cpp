@@ -1,11 +1,13 @@
 #include "LuaWarps/Startup/LuaBinderRegister.h"
 
 #include "LuaWarps/Bindings/App/AppWraps.h"
+#include "LuaWarps/Bindings/Audio/AudioWraps.h"
 #include "LuaWarps/Bindings/Curves/CurveWraps.h"
 #include "LuaWarps/Bindings/Engine/ContentWraps.h"
 #include "LuaWarps/Bindings/Engine/CoreWraps.h"
 #include "LuaWarps/Bindings/Engine/WebWrap.h"
 #include "LuaWarps/Bindings/Math/MathWraps.h"
+#include "LuaWarps/Bindings/Motion/MotionWraps.h"
 #include "LuaWarps/Bindings/Network/NetworkWraps.h"
 #include "LuaWarps/Bindings/Os/OsWraps.h"
 #include "LuaWarps/Bindings/Packaging/PackagingWraps.h"
@@ -30,6 +32,7 @@ void Publish(Module module) {
 void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The application frame
     Publish<CustomCurveCfgWrap>(global);
+    Publish<AudioManagerWrap>(global);
     Publish<GameMainWrap, GameManagerWrap, ChineseConvertLetterWrap>(global);
 
     // Resources, packaging and updates
@@ -81,6 +84,7 @@ void PublishPlatform(const Module& global) {
     Publish<SdfTextWrap>(global.Open("SdfText"));
 
     // Animation, particles, sound, physics and navigation
+    Publish<AnimationWrap, ParticleWrap, AudioWrap, PhysicsWrap, NavigationWrap>(engine);
 
     // Tweens
     Publish<TweenWrap, TweensWrap>(global.Open("Tween"));
