@@ -3,6 +3,7 @@
 #include "Cli/EditorProject.h"
 #include "Cli/Signals.h"
 #include "Core.Runtime/Packaging/Zip.h"
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Content/SceneLoading.h"
 #include "Engine/Os/Files.h"
@@ -61,6 +62,7 @@ int RunCommand::Execute() const {
     SetFrameTime(frameTime);
 
     const Window screen(window);
+    const auto sound = window.headless ? nullptr : std::make_unique<AudioDevice>();
     if (SceneLoading::Load("Boot", LoadSceneMode::Single)) {
         Loop::Run(frames);
     }

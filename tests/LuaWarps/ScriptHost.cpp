@@ -14,9 +14,9 @@
 #include "Scripting/LuaConst.h"
 #include "Support/Directories.h"
 #include "Support/ExpectedLog.h"
-#include "Support/Sounds.h"
 #include "Support/Frames.h"
 #include "Support/Pictures.h"
+#include "Support/Sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -50,7 +50,7 @@ float AudioSource::GetTime() const {
 }
 
 void AudioSource::SetTime(float seconds) {
-    const float time = Clamp(seconds, 0.0f, clip ? clip->GetLength() : 0);
+    const float time = Clamp(seconds, 0.0f, std::numeric_limits<float>::max());
     if (voice) {
         voice.emplace(clip, Mix(), time).SetPaused(paused);
     } else {

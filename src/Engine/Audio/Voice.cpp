@@ -10,7 +10,9 @@ inline namespace Engine {
 
 Voice::Voice(Ref<AudioClip> clip, const VoiceMix& mix, double time)
     : clip(std::move(clip)), mix(mix), time(time) {
-    if (AudioDevice::IsOpen() && time < this->clip->GetSamples().GetSeconds()) {
+    // Folds a time beyond the end back into a loop, or ends at once.
+    FollowFrames(0);
+    if (AudioDevice::IsOpen() && !ended) {
         TakeChannel();
     }
 }

@@ -9,7 +9,9 @@ inline namespace Engine {
 struct FloatRange {
     float Draw(Random& random) const { return LerpUnclamped(min, max, random.Value()); }
     /// Keeps the ratio of its ends.
-    void ScaleTo(float newMax) { *this = {std::isnormal(max) ? min / max * newMax : newMax, newMax}; }
+    void ScaleTo(float newMax) {
+        *this = {std::isnormal(max) ? min / max * newMax : newMax, newMax};
+    }
 
     float min = 0;
     float max = min;

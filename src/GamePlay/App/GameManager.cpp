@@ -22,6 +22,7 @@
 #include "GamePlay/App/AssetsUtil.h"
 #include "GamePlay/App/DecompressedUI.h"
 #include "GamePlay/App/GameMain.h"
+#include "GamePlay/Audio/AudioManager.h"
 #include "Scripting/LuaClient.h"
 
 namespace {
@@ -46,6 +47,7 @@ void AfterStepDelay(const Action& action) {
 
 void StartManagers() {
     Log::Message("{}", UnityMain::Instance()->GetName());
+    AudioManager::GetInstance()->Init();
     NetworkManager::GetInstance()->Init();
 }
 

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
 
 inline namespace Engine {
 
@@ -113,11 +114,21 @@ private:
 
 void WriteResourceMap(const ProjectFiles& files, const BundlePlan& plan, const fs::path& output) {
     Json resources = Json::array();
+    const auto list = [&](const std::string& resourcePath, const std::string& path) {
+        resources.push_back({{"resourceName", path},
+                             {"resourcePath", resourcePath},
+                             {"assetBundleName", plan.GetBundleOf(path)}});
+    };
+    std::set<std::string> bareNames;
     for (const auto& [path, bytes] : files) {
-        if (AssetFormat::IsLoadable(path)) {
-            resources.push_back({{"resourceName", path},
-                                 {"resourcePath", path},
-                                 {"assetBundleName", plan.GetBundleOf(path)}});
+        if (!AssetFormat::IsLoadable(path)) {
+            continue;
+        }
+        list(path, path);
+        // The host asks for a few assets by a name alone, such as the sound "ui_click".
+        if (const fs::path file = path;
+            file.parent_path() == "Assets" && bareNames.insert(file.stem()).second) {
+            list(file.stem(), path);
         }
     }
     const Json map = {{"infoList", std::move(resources)}, {"depenInfoList", Json::array()}};

@@ -22,7 +22,8 @@ void AnimationWrap::Register(Module& module) {
         .Property<&AnimationState::GetClip>("clip")
         .Property<&AnimationState::GetLength>("length")
         .Property<&AnimationState::GetTime, &AnimationState::SetTime>("time")
-        .Property<&AnimationState::GetNormalizedTime, &AnimationState::SetNormalizedTime>("normalizedTime")
+        .Property<&AnimationState::GetNormalizedTime, &AnimationState::SetNormalizedTime>(
+            "normalizedTime")
         .Property<&AnimationState::GetWrapMode, &AnimationState::SetWrapMode>("wrapMode")
         .Variable<&AnimationState::speed>("speed")
         .Variable<&AnimationState::enabled>("enabled");

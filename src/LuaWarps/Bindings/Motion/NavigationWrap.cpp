@@ -4,8 +4,7 @@
 
 void NavigationWrap::Register(Module& module) {
     module.Class<NavMeshData>("NavMeshData");
-    module.Class<NavMeshSurface>("NavMeshSurface")
-        .Variable<&NavMeshSurface::data>("data");
+    module.Class<NavMeshSurface>("NavMeshSurface").Variable<&NavMeshSurface::data>("data");
     module.Record<NavMeshHit>("NavMeshHit")
         .ReadOnly<&NavMeshHit::position>("position")
         .ReadOnly<&NavMeshHit::distance>("distance");

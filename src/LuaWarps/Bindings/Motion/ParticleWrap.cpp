@@ -35,7 +35,10 @@ void ParticleWrap::Register(Module& module) {
         .Function<&ParticleSystem::Clear>("Clear", Defaults(true))
         .Function<&ParticleSystem::Simulate>("Simulate", Defaults(true, true))
         .Function<&ParticleSystem::Emit>("Emit")
-        .Function("GetParticles", [](ParticleSystem& system) -> std::span<const Particle> { return system.GetParticles(); })
+        .Function("GetParticles",
+                  [](ParticleSystem& system) -> std::span<const Particle> {
+                      return system.GetParticles();
+                  })
         .Function<&ParticleSystem::SetParticles>("SetParticles")
         .Property<&ParticleSystem::GetParticleCount>("particleCount")
         .Property<&ParticleSystem::IsPlaying>("isPlaying")
@@ -43,8 +46,10 @@ void ParticleWrap::Register(Module& module) {
         .Property<&ParticleSystem::IsEmitting>("isEmitting")
         .Property<&ParticleSystem::GetStartColor, &ParticleSystem::SetStartColor>("startColor")
         .Property<&ParticleSystem::GetStartSize, &ParticleSystem::SetStartSize>("startSize")
-        .Property<&GetUpperEnd<&ParticleSystem::startSpeed>, &SetUpperEnd<&ParticleSystem::startSpeed>>("startSpeed")
-        .Property<&GetUpperEnd<&ParticleSystem::startLifetime>, &SetUpperEnd<&ParticleSystem::startLifetime>>("startLifetime")
+        .Property<&GetUpperEnd<&ParticleSystem::startSpeed>,
+                  &SetUpperEnd<&ParticleSystem::startSpeed>>("startSpeed")
+        .Property<&GetUpperEnd<&ParticleSystem::startLifetime>,
+                  &SetUpperEnd<&ParticleSystem::startLifetime>>("startLifetime")
         .Variable<&ParticleSystem::playOnAwake>("playOnAwake")
         .Variable<&ParticleSystem::simulationSpeed>("simulationSpeed")
         .Variable<&ParticleSystem::useAutoRandomSeed>("useAutoRandomSeed")

@@ -37,8 +37,7 @@ void PhysicsWrap::Register(Module& module) {
     module.Class<Collider2D>("Collider2D")
         .Function<&Collider2D::OverlapPoint>("OverlapPoint")
         .Variable<&Collider2D::offset>("offset");
-    module.Class<BoxCollider2D>("BoxCollider2D")
-        .Variable<&BoxCollider2D::size>("size");
+    module.Class<BoxCollider2D>("BoxCollider2D").Variable<&BoxCollider2D::size>("size");
     module.Class<CircleCollider2D>("CircleCollider2D")
         .Variable<&CircleCollider2D::radius>("radius");
     module.Class<PolygonCollider2D>("PolygonCollider2D")
