@@ -23,10 +23,10 @@ constexpr std::size_t fileSize = 100'000;
 /// Two frames, then two delays of 0.05 s.
 constexpr double prescribedWaits = 2 / 60.0 + 0.1;
 
-constexpr const char* mainScript = R"(function Main()
+constexpr const char* mainScript = R"lua(function Main()
     print("Main " .. io.open("/proc/self/status"):read("*a"):match("VmHWM:%s*(%d+)"))
     Engine.Application.Quit(0)
-end)";
+end)lua";
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -1,6 +1,5 @@
 #include "Core.Runtime/Packaging/Zip.h"
 
-#include "Core.Runtime/Frame/GameClient.h"
 #include "Core.Runtime/Frame/MainThreadActionQueue.h"
 #include "Core.Runtime/Packaging/LargeFileDownloadHandler.h"
 #include "Core.Runtime/Packaging/ZipPacker.h"
@@ -8,11 +7,12 @@
 #include "Core.Runtime/Resources/PathUtils.h"
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Content/ZipReader.h"
 #include "Engine/Os/Files.h"
 #include "Engine/Os/ThreadPool.h"
-#include "Engine/Scene/Component.h"
+#include "Engine/Web/WebClient.h"
 #include "Engine/Web/WebRequest.h"
 
 #include <algorithm>
@@ -59,13 +59,20 @@ void PostCompletion(const Zip::Completion& endCall, const std::string& result) {
     MainThreadActionQueue::Add([endCall, result] { endCall(result); });
 }
 
+/// Runs `work` on an unpacking thread, and `endCall` with its text on the main thread.
+void RunOnThread(std::function<std::string(const std::stop_token&)> work, Zip::Completion endCall) {
+    Immortal<Unpacking>().threads.Run([=](const std::stop_token& stop) {
+        try {
+            PostCompletion(endCall, work(stop));
+        } catch (const std::exception& error) {
+            PostCompletion(endCall, DescribeFailure(error.what()));
+        }
+    });
+}
+
 std::string FlushToDisk(const std::string& folder) {
-    try {
-        OpenFile(folder, OpenFile::Read).FlushFileSystem();
-        return Zip::succeeded;
-    } catch (const std::exception& error) {
-        return DescribeFailure(error.what());
-    }
+    OpenFile(folder, OpenFile::Read).FlushFileSystem();
+    return Zip::succeeded;
 }
 
 /// One call of `UnZipFiles`; its archives' completions keep it alive.
@@ -80,10 +87,8 @@ public:
         if (archives.empty()) {
             Finish(Zip::succeeded);
         } else if (finished == archives.size()) {
-            const Zip::Completion finish(this, &UnpackRun::Finish);
-            Immortal<Unpacking>().threads.Run([finish, folder = folder](const std::stop_token&) {
-                PostCompletion(finish, FlushToDisk(folder));
-            });
+            RunOnThread([folder = folder](auto&) { return FlushToDisk(folder); },
+                        {this, &UnpackRun::Finish});
         }
         while (started < archives.size() && started - finished < maxThread) {
             Zip::UnzipStreamingAsset(archives[started++], folder, updateCall,
@@ -125,26 +130,24 @@ void ExtractFile(ZipReader& reader, const ZipReader::Entry& entry, const std::st
     reader.Read(entry, [&file](std::string_view piece) { file.WriteAll(piece); });
 }
 
-/// On a phone the packaged files lie inside the application package, where only a web request can
-/// read them, and the zip reader needs a file.
-Routine CopyAndUnzip(std::string url, std::string copy, Ref<LargeFileDownloadHandler> handler,
-                     std::string targetPath, Zip::Progress updateCall, Zip::Completion endCall) {
-    const Ref<WebRequest> request = WebRequest::Get(url);
-    request->SetDownloadHandler(handler);
-    co_await request->Send();
-
-    if (request->GetResponse().Failed()) {
-        handler->Cancel();
-        Log::Warning("{}", request->GetResponse().errorText);
-        PostCompletion(endCall, "zip : " + url + " not found !");
-        co_return;
+/// On a phone the packaged files lie inside the application package, where only their URL reaches
+/// them, and the zip reader needs a file. Copying here, not in a routine, keeps the speed of
+/// unpacking apart from the frame rate.
+std::string CopyAndUnzip(const std::string& url, const std::string& copy,
+                         const std::string& targetPath, const Zip::Progress& updateCall,
+                         const std::stop_token& stop) {
+    LargeFileDownloadHandler handler(copyBufferSize, copy);
+    const ScopeExit deleteCopy([&handler] { handler.Cancel(); });
+    const WebResponse response = WebClient::Fetch(
+        {url}, {.onData = [&handler](std::string_view chunk) { handler.ReceiveData(chunk); }},
+        stop);
+    if (response.Failed()) {
+        Log::Warning("{}", response.errorText);
+        return "zip : " + url + " not found !";
     }
+    handler.CompleteContent();
     Log::Message("UnzipStreamingAsset_alreadyAlloczipPath:{}targetPath:{}", url, targetPath);
-    Zip::DoUnObbStreamingAsset(copy, targetPath, updateCall,
-                               [copy, endCall](const std::string& result) {
-                                   Files::Remove(copy);
-                                   endCall(result);
-                               });
+    return Zip::UnZip(copy, targetPath, updateCall, stop);
 }
 
 } // namespace
@@ -218,9 +221,9 @@ void Zip::UnzipStreamingAsset(const std::string& zipFileName, const std::string&
         }
         const std::string copy =
             Files::JoinInside(PathUtils::GetPersistentPath("Cache/"), zipFileName);
-        const auto handler = MakeRef<LargeFileDownloadHandler>(copyBufferSize, copy);
-        GameClient::Get()->GetHost().StartRoutine(
-            CopyAndUnzip(url, copy, handler, targetPath, updateCall, endCall));
+        RunOnThread(
+            [=](auto& stop) { return CopyAndUnzip(url, copy, targetPath, updateCall, stop); },
+            endCall);
     } catch (const std::exception& error) {
         PostCompletion(endCall, DescribeFailure(error.what()));
     }
@@ -228,9 +231,8 @@ void Zip::UnzipStreamingAsset(const std::string& zipFileName, const std::string&
 
 void Zip::DoUnObbStreamingAsset(std::string zipFilePath, std::string targetPath,
                                 Progress updateCall, Completion endCall) {
-    Immortal<Unpacking>().threads.Run([=](const std::stop_token& stop) {
-        PostCompletion(endCall, UnZip(zipFilePath, targetPath, updateCall, stop));
-    });
+    RunOnThread([=](auto& stop) { return UnZip(zipFilePath, targetPath, updateCall, stop); },
+                std::move(endCall));
 }
 
 void Zip::WaitForThreads() {
