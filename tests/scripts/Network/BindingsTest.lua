@@ -13,6 +13,8 @@ case("New makes a manager beside the shared one", function()
 end)
 
 case("a manager may be collected while it is connecting", function()
+    -- The refused connection may be reported before or after the manager is gone.
+    Network.OnDisconnect = function() end
     NetworkManager.New():SendConnect("127.0.0.1", 1)
     collectgarbage()
     waitFrames(2)

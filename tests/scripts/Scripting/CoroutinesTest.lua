@@ -6,14 +6,17 @@ case("waits follow the engine's clocks, and hooks are called", function()
         _G[hook] = function() calls[#calls + 1] = hook end
     end
     local frame = Time.frameCount
-    WaitForNextFrame()
+    waitFrames(3)
     WaitForEndOfFrame()
-    equal(table.concat(calls, " "), "LateUpdate FixedUpdate Update LateUpdate")
+    -- Three frames of 0.02 s hold at least one fixed step of 0.05 s, which comes before the update.
+    local order = table.concat(calls, " ")
+    assert(order:find("FixedUpdate Update", 1, true), order)
+    equal((order:gsub("FixedUpdate ", "")), "LateUpdate Update LateUpdate Update LateUpdate Update LateUpdate")
     FixedUpdate, Update, LateUpdate = nil, nil, nil
 
     Time.timeScale = 0.5
     WaitForSeconds(0.1)
-    equal(Time.frameCount, frame + 11)
+    equal(Time.frameCount, frame + 13)
     Time.timeScale = 1
 end)
 
@@ -45,7 +48,7 @@ case("a stopped coroutine goes no further", function()
 end)
 
 case("an error ends one coroutine, and is logged with its place", function()
-    Test.ExpectError("CoroutinesTest.lua:51: lost\nstack traceback:")
+    Test.ExpectError("CoroutinesTest.lua:54: lost\nstack traceback:")
     StartCoroutine(function()
         WaitForNextFrame()
         error("lost")
