@@ -33,7 +33,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The application frame
     Publish<CustomCurveCfgWrap>(global);
     Publish<AudioManagerWrap>(global);
-    Publish<GameMainWrap, GameManagerWrap, ChineseConvertLetterWrap>(global);
+    Publish<GameMainWrap, GameManagerWrap, ChineseConvertLetterWrap, GameHelperWrap>(global);
 
     // Resources, packaging and updates
     Publish<GameObjectPoolWrap, ObjectPoolManagerWrap, PoolGameObjectWrap>(global);

@@ -5,3 +5,4 @@
 DECLARE_WRAP(GameMainWrap);
 DECLARE_WRAP(GameManagerWrap);
 DECLARE_WRAP(ChineseConvertLetterWrap);
+DECLARE_WRAP(GameHelperWrap);
