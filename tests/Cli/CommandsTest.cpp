@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -129,6 +130,18 @@ TEST(Run, WrongUsageIsExplained) {
         EXPECT_EQ(run.Finish(), 2) << testing::PrintToString(arguments);
         EXPECT_NE(run.errors, "");
     }
+}
+
+TEST(Run, WithoutADisplayItSaysSoInOneLineAndPointsToHeadless) {
+    Game game;
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua", "function Main() end"}}), 0);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        unsetenv(variable);
+    }
+    Program run({"run", game.package, "--data", game.data, "--frames", "1"});
+    EXPECT_EQ(run.Finish(), 1);
+    EXPECT_THAT(run.errors, HasSubstr("--headless"));
+    EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
 }
 
 TEST(Pack, ABrokenProjectLeavesTheEarlierPackageAsItWas) {

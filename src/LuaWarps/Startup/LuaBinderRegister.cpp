@@ -52,7 +52,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // Battle
 
     // Widgets
-    Publish<EventTriggerListenerWrap, PassUIEventWrap>(global);
+    Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {

@@ -4,3 +4,4 @@
 
 DECLARE_WRAP(EventTriggerListenerWrap);
 DECLARE_WRAP(PassUIEventWrap);
+DECLARE_WRAP(GraphicRaycasterTriggerWrap);
