@@ -11,6 +11,12 @@ const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
+// The display's D-Bus client, which the window system loads, keeps a buffer that it gives back only
+// when its connection closes, and that never happens before the process ends.
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 const char* __tsan_default_options() {
     return "halt_on_error=1:second_deadlock_stack=1";
 }
