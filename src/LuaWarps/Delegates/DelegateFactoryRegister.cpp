@@ -3,6 +3,7 @@
 #include "Core.Runtime/Packaging/ZipFileList.h"
 #include "Core.Runtime/Platform/GameCenterSignature.h"
 #include "Core.Runtime/Resources/GameObjectPool.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Content/AssetBundle.h"
 #include "Engine/Math/Rect.h"
@@ -18,9 +19,6 @@
 #include "Sdk/Social.h"
 
 // A callback only pushes its handles, for which a declaration is enough.
-inline namespace Engine {
-class AudioClip;
-} // namespace Engine
 namespace UIExpand {
 class TableView;
 class TableViewCell;
