@@ -360,6 +360,15 @@ TEST_F(DesktopServices, EveryRequestIsAnsweredAndNoneWithASuccess) {
                                               "device OnCheckFCMDependResult false"));
 }
 
+TEST_F(DesktopServices, AnswerWhatADesktopKnows) {
+    EXPECT_EQ(RunLua("return Device.GetModel()").ToString(), Platform::GetDeviceModel());
+    const std::string udid = RunLua("return Device.GetUDID()").ToString();
+    EXPECT_NE(udid, "");
+    EXPECT_EQ(RunLua("return Device.GetOpenUDID()").ToString(), udid);
+    EXPECT_EQ(RunLua("return Device.GetSDCardSelfPath()").ToString(),
+              Platform::Get().persistentDataDirectory + "/External/");
+}
+
 TEST_F(DesktopServices, TheDebugSwitchKeepsOneWindowAndSetsTheConsole) {
     using namespace Core::Unity;
     const auto windowsAfter = [](bool show) {
