@@ -273,13 +273,19 @@ TEST(GameManager, CapsTheResolutionAndFitsTheCanvases) {
 }
 
 TEST(LauncherWindows, HaveEveryTextInEveryLanguage) {
-    for (const char* name : {"Update/DecompressedUI", "Update/ExitGameUI"}) {
+    const std::pair<const char*, std::vector<const char*>> windows[] = {
+        {"Update/DecompressedUI",
+         {"Title", "VerifyObbState", "DownloadObbState", "DownloadObbProgress", "DownloadObbFailed",
+          "UnzipState", "UnzipProgress", "UnzipFailed", "Retry", "Quit"}},
+        {"Update/ExitGameUI", {"Title", "Settings", "Quit"}},
+    };
+    for (const auto& [name, keys] : windows) {
         LanguageData& data = *GameHelper::LoadGOFromResource(name)->GetComponent<LanguageData>();
         for (const char* area : {"cn", "cnzh", "en", "th", "de", "jp", "it", "es", "kr", "pt"}) {
             data.area = area;
-            for (const LanguageData::LanguageText& entry : data.languagesTextList) {
-                EXPECT_NE(Strings::Format(data.GetLanguage(entry.key), {"1%", "2", "3"}), "")
-                    << entry.key << " in " << area;
+            for (const char* key : keys) {
+                EXPECT_NE(Strings::Format(data.GetLanguage(key), {"1%", "2", "3"}), "")
+                    << key << " in " << area;
             }
         }
     }
