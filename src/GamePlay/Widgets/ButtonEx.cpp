@@ -163,18 +163,11 @@ void ButtonEx::OnDestroy() {
 void ButtonEx::Bounce(float delay) {
     Tweens::KillAndClear(delayTweener);
     const float peak = bounceParam * 1.5f;
-    delayTweener = Tweens::DelayedCall(
-        delay,
-        {this,
-         [this, peak] {
-             Tweener(0, peak, bounceDuration, 0);
-             delayTweener = Tweens::DelayedCall(
-                 bounceDuration, {this, [this, peak] { Tweener(peak, 0, bounceDuration, 0); }},
-                 true);
-             delayTweener->SetTarget(Handle<Object>(this));
-         }},
-        true);
-    delayTweener->SetTarget(Handle<Object>(this));
+    delayTweener = DelayedStep(delay, [this, peak] {
+        Tweener(0, peak, bounceDuration, 0);
+        delayTweener =
+            DelayedStep(bounceDuration, [this, peak] { Tweener(peak, 0, bounceDuration, 0); });
+    });
 }
 
 void ButtonEx::Tweener(float from, float to, float duration, int time) {
@@ -219,11 +212,16 @@ void ButtonEx::DoStateTransition(SelectionState selection, bool instant) {
 }
 
 Ref<Tween> ButtonEx::ScaleTween(float from, float to, float duration) {
-    // The tween ends with the button, so that no flight scales an object that has gone.
     return Tweens::Value(
                from, to, duration,
                {this,
                 [this](float value) { GetTransform().SetLocalScale(defaultScale * (1 + value)); }})
+        ->SetTarget(Handle<Object>(this));
+}
+
+template <class Step>
+Ref<Tween> ButtonEx::DelayedStep(float delay, Step step) {
+    return Tweens::DelayedCall(delay, {this, std::move(step)}, true)
         ->SetTarget(Handle<Object>(this));
 }
 

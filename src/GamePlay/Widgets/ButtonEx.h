@@ -88,7 +88,11 @@ protected:
 private:
     static const Action& NoOp();
 
+    // Both end with the button, so that nothing scales an object that has lost it.
     Ref<Tween> ScaleTween(float from, float to, float duration);
+    /// On unscaled time.
+    template <class Step>
+    Ref<Tween> DelayedStep(float delay, Step step);
     /// Kills both the scale tween and the pending bounce step.
     void StopAnimations();
 };

@@ -226,7 +226,8 @@ case("a drag button hands its drags to the scroll view unless a callback refuses
             return allow
         end
     end
-    button:AddDragEvent(drag("begin"), drag("drag"), drag("end"))
+    local begin = DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData(drag("begin"))
+    button:AddDragEvent(begin, drag("drag"), drag("end"))
 
     local function dragFrom(y)
         Screens.mouse(50, y, true)
