@@ -198,6 +198,7 @@ case("a destroyed button stops its wobble and its pending bounce", function()
     local left = transform.localScale.x
     WaitForSeconds(0.5)
     equal(transform.localScale.x, left)
+    Object.DestroyImmediate(transform.gameObject)
 
     local shown = newButton()
     shown.bounceWhenEnable = true
