@@ -17,6 +17,8 @@
 #include "LuaWarps/Bindings/Text/TextWraps.h"
 #include "LuaWarps/Bindings/Tween/TweenWraps.h"
 #include "LuaWarps/Bindings/UI/UIWraps.h"
+#include "LuaWarps/Bindings/UIExpand/ButtonWraps.h"
+#include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
@@ -53,6 +55,11 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);
+    Publish<ButtonExWrap, DragButtonExWrap, LongPressButtonExWrap, ColliderButtonWrap,
+            UnityExtendsWrap>(global);
+    Publish<UIExpand_UIChangerBaseWrap, UIExpand_ColorChangerWrap, UIExpand_MaterialChangerWrap,
+            UIExpand_SpriteChangerWrap, UIExpand_RectSizeChangerWrap, UIExpand_TextureChangerWrap,
+            UIExpand_UIGroupBaseWrap, UIExpand_UIChangerGroupWrap>(global.Open("UIExpand"));
 }
 
 void PublishPlatform(const Module& global) {
