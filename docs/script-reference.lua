@@ -14,11 +14,53 @@ AnimationClipEvent = {}
 ---@type fun(body: function?, self?: table): AnimationClipEvent.EventCallBack
 AnimationClipEvent.EventCallBack = nil
 
+---@class AudioManager: Lang.Object
+---@field maxCountPerClip integer
+---@field maxRunningAudio integer
+---@field minDistance integer
+---@field maxDistance integer
+---@field bgmPath string
+---@field volumeScaleBGM number
+---@field volumeScale2D number
+---@field volumeScale3D number
+---@field volumeSettingBGM number
+---@field volumeSetting2D number
+---@field volumeSetting3D number
+---@field GetInstance fun(): AudioManager
+---@field Init fun(self: AudioManager)
+---@field PlayHitAudio fun(self: AudioManager, a2: Vector3, a3: integer, a4: integer)
+---@field SetMusicVolume fun(self: AudioManager, a2: number)
+---@field GetMusicVolume fun(self: AudioManager): number
+---@field SetEffectVolume fun(self: AudioManager, a2: number)
+---@field PlayAudioSpeech fun(self: AudioManager, a2: string, a3?: number)
+---@field StopSpeech fun(self: AudioManager)
+---@field PlayLoopAudio fun(self: AudioManager, a2: string, a3?: number): integer
+---@field StopLoopAudio fun(self: AudioManager, a2: integer)
+---@field PlayAudio2D fun(self: AudioManager, a2: string, a3?: number)
+---@field PlayAudioOverride2D fun(self: AudioManager, a2: string, a3?: number)
+---@field PlayAudio3D fun(self: AudioManager, a2: string, a3: Vector3, a4?: boolean, a5?: integer): Engine.AudioSource
+---@field FadeInBGM fun(self: AudioManager, a2: integer, a3?: Lang.Action_float)
+---@field FadeOutBGM fun(self: AudioManager, a2: integer, a3?: Lang.Action)
+---@field PlayCGBGM fun(self: AudioManager, a2: string)
+---@field StopCGBGM fun(self: AudioManager)
+---@field PlayBGM fun(self: AudioManager, a2: integer, a3: string, a4?: Lang.Action_float)
+---@field Update fun(self: AudioManager)
+---@field StopBGM fun(self: AudioManager)
+---@field PlayClick fun()
+---@field New fun(): AudioManager
+AudioManager = {}
+
 ---@class ChatSDKModule
 ---@field Awake fun(): integer
 ---@field Release fun(): integer
 ---@field CallSDK fun(a1: integer, a2: string)
 ChatSDKModule = {}
+
+---@class ChineseConvertLetter: Lang.Object
+---@field GetInstance fun(): ChineseConvertLetter
+---@field GetSpellCode fun(a1: string): string
+---@field New fun(): ChineseConvertLetter
+ChineseConvertLetter = {}
 
 ---@class CustomCurveCfg: Engine.Component
 ---@field count integer # read-only
@@ -84,7 +126,7 @@ DisType = {}
 ---@class DragButtonEx
 DragButtonEx = {}
 
----@alias DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData userdata|fun(a: userdata): boolean
+---@alias DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData userdata|fun(a: Engine.EventSystem.PointerEventData): boolean
 ---@type fun(body: function?, self?: table): DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData
 DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData = nil
 
@@ -98,6 +140,32 @@ EmojiText.VoidOnHrefClick = nil
 ---@class Engine
 Engine = {}
 
+---@class Engine.AmbientMode: Lang.Enum
+---@field Trilight Engine.AmbientMode
+---@field Flat Engine.AmbientMode
+---@field IntToEnum fun(number: integer): Engine.AmbientMode
+Engine.AmbientMode = {}
+
+---@class Engine.Animation: Engine.Component
+---@field states Lang.Array_Engine_AnimationState_ # read-only
+---@field clip Engine.AnimationClip
+---@field playAutomatically boolean
+---@field Play fun(self: Engine.Animation, a2?: string): boolean
+---@field Stop fun(self: Engine.Animation, a2?: string)
+---@field IsPlaying fun(self: Engine.Animation, a2?: string): boolean
+---@field Sample fun(self: Engine.Animation)
+---@field AddClip fun(self: Engine.Animation, a2: Engine.AnimationClip, a3: string)
+---@field GetState fun(self: Engine.Animation, a2: string): Engine.AnimationState
+---@field GetClipCount fun(self: Engine.Animation): integer
+Engine.Animation = {}
+
+---@class Engine.AnimationClip: Engine.Object
+---@field events Lang.Array_Engine_AnimationEvent_ # read-only
+---@field length number # read-only
+---@field wrapMode Engine.WrapMode
+---@field AddEvent fun(self: Engine.AnimationClip, a2: Engine.AnimationEvent)
+Engine.AnimationClip = {}
+
 ---@class Engine.AnimationCurve: Lang.Object
 ---@field keys Lang.Array_Engine_Keyframe_ # read-only
 ---@field New fun(...: Engine.Keyframe): Engine.AnimationCurve
@@ -106,6 +174,65 @@ Engine = {}
 ---@field Evaluate fun(self: Engine.AnimationCurve, a2: number): number
 ---@field AddKey fun(self: Engine.AnimationCurve, a2: Engine.Keyframe): integer
 Engine.AnimationCurve = {}
+
+---@class Engine.AnimationEvent: Lang.Object
+---@field time number
+---@field functionName string
+---@field stringParameter string
+---@field New fun(a1: number, a2: string, a3?: string): Engine.AnimationEvent
+Engine.AnimationEvent = {}
+
+---@class Engine.AnimationState: Lang.Object
+---@field name string # read-only
+---@field clip Engine.AnimationClip # read-only
+---@field length number # read-only
+---@field time number
+---@field normalizedTime number
+---@field wrapMode Engine.WrapMode
+---@field speed number
+---@field enabled boolean
+Engine.AnimationState = {}
+
+---@class Engine.Animator: Engine.Component
+---@field controller Engine.AnimatorController
+---@field speed number
+---@field cullingMode Engine.AnimatorCullingMode
+---@field GetBool fun(self: Engine.Animator, a2: string): boolean
+---@field SetBool fun(self: Engine.Animator, a2: string, a3: boolean)
+---@field GetInteger fun(self: Engine.Animator, a2: string): integer
+---@field SetInteger fun(self: Engine.Animator, a2: string, a3: integer)
+---@field GetFloat fun(self: Engine.Animator, a2: string): number
+---@field SetFloat fun(self: Engine.Animator, a2: string, a3: number)
+---@field SetTrigger fun(self: Engine.Animator, a2: string)
+---@field ResetTrigger fun(self: Engine.Animator, a2: string)
+---@field HasState fun(self: Engine.Animator, a2: string): boolean
+---@field Play fun(self: Engine.Animator, a2: string, a3?: number?)
+---@field CrossFade fun(self: Engine.Animator, a2: string, a3: number, a4?: number?)
+---@field GetCurrentStateInfo fun(self: Engine.Animator): Engine.AnimatorStateInfo
+---@field IsInTransition fun(self: Engine.Animator): boolean
+---@field Advance fun(self: Engine.Animator, a2: number)
+---@field Rebind fun(self: Engine.Animator)
+Engine.Animator = {}
+
+---@class Engine.AnimatorController: Engine.Object
+---@field animationClips Lang.Array_Engine_AnimationClip_ # read-only
+Engine.AnimatorController = {}
+
+---@class Engine.AnimatorCullingMode: Lang.Enum
+---@field AlwaysAnimate Engine.AnimatorCullingMode
+---@field CullUpdateTransforms Engine.AnimatorCullingMode
+---@field CullCompletely Engine.AnimatorCullingMode
+---@field IntToEnum fun(number: integer): Engine.AnimatorCullingMode
+Engine.AnimatorCullingMode = {}
+
+---@class Engine.AnimatorStateInfo: Lang.Object
+---@field name string # read-only
+---@field length number # read-only
+---@field normalizedTime number # read-only
+---@field loop boolean # read-only
+---@field New fun(...: any): Engine.AnimatorStateInfo
+---@field IsName fun(self: Engine.AnimatorStateInfo, a2: string): boolean
+Engine.AnimatorStateInfo = {}
 
 ---@class Engine.Application
 ---@field isFocused boolean # static # read-only
@@ -168,7 +295,12 @@ Engine.AssetBundleRequest = {}
 ---@field OnCompleted fun(self: Engine.AsyncOperation, a2: Lang.Action_Engine_AsyncOperation)
 Engine.AsyncOperation = {}
 
----@class Engine.AudioClip
+---@class Engine.AudioClip: Engine.Object
+---@field length number # read-only
+---@field samples integer # read-only
+---@field channels integer # read-only
+---@field frequency integer # read-only
+---@field Create fun(a1: string, a2: integer, a3: integer, a4: integer, a5: Engine.AudioClip.PCMReaderCallback, a6?: Engine.AudioClip.PCMSetPositionCallback): Engine.AudioClip
 Engine.AudioClip = {}
 
 ---@alias Engine.AudioClip.PCMReaderCallback userdata|fun(a: Lang.Array_number_)
@@ -178,6 +310,36 @@ Engine.AudioClip.PCMReaderCallback = nil
 ---@alias Engine.AudioClip.PCMSetPositionCallback userdata|fun(a: integer)
 ---@type fun(body: function?, self?: table): Engine.AudioClip.PCMSetPositionCallback
 Engine.AudioClip.PCMSetPositionCallback = nil
+
+---@class Engine.AudioListener: Engine.Component
+Engine.AudioListener = {}
+
+---@class Engine.AudioRolloffMode: Lang.Enum
+---@field Logarithmic Engine.AudioRolloffMode
+---@field Linear Engine.AudioRolloffMode
+---@field IntToEnum fun(number: integer): Engine.AudioRolloffMode
+Engine.AudioRolloffMode = {}
+
+---@class Engine.AudioSource: Engine.Component
+---@field isPlaying boolean # read-only
+---@field clip Engine.AudioClip
+---@field time number
+---@field volume number
+---@field playOnAwake boolean
+---@field loop boolean
+---@field mute boolean
+---@field pitch number
+---@field spatialBlend number
+---@field rolloffMode Engine.AudioRolloffMode
+---@field minDistance number
+---@field maxDistance number
+---@field spread number
+---@field Play fun(self: Engine.AudioSource)
+---@field PlayOneShot fun(self: Engine.AudioSource, a2: Engine.AudioClip, a3?: number)
+---@field Pause fun(self: Engine.AudioSource)
+---@field UnPause fun(self: Engine.AudioSource)
+---@field Stop fun(self: Engine.AudioSource)
+Engine.AudioSource = {}
 
 ---@class Engine.Bounds: Lang.Object
 ---@field center Vector3
@@ -194,24 +356,101 @@ Engine.AudioClip.PCMSetPositionCallback = nil
 ---@field Raycast fun(self: Engine.Bounds, a2: Engine.Ray): number?
 Engine.Bounds = {}
 
+---@class Engine.BoxCollider: Engine.Collider
+---@field size Vector3
+Engine.BoxCollider = {}
+
+---@class Engine.BoxCollider2D: Engine.Collider2D
+---@field size Vector2
+Engine.BoxCollider2D = {}
+
 ---@class Engine.BuiltinResources
 ---@field Load fun(a1: string): Engine.Object
 ---@field Load fun(a1: string, a2: table): Engine.Object
 Engine.BuiltinResources = {}
 
----@class Engine.Camera
+---@class Engine.Camera: Engine.Component
+---@field main Engine.Camera # static # read-only
+---@field onPreRender Engine.Camera.CameraCallback # static
+---@field onPostRender Engine.Camera.CameraCallback # static
+---@field clearFlags Engine.CameraClearFlags
+---@field backgroundColor Color
+---@field cullingMask integer
+---@field orthographic boolean
+---@field orthographicSize number
+---@field fieldOfView number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field depth number
+---@field targetTexture Engine.RenderTexture
+---@field pixelWidth integer # read-only
+---@field pixelHeight integer # read-only
+---@field aspect number # read-only
+---@field WorldToScreenPoint fun(self: Engine.Camera, a2: Vector3): Vector3
+---@field ScreenToWorldPoint fun(self: Engine.Camera, a2: Vector3): Vector3
+---@field WorldToViewportPoint fun(self: Engine.Camera, a2: Vector3): Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, a2: Vector3): Vector3
+---@field ScreenPointToRay fun(self: Engine.Camera, a2: Vector2): Engine.Ray
+---@field Render fun(self: Engine.Camera)
 Engine.Camera = {}
 
----@alias Engine.Camera.CameraCallback userdata|fun(a: userdata)
+---@alias Engine.Camera.CameraCallback userdata|fun(a: Engine.Camera)
 ---@type fun(body: function?, self?: table): Engine.Camera.CameraCallback
 Engine.Camera.CameraCallback = nil
 
----@class Engine.Canvas
+---@class Engine.CameraClearFlags: Lang.Enum
+---@field SolidColor Engine.CameraClearFlags
+---@field Depth Engine.CameraClearFlags
+---@field Nothing Engine.CameraClearFlags
+---@field IntToEnum fun(number: integer): Engine.CameraClearFlags
+Engine.CameraClearFlags = {}
+
+---@class Engine.Canvas: Engine.UI.UIComponent
+---@field renderMode Engine.RenderMode
+---@field worldCamera Engine.Camera
+---@field planeDistance number
+---@field pixelPerfect boolean
+---@field overrideSorting boolean
+---@field sortingLayerName string
+---@field sortingOrder integer
+---@field scaleFactor number # read-only
+---@field referencePixelsPerUnit number # read-only
+---@field rootCanvas Engine.Canvas # read-only
+---@field isRootCanvas boolean # read-only
+---@field willRenderCanvases Engine.Canvas.WillRenderCanvases # static
+---@field Flush fun()
 Engine.Canvas = {}
 
 ---@alias Engine.Canvas.WillRenderCanvases userdata|fun()
 ---@type fun(body: function?, self?: table): Engine.Canvas.WillRenderCanvases
 Engine.Canvas.WillRenderCanvases = nil
+
+---@class Engine.CanvasGroup: Engine.UI.UIComponent
+---@field alpha number
+---@field interactable boolean
+---@field blocksRaycasts boolean
+---@field ignoreParentGroups boolean
+Engine.CanvasGroup = {}
+
+---@class Engine.CapsuleCollider: Engine.Collider
+---@field radius number
+---@field height number
+Engine.CapsuleCollider = {}
+
+---@class Engine.CircleCollider2D: Engine.Collider2D
+---@field radius number
+Engine.CircleCollider2D = {}
+
+---@class Engine.Collider: Engine.Component
+---@field bounds Engine.Bounds # read-only
+---@field center Vector3
+---@field isTrigger boolean
+Engine.Collider = {}
+
+---@class Engine.Collider2D: Engine.Component
+---@field offset Vector2
+---@field OverlapPoint fun(self: Engine.Collider2D, a2: Vector2): boolean
+Engine.Collider2D = {}
 
 ---@class Engine.Color32: Lang.Object
 ---@field r integer
@@ -240,14 +479,185 @@ Engine.Color32 = {}
 ---@field CancelInvokes fun(self: Engine.Component)
 Engine.Component = {}
 
+---@class Engine.EventSystem
+Engine.EventSystem = {}
+
+---@class Engine.EventSystem.AxisEventData: Engine.EventSystem.BaseEventData
+---@field moveVector Vector2
+---@field moveDir Engine.EventSystem.MoveDirection
+Engine.EventSystem.AxisEventData = {}
+
+---@class Engine.EventSystem.BaseEventData: Lang.Object
+---@field used boolean # read-only
+---@field Use fun(self: Engine.EventSystem.BaseEventData)
+---@field Reset fun(self: Engine.EventSystem.BaseEventData)
+---@field New fun(): Engine.EventSystem.BaseEventData
+Engine.EventSystem.BaseEventData = {}
+
+---@class Engine.EventSystem.CustomInputModule: Engine.Component
+---@field horizontalAxis string
+---@field verticalAxis string
+---@field submitButton string
+---@field cancelButton string
+---@field inputActionsPerSecond number
+---@field repeatDelay number
+---@field forceModuleActive boolean
+---@field allowActivationOnMobileDevice boolean
+---@field inputMode Engine.EventSystem.CustomInputModule.InputMode # read-only
+---@field focusedObject Engine.SceneObject # read-only
+Engine.EventSystem.CustomInputModule = {}
+
+---@class Engine.EventSystem.CustomInputModule.InputMode: Lang.Enum
+---@field Mouse Engine.EventSystem.CustomInputModule.InputMode
+---@field Buttons Engine.EventSystem.CustomInputModule.InputMode
+---@field IntToEnum fun(number: integer): Engine.EventSystem.CustomInputModule.InputMode
+Engine.EventSystem.CustomInputModule.InputMode = {}
+
+---@class Engine.EventSystem.EventSystem: Engine.Component
+---@field current Engine.EventSystem.EventSystem # static # read-only
+---@field selected Engine.SceneObject # read-only
+---@field firstSelected Engine.SceneObject
+---@field sendNavigationEvents boolean
+---@field dragThreshold integer
+---@field SetSelected fun(self: Engine.EventSystem.EventSystem, a2: Engine.SceneObject, a3?: Engine.EventSystem.BaseEventData)
+---@field IsPointerOverObject fun(self: Engine.EventSystem.EventSystem, a2?: integer): boolean
+---@field RaycastAll fun(a1: Vector2): Lang.Array_Engine_EventSystem_RaycastResult_
+Engine.EventSystem.EventSystem = {}
+
+---@class Engine.EventSystem.EventTrigger: Engine.Component
+---@field triggers Lang.List_Engine_EventSystem_EventTrigger_Entry_ # read-only
+---@field GetEvent fun(self: Engine.EventSystem.EventTrigger, a2: Engine.EventSystem.EventTriggerType): Engine.Events.Event_BaseEventData
+Engine.EventSystem.EventTrigger = {}
+
+---@class Engine.EventSystem.EventTrigger.Entry: Lang.Object
+---@field eventID Engine.EventSystem.EventTriggerType
+---@field callback Engine.Events.Event_BaseEventData # read-only
+---@field New fun(): Engine.EventSystem.EventTrigger.Entry
+Engine.EventSystem.EventTrigger.Entry = {}
+
+---@class Engine.EventSystem.EventTriggerType: Lang.Enum
+---@field PointerEnter Engine.EventSystem.EventTriggerType
+---@field PointerExit Engine.EventSystem.EventTriggerType
+---@field PointerDown Engine.EventSystem.EventTriggerType
+---@field PointerUp Engine.EventSystem.EventTriggerType
+---@field PointerClick Engine.EventSystem.EventTriggerType
+---@field Drag Engine.EventSystem.EventTriggerType
+---@field Drop Engine.EventSystem.EventTriggerType
+---@field Scroll Engine.EventSystem.EventTriggerType
+---@field UpdateSelected Engine.EventSystem.EventTriggerType
+---@field Select Engine.EventSystem.EventTriggerType
+---@field Deselect Engine.EventSystem.EventTriggerType
+---@field Move Engine.EventSystem.EventTriggerType
+---@field InitializePotentialDrag Engine.EventSystem.EventTriggerType
+---@field BeginDrag Engine.EventSystem.EventTriggerType
+---@field EndDrag Engine.EventSystem.EventTriggerType
+---@field Submit Engine.EventSystem.EventTriggerType
+---@field Cancel Engine.EventSystem.EventTriggerType
+---@field IntToEnum fun(number: integer): Engine.EventSystem.EventTriggerType
+Engine.EventSystem.EventTriggerType = {}
+
+---@class Engine.EventSystem.GraphicRaycaster: Engine.UI.UIComponent
+---@field Raycast fun(self: Engine.EventSystem.GraphicRaycaster, a2: Vector2): Lang.Array_Engine_EventSystem_RaycastResult_
+Engine.EventSystem.GraphicRaycaster = {}
+
+---@class Engine.EventSystem.MoveDirection: Lang.Enum
+---@field Left Engine.EventSystem.MoveDirection
+---@field Up Engine.EventSystem.MoveDirection
+---@field Right Engine.EventSystem.MoveDirection
+---@field Down Engine.EventSystem.MoveDirection
+---@field None Engine.EventSystem.MoveDirection
+---@field IntToEnum fun(number: integer): Engine.EventSystem.MoveDirection
+Engine.EventSystem.MoveDirection = {}
+
+---@class Engine.EventSystem.PointerButton: Lang.Enum
+---@field Left Engine.EventSystem.PointerButton
+---@field Right Engine.EventSystem.PointerButton
+---@field Middle Engine.EventSystem.PointerButton
+---@field IntToEnum fun(number: integer): Engine.EventSystem.PointerButton
+Engine.EventSystem.PointerButton = {}
+
+---@class Engine.EventSystem.PointerEventData: Engine.EventSystem.BaseEventData
+---@field pointerId integer # read-only
+---@field button Engine.EventSystem.PointerButton
+---@field position Vector2
+---@field delta Vector2
+---@field pressPosition Vector2
+---@field scrollDelta Vector2
+---@field clickTime number
+---@field clickCount integer
+---@field eligibleForClick boolean
+---@field dragging boolean
+---@field useDragThreshold boolean
+---@field pointerEnter Engine.SceneObject # read-only
+---@field pointerPress Engine.SceneObject
+---@field lastPress Engine.SceneObject # read-only
+---@field pointerDrag Engine.SceneObject
+---@field pointerCurrentRaycast Engine.EventSystem.RaycastResult
+---@field pointerPressRaycast Engine.EventSystem.RaycastResult
+---@field hovered Lang.Array_Engine_SceneObject_ # read-only
+---@field enterEventCamera Engine.Camera # read-only
+---@field pressEventCamera Engine.Camera # read-only
+---@field New fun(): Engine.EventSystem.PointerEventData
+Engine.EventSystem.PointerEventData = {}
+
+---@class Engine.EventSystem.RaycastResult: Lang.Object
+---@field gameObject Engine.SceneObject
+---@field camera Engine.Camera
+---@field screenPosition Vector2
+---@field worldPosition Vector3
+---@field New fun(...: any): Engine.EventSystem.RaycastResult
+Engine.EventSystem.RaycastResult = {}
+
 ---@class Engine.Events
 Engine.Events = {}
+
+---@class Engine.Events.Event: Lang.Object
+---@field AddListener fun(self: Engine.Events.Event, a2: Engine.Events.Listener)
+---@field RemoveListener fun(self: Engine.Events.Event, a2: Engine.Events.Listener)
+---@field RemoveAllListeners fun(self: Engine.Events.Event)
+---@field Invoke fun(self: Engine.Events.Event)
+Engine.Events.Event = {}
+
+---@class Engine.Events.Event_BaseEventData: Lang.Object
+---@field AddListener fun(self: Engine.Events.Event_BaseEventData, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field RemoveListener fun(self: Engine.Events.Event_BaseEventData, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field RemoveAllListeners fun(self: Engine.Events.Event_BaseEventData)
+---@field Invoke fun(self: Engine.Events.Event_BaseEventData, a2: Engine.EventSystem.BaseEventData)
+Engine.Events.Event_BaseEventData = {}
+
+---@class Engine.Events.Event_Vector2: Lang.Object
+---@field AddListener fun(self: Engine.Events.Event_Vector2, a2: Engine.Events.Listener_Vector2)
+---@field RemoveListener fun(self: Engine.Events.Event_Vector2, a2: Engine.Events.Listener_Vector2)
+---@field RemoveAllListeners fun(self: Engine.Events.Event_Vector2)
+---@field Invoke fun(self: Engine.Events.Event_Vector2, a2: Vector2)
+Engine.Events.Event_Vector2 = {}
+
+---@class Engine.Events.Event_bool: Lang.Object
+---@field AddListener fun(self: Engine.Events.Event_bool, a2: Engine.Events.Listener_bool)
+---@field RemoveListener fun(self: Engine.Events.Event_bool, a2: Engine.Events.Listener_bool)
+---@field RemoveAllListeners fun(self: Engine.Events.Event_bool)
+---@field Invoke fun(self: Engine.Events.Event_bool, a2: boolean)
+Engine.Events.Event_bool = {}
+
+---@class Engine.Events.Event_float: Lang.Object
+---@field AddListener fun(self: Engine.Events.Event_float, a2: Engine.Events.Listener_float)
+---@field RemoveListener fun(self: Engine.Events.Event_float, a2: Engine.Events.Listener_float)
+---@field RemoveAllListeners fun(self: Engine.Events.Event_float)
+---@field Invoke fun(self: Engine.Events.Event_float, a2: number)
+Engine.Events.Event_float = {}
+
+---@class Engine.Events.Event_string: Lang.Object
+---@field AddListener fun(self: Engine.Events.Event_string, a2: Engine.Events.Listener_string)
+---@field RemoveListener fun(self: Engine.Events.Event_string, a2: Engine.Events.Listener_string)
+---@field RemoveAllListeners fun(self: Engine.Events.Event_string)
+---@field Invoke fun(self: Engine.Events.Event_string, a2: string)
+Engine.Events.Event_string = {}
 
 ---@alias Engine.Events.Listener userdata|fun()
 ---@type fun(body: function?, self?: table): Engine.Events.Listener
 Engine.Events.Listener = nil
 
----@alias Engine.Events.Listener_Engine_EventSystem_BaseEventData userdata|fun(a: userdata)
+---@alias Engine.Events.Listener_Engine_EventSystem_BaseEventData userdata|fun(a: Engine.EventSystem.BaseEventData)
 ---@type fun(body: function?, self?: table): Engine.Events.Listener_Engine_EventSystem_BaseEventData
 Engine.Events.Listener_Engine_EventSystem_BaseEventData = nil
 
@@ -271,6 +681,128 @@ Engine.Events.Listener_int = nil
 ---@type fun(body: function?, self?: table): Engine.Events.Listener_string
 Engine.Events.Listener_string = nil
 
+---@class Engine.FilterMode: Lang.Enum
+---@field Point Engine.FilterMode
+---@field Bilinear Engine.FilterMode
+---@field IntToEnum fun(number: integer): Engine.FilterMode
+Engine.FilterMode = {}
+
+---@class Engine.Font: Engine.Object
+---@field default Engine.Font # static # read-only
+---@field HasCharacter fun(self: Engine.Font, a2: integer): boolean
+Engine.Font = {}
+
+---@class Engine.FontStyle: Lang.Enum
+---@field Normal Engine.FontStyle
+---@field Bold Engine.FontStyle
+---@field Italic Engine.FontStyle
+---@field BoldAndItalic Engine.FontStyle
+---@field IntToEnum fun(number: integer): Engine.FontStyle
+Engine.FontStyle = {}
+
+---@class Engine.Graphics
+---@field Blit fun(a1: Engine.Texture, a2: Engine.RenderTexture, a3?: Engine.Material, a4?: integer)
+---@field Clear fun(a1: boolean, a2: boolean, a3: Color)
+Engine.Graphics = {}
+
+---@class Engine.Input
+---@field anyKey boolean # static # read-only
+---@field anyKeyDown boolean # static # read-only
+---@field inputString string # static # read-only
+---@field mousePosition Vector2 # static # read-only
+---@field mouseScrollDelta Vector2 # static # read-only
+---@field touchCount integer # static # read-only
+---@field GetKey fun(a1: Engine.KeyCode): boolean
+---@field GetKeyDown fun(a1: Engine.KeyCode): boolean
+---@field GetKeyUp fun(a1: Engine.KeyCode): boolean
+---@field GetMouseButton fun(a1: integer): boolean
+---@field GetMouseButtonDown fun(a1: integer): boolean
+---@field GetMouseButtonUp fun(a1: integer): boolean
+---@field GetTouch fun(a1: integer): Engine.Touch
+---@field GetAxis fun(a1: string): number
+---@field GetButton fun(a1: string): boolean
+---@field GetButtonDown fun(a1: string): boolean
+---@field GetButtonUp fun(a1: string): boolean
+Engine.Input = {}
+
+---@class Engine.KeyCode: Lang.Enum
+---@field None Engine.KeyCode
+---@field Backspace Engine.KeyCode
+---@field Tab Engine.KeyCode
+---@field Return Engine.KeyCode
+---@field Escape Engine.KeyCode
+---@field Space Engine.KeyCode
+---@field Alpha0 Engine.KeyCode
+---@field Alpha1 Engine.KeyCode
+---@field Alpha2 Engine.KeyCode
+---@field Alpha3 Engine.KeyCode
+---@field Alpha4 Engine.KeyCode
+---@field Alpha5 Engine.KeyCode
+---@field Alpha6 Engine.KeyCode
+---@field Alpha7 Engine.KeyCode
+---@field Alpha8 Engine.KeyCode
+---@field Alpha9 Engine.KeyCode
+---@field A Engine.KeyCode
+---@field B Engine.KeyCode
+---@field C Engine.KeyCode
+---@field D Engine.KeyCode
+---@field E Engine.KeyCode
+---@field F Engine.KeyCode
+---@field G Engine.KeyCode
+---@field H Engine.KeyCode
+---@field I Engine.KeyCode
+---@field J Engine.KeyCode
+---@field K Engine.KeyCode
+---@field L Engine.KeyCode
+---@field M Engine.KeyCode
+---@field N Engine.KeyCode
+---@field O Engine.KeyCode
+---@field P Engine.KeyCode
+---@field Q Engine.KeyCode
+---@field R Engine.KeyCode
+---@field S Engine.KeyCode
+---@field T Engine.KeyCode
+---@field U Engine.KeyCode
+---@field V Engine.KeyCode
+---@field W Engine.KeyCode
+---@field X Engine.KeyCode
+---@field Y Engine.KeyCode
+---@field Z Engine.KeyCode
+---@field Delete Engine.KeyCode
+---@field KeypadEnter Engine.KeyCode
+---@field UpArrow Engine.KeyCode
+---@field DownArrow Engine.KeyCode
+---@field RightArrow Engine.KeyCode
+---@field LeftArrow Engine.KeyCode
+---@field Insert Engine.KeyCode
+---@field Home Engine.KeyCode
+---@field End Engine.KeyCode
+---@field PageUp Engine.KeyCode
+---@field PageDown Engine.KeyCode
+---@field F1 Engine.KeyCode
+---@field F2 Engine.KeyCode
+---@field F3 Engine.KeyCode
+---@field F4 Engine.KeyCode
+---@field F5 Engine.KeyCode
+---@field F6 Engine.KeyCode
+---@field F7 Engine.KeyCode
+---@field F8 Engine.KeyCode
+---@field F9 Engine.KeyCode
+---@field F10 Engine.KeyCode
+---@field F11 Engine.KeyCode
+---@field F12 Engine.KeyCode
+---@field F13 Engine.KeyCode
+---@field F14 Engine.KeyCode
+---@field F15 Engine.KeyCode
+---@field RightShift Engine.KeyCode
+---@field LeftShift Engine.KeyCode
+---@field RightControl Engine.KeyCode
+---@field LeftControl Engine.KeyCode
+---@field RightAlt Engine.KeyCode
+---@field LeftAlt Engine.KeyCode
+---@field IntToEnum fun(number: integer): Engine.KeyCode
+Engine.KeyCode = {}
+
 ---@class Engine.Keyframe: Lang.Object
 ---@field time number
 ---@field value number
@@ -278,6 +810,19 @@ Engine.Events.Listener_string = nil
 ---@field outTangent number
 ---@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe
 Engine.Keyframe = {}
+
+---@class Engine.Light: Engine.Component
+---@field color Color
+---@field intensity number
+Engine.Light = {}
+
+---@class Engine.LineRenderer: Engine.RibbonRenderer
+---@field positionCount integer
+---@field useWorldSpace boolean
+---@field GetPosition fun(self: Engine.LineRenderer, a2: integer): Vector3
+---@field SetPosition fun(self: Engine.LineRenderer, a2: integer, a3: Vector3)
+---@field SetPositions fun(self: Engine.LineRenderer, a2: Lang.Array_Vector3_|table)
+Engine.LineRenderer = {}
 
 ---@class Engine.LoadSceneMode: Lang.Enum
 ---@field Single Engine.LoadSceneMode
@@ -291,6 +836,46 @@ Engine.LoadSceneMode = {}
 ---@field Error Engine.LogType
 ---@field IntToEnum fun(number: integer): Engine.LogType
 Engine.LogType = {}
+
+---@class Engine.Material: Engine.Object
+---@field shader Engine.Shader
+---@field renderQueue integer
+---@field color Color
+---@field mainTexture Engine.Texture
+---@field GetFloat fun(self: Engine.Material, a2: string|integer): number
+---@field SetFloat fun(self: Engine.Material, a2: string|integer, a3: number)
+---@field GetColor fun(self: Engine.Material, a2: string|integer): Color
+---@field SetColor fun(self: Engine.Material, a2: string|integer, a3: Color)
+---@field GetVector fun(self: Engine.Material, a2: string|integer): Vector4
+---@field SetVector fun(self: Engine.Material, a2: string|integer, a3: Vector4)
+---@field GetTexture fun(self: Engine.Material, a2: string|integer): Engine.Texture
+---@field SetTexture fun(self: Engine.Material, a2: string|integer, a3: Engine.Texture)
+---@field GetTextureScale fun(self: Engine.Material, a2: string|integer): Vector2
+---@field SetTextureScale fun(self: Engine.Material, a2: string|integer, a3: Vector2)
+---@field GetTextureOffset fun(self: Engine.Material, a2: string|integer): Vector2
+---@field SetTextureOffset fun(self: Engine.Material, a2: string|integer, a3: Vector2)
+---@field New fun(a1: Engine.Shader): Engine.Material
+---@field New fun(self: Engine.Material): Engine.Material
+---@field HasProperty fun(self: Engine.Material, a2: string|integer): boolean
+Engine.Material = {}
+
+---@class Engine.MaterialPropertyBlock: Lang.Object
+---@field isEmpty boolean # read-only
+---@field GetFloat fun(self: Engine.MaterialPropertyBlock, a2: string|integer): number
+---@field SetFloat fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: number)
+---@field GetColor fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Color
+---@field SetColor fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Color)
+---@field GetVector fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Vector4
+---@field SetVector fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Vector4)
+---@field GetTexture fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Engine.Texture
+---@field SetTexture fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Engine.Texture)
+---@field GetTextureScale fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Vector2
+---@field SetTextureScale fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Vector2)
+---@field GetTextureOffset fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Vector2
+---@field SetTextureOffset fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Vector2)
+---@field New fun(): Engine.MaterialPropertyBlock
+---@field Clear fun(self: Engine.MaterialPropertyBlock)
+Engine.MaterialPropertyBlock = {}
 
 ---@class Engine.Matrix4x4: Lang.Object
 ---@field identity Engine.Matrix4x4 # static # read-only
@@ -307,6 +892,55 @@ Engine.LogType = {}
 ---@field Set fun(self: Engine.Matrix4x4, a2: integer, a3: integer, a4: number)
 ---@field __mul fun(self: Engine.Matrix4x4, a2: Engine.Matrix4x4): Engine.Matrix4x4
 Engine.Matrix4x4 = {}
+
+---@class Engine.Mesh: Engine.Object
+---@field vertices Lang.Array_Vector3_
+---@field normals Lang.Array_Vector3_
+---@field colors Lang.Array_Color_
+---@field vertexCount integer # read-only
+---@field subMeshCount integer # read-only
+---@field bounds Engine.Bounds # read-only
+---@field New fun(): Engine.Mesh
+---@field CreatePrimitive fun(a1: Engine.PrimitiveType): Engine.Mesh
+---@field GetUVs fun(self: Engine.Mesh, a2: integer): Lang.Array_Vector2_
+---@field SetUVs fun(self: Engine.Mesh, a2: integer, a3: Lang.Array_Vector2_|table)
+---@field GetTriangles fun(self: Engine.Mesh, a2?: integer): Lang.Array_integer_
+---@field SetTriangles fun(self: Engine.Mesh, a2: Lang.Array_integer_|table, a3?: integer)
+---@field Clear fun(self: Engine.Mesh)
+---@field RecalculateNormals fun(self: Engine.Mesh)
+Engine.Mesh = {}
+
+---@class Engine.MeshCollider: Engine.Collider
+---@field sharedMesh Engine.Mesh
+Engine.MeshCollider = {}
+
+---@class Engine.MeshFilter: Engine.Component
+---@field mesh Engine.Mesh
+---@field sharedMesh Engine.Mesh
+Engine.MeshFilter = {}
+
+---@class Engine.MeshRenderer: Engine.Renderer
+Engine.MeshRenderer = {}
+
+---@class Engine.NavMesh
+---@field Raycast fun(a1: Vector3, a2: Vector3): Engine.NavMeshHit?
+---@field CalculatePath fun(a1: Vector3, a2: Vector3): Lang.Array_Vector3_
+---@field SamplePosition fun(a1: Vector3, a2: number): Engine.NavMeshHit?
+---@field FindClosestEdge fun(a1: Vector3): Engine.NavMeshHit?
+Engine.NavMesh = {}
+
+---@class Engine.NavMeshData: Engine.Object
+Engine.NavMeshData = {}
+
+---@class Engine.NavMeshHit: Lang.Object
+---@field position Vector3 # read-only
+---@field distance number # read-only
+---@field New fun(...: any): Engine.NavMeshHit
+Engine.NavMeshHit = {}
+
+---@class Engine.NavMeshSurface: Engine.Component
+---@field data Engine.NavMeshData
+Engine.NavMeshSurface = {}
 
 ---@class Engine.NetworkReachability: Lang.Enum
 ---@field NotReachable Engine.NetworkReachability
@@ -325,6 +959,75 @@ Engine.NetworkReachability = {}
 ---@field GetInstanceID fun(self: Engine.Object): integer
 Engine.Object = {}
 
+---@class Engine.Particle: Lang.Object
+---@field position Vector3
+---@field velocity Vector3
+---@field remainingLifetime number
+---@field startLifetime number
+---@field startSize number
+---@field rotation number
+---@field angularVelocity number
+---@field startColor Color
+---@field New fun(...: any): Engine.Particle
+Engine.Particle = {}
+
+---@class Engine.ParticleFacing: Lang.Enum
+---@field Camera Engine.ParticleFacing
+---@field Up Engine.ParticleFacing
+---@field IntToEnum fun(number: integer): Engine.ParticleFacing
+Engine.ParticleFacing = {}
+
+---@class Engine.ParticleSpace: Lang.Enum
+---@field Local Engine.ParticleSpace
+---@field World Engine.ParticleSpace
+---@field IntToEnum fun(number: integer): Engine.ParticleSpace
+Engine.ParticleSpace = {}
+
+---@class Engine.ParticleSystem: Engine.Renderer
+---@field particleCount integer # read-only
+---@field isPlaying boolean # read-only
+---@field isPaused boolean # read-only
+---@field isEmitting boolean # read-only
+---@field startColor Color
+---@field startSize number
+---@field startSpeed number
+---@field startLifetime number
+---@field playOnAwake boolean
+---@field simulationSpeed number
+---@field useAutoRandomSeed boolean
+---@field randomSeed integer
+---@field duration number
+---@field loop boolean
+---@field startDelay number
+---@field emissionRate number
+---@field maxParticles integer
+---@field gravityModifier number
+---@field simulationSpace Engine.ParticleSpace
+---@field facing Engine.ParticleFacing
+---@field Play fun(self: Engine.ParticleSystem, a2?: boolean)
+---@field Pause fun(self: Engine.ParticleSystem, a2?: boolean)
+---@field Stop fun(self: Engine.ParticleSystem, a2?: boolean)
+---@field Clear fun(self: Engine.ParticleSystem, a2?: boolean)
+---@field Simulate fun(self: Engine.ParticleSystem, a2: number, a3?: boolean, a4?: boolean)
+---@field Emit fun(self: Engine.ParticleSystem, a2: integer)
+---@field GetParticles fun(self: Engine.ParticleSystem): Lang.Array_Engine_Particle_
+---@field SetParticles fun(self: Engine.ParticleSystem, a2: Lang.Array_Engine_Particle_|table)
+Engine.ParticleSystem = {}
+
+---@class Engine.Physics
+---@field AllLayers any
+---@field DefaultRaycastLayers any
+---@field Raycast fun(a1: Engine.Ray, a2?: number, a3?: integer): Engine.RaycastHit?
+---@field RaycastAll fun(a1: Engine.Ray, a2?: number, a3?: integer): Lang.Array_Engine_RaycastHit_
+---@field OverlapSphere fun(a1: Vector3, a2: number, a3?: integer): Lang.Array_Engine_Collider_
+---@field OverlapBox fun(a1: Vector3, a2: Vector3, a3?: Quaternion, a4?: integer): Lang.Array_Engine_Collider_
+Engine.Physics = {}
+
+---@class Engine.Physics2D
+---@field Raycast fun(a1: Vector2, a2: Vector2, a3?: number, a4?: integer): Engine.RaycastHit2D?
+---@field OverlapPoint fun(a1: Vector2, a2?: integer): Engine.Collider2D
+Engine.Physics2D = {}
+
 ---@class Engine.Plane: Lang.Object
 ---@field normal Vector3 # read-only
 ---@field distance number
@@ -342,6 +1045,19 @@ Engine.Plane = {}
 ---@field IntToEnum fun(number: integer): Engine.PlatformKind
 Engine.PlatformKind = {}
 
+---@class Engine.PolygonCollider2D: Engine.Collider2D
+---@field points Lang.Array_Vector2_
+Engine.PolygonCollider2D = {}
+
+---@class Engine.PrimitiveType: Lang.Enum
+---@field Quad Engine.PrimitiveType
+---@field Plane Engine.PrimitiveType
+---@field Cube Engine.PrimitiveType
+---@field Sphere Engine.PrimitiveType
+---@field Cylinder Engine.PrimitiveType
+---@field IntToEnum fun(number: integer): Engine.PrimitiveType
+Engine.PrimitiveType = {}
+
 ---@class Engine.Random
 ---@field value number # static # read-only
 ---@field insideUnitCircle Vector2 # static # read-only
@@ -358,6 +1074,22 @@ Engine.Random = {}
 ---@field New fun(a1: Vector3, a2: Vector3): Engine.Ray
 ---@field GetPoint fun(self: Engine.Ray, a2: number): Vector3
 Engine.Ray = {}
+
+---@class Engine.RaycastHit: Lang.Object
+---@field collider Engine.Collider # read-only
+---@field point Vector3 # read-only
+---@field normal Vector3 # read-only
+---@field distance number # read-only
+---@field New fun(...: any): Engine.RaycastHit
+Engine.RaycastHit = {}
+
+---@class Engine.RaycastHit2D: Lang.Object
+---@field collider Engine.Collider2D # read-only
+---@field point Vector2 # read-only
+---@field normal Vector2 # read-only
+---@field distance number # read-only
+---@field New fun(...: any): Engine.RaycastHit2D
+Engine.RaycastHit2D = {}
 
 ---@class Engine.Rect: Lang.Object
 ---@field x number
@@ -386,12 +1118,80 @@ Engine.Rect = {}
 ---@field New fun(a1?: integer, a2?: integer, a3?: integer, a4?: integer): Engine.RectOffset
 Engine.RectOffset = {}
 
----@class Engine.RectTransform
+---@class Engine.RectTransform: Engine.Transform
+---@field rect Engine.Rect # read-only
+---@field anchorMin Vector2
+---@field anchorMax Vector2
+---@field pivot Vector2
+---@field anchoredPosition Vector2
+---@field anchoredPosition3D Vector3
+---@field sizeDelta Vector2
+---@field offsetMin Vector2
+---@field offsetMax Vector2
+---@field SetAnchors fun(self: Engine.RectTransform, a2: Vector2, a3: Vector2)
+---@field SetWidth fun(self: Engine.RectTransform, a2: number)
+---@field SetHeight fun(self: Engine.RectTransform, a2: number)
+---@field GetLocalCorners fun(self: Engine.RectTransform): Lang.Array_Vector3_
+---@field GetWorldCorners fun(self: Engine.RectTransform): Lang.Array_Vector3_
+---@field WorldToScreen fun(a1: Vector3, a2?: Engine.Camera): Vector2
+---@field ScreenToWorld fun(self: Engine.RectTransform, a2: Vector2, a3?: Engine.Camera): Vector3?
+---@field ScreenToLocal fun(self: Engine.RectTransform, a2: Vector2, a3?: Engine.Camera): Vector2?
+---@field ContainsScreenPoint fun(self: Engine.RectTransform, a2: Vector2, a3?: Engine.Camera): boolean
 Engine.RectTransform = {}
 
----@alias Engine.RectTransform.ReapplyDrivenProperties userdata|fun(a: userdata)
+---@alias Engine.RectTransform.ReapplyDrivenProperties userdata|fun(a: Engine.RectTransform)
 ---@type fun(body: function?, self?: table): Engine.RectTransform.ReapplyDrivenProperties
 Engine.RectTransform.ReapplyDrivenProperties = nil
+
+---@class Engine.RenderMode: Lang.Enum
+---@field ScreenSpaceOverlay Engine.RenderMode
+---@field ScreenSpaceCamera Engine.RenderMode
+---@field WorldSpace Engine.RenderMode
+---@field IntToEnum fun(number: integer): Engine.RenderMode
+Engine.RenderMode = {}
+
+---@class Engine.RenderSettings
+---@field ambientMode Engine.AmbientMode # static
+---@field ambientLight Color # static
+---@field ambientSkyColor Color # static
+---@field ambientEquatorColor Color # static
+---@field ambientGroundColor Color # static
+---@field fog boolean # static
+---@field fogColor Color # static
+---@field fogStartDistance number # static
+---@field fogEndDistance number # static
+Engine.RenderSettings = {}
+
+---@class Engine.RenderTexture: Engine.Texture
+---@field active Engine.RenderTexture # static
+---@field New fun(a1: integer, a2: integer, a3?: integer): Engine.RenderTexture
+---@field GetTemporary fun(a1: integer, a2: integer, a3?: integer): Engine.RenderTexture
+---@field ReleaseTemporary fun(self: Engine.RenderTexture)
+---@field Release fun(self: Engine.RenderTexture)
+Engine.RenderTexture = {}
+
+---@class Engine.Renderer: Engine.Component
+---@field material Engine.Material
+---@field materials Lang.Array_Engine_Material_
+---@field sharedMaterial Engine.Material
+---@field sharedMaterials Lang.Array_Engine_Material_
+---@field sortingLayerName string
+---@field sortingOrder integer
+---@field lightmapIndex integer
+---@field lightmapScaleOffset Vector4
+---@field bounds Engine.Bounds # read-only
+---@field isVisible boolean # read-only
+---@field SetPropertyBlock fun(self: Engine.Renderer, a2: Engine.MaterialPropertyBlock)
+---@field GetPropertyBlock fun(self: Engine.Renderer, a2: Engine.MaterialPropertyBlock)
+Engine.Renderer = {}
+
+---@class Engine.RibbonRenderer: Engine.Renderer
+---@field startWidth number
+---@field endWidth number
+---@field startColor Color
+---@field endColor Color
+---@field BakeMesh fun(self: Engine.RibbonRenderer, a2: Engine.Mesh, a3?: Engine.Camera, a4?: boolean)
+Engine.RibbonRenderer = {}
 
 ---@class Engine.Routine: Lang.Object
 ---@field isDone boolean # read-only
@@ -434,6 +1234,63 @@ Engine.Scene = {}
 ---@field KeepAcrossScenes fun(self: Engine.SceneObject)
 Engine.SceneObject = {}
 
+---@class Engine.Screen
+---@field width integer # static # read-only
+---@field height integer # static # read-only
+---@field SetResolution fun(a1: integer, a2: integer)
+Engine.Screen = {}
+
+---@class Engine.Shader: Engine.Object
+---@field renderQueue integer # read-only
+---@field passCount integer # read-only
+---@field Find fun(a1: string): Engine.Shader
+---@field PropertyToID fun(a1: string): integer
+---@field GetGlobalFloat fun(a1: string|integer): number
+---@field SetGlobalFloat fun(a1: string|integer, a2: number)
+---@field GetGlobalColor fun(a1: string|integer): Color
+---@field SetGlobalColor fun(a1: string|integer, a2: Color)
+---@field GetGlobalVector fun(a1: string|integer): Vector4
+---@field SetGlobalVector fun(a1: string|integer, a2: Vector4)
+---@field GetGlobalTexture fun(a1: string|integer): Engine.Texture
+---@field SetGlobalTexture fun(a1: string|integer, a2: Engine.Texture)
+Engine.Shader = {}
+
+---@class Engine.SkinnedMeshRenderer: Engine.Renderer
+---@field sharedMesh Engine.Mesh
+Engine.SkinnedMeshRenderer = {}
+
+---@class Engine.SortingLayer
+---@field SetNames fun(a1: Lang.Array_string_|table)
+---@field GetValue fun(a1: string): integer
+Engine.SortingLayer = {}
+
+---@class Engine.SphereCollider: Engine.Collider
+---@field radius number
+Engine.SphereCollider = {}
+
+---@class Engine.Sprite: Engine.Object
+---@field texture Engine.Texture2D # read-only
+---@field rect Engine.Rect # read-only
+---@field pivot Vector2 # read-only
+---@field pixelsPerUnit number # read-only
+---@field border Vector4 # read-only
+---@field bounds Engine.Bounds # read-only
+---@field Create fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Vector2, a4?: number, a5?: Vector4): Engine.Sprite
+---@field SetOutline fun(self: Engine.Sprite, a2: Lang.Array_Vector2_|table, a3: Lang.Array_integer_|table)
+Engine.Sprite = {}
+
+---@class Engine.SpriteAtlas: Engine.Object
+---@field spriteCount integer # read-only
+---@field GetSprite fun(self: Engine.SpriteAtlas, a2: string): Engine.Sprite
+Engine.SpriteAtlas = {}
+
+---@class Engine.SpriteRenderer: Engine.Renderer
+---@field sprite Engine.Sprite
+---@field color Color
+---@field flipX boolean
+---@field flipY boolean
+Engine.SpriteRenderer = {}
+
 ---@class Engine.StoredSettings
 ---@field GetString fun(a1: string, a2?: string): string
 ---@field GetInt fun(a1: string, a2?: integer): integer
@@ -445,9 +1302,64 @@ Engine.SceneObject = {}
 ---@field Save fun()
 Engine.StoredSettings = {}
 
+---@class Engine.TextAnchor: Lang.Enum
+---@field UpperLeft Engine.TextAnchor
+---@field UpperCenter Engine.TextAnchor
+---@field UpperRight Engine.TextAnchor
+---@field MiddleLeft Engine.TextAnchor
+---@field MiddleCenter Engine.TextAnchor
+---@field MiddleRight Engine.TextAnchor
+---@field LowerLeft Engine.TextAnchor
+---@field LowerCenter Engine.TextAnchor
+---@field LowerRight Engine.TextAnchor
+---@field IntToEnum fun(number: integer): Engine.TextAnchor
+Engine.TextAnchor = {}
+
 ---@class Engine.TextAsset: Engine.Object
 ---@field text string # read-only
 Engine.TextAsset = {}
+
+---@class Engine.TextOverflow: Lang.Enum
+---@field Overflow Engine.TextOverflow
+---@field Ellipsis Engine.TextOverflow
+---@field Truncate Engine.TextOverflow
+---@field IntToEnum fun(number: integer): Engine.TextOverflow
+Engine.TextOverflow = {}
+
+---@class Engine.Texture: Engine.Object
+---@field width integer # read-only
+---@field height integer # read-only
+---@field filterMode Engine.FilterMode
+---@field wrapMode Engine.TextureWrapMode
+Engine.Texture = {}
+
+---@class Engine.Texture2D: Engine.Texture
+---@field format Engine.TextureFormat # read-only
+---@field New fun(a1: integer, a2: integer, a3?: Engine.TextureFormat, a4?: boolean, a5?: boolean): Engine.Texture2D
+---@field Resize fun(self: Engine.Texture2D, a2: integer, a3: integer)
+---@field LoadImage fun(self: Engine.Texture2D, a2: string): boolean
+---@field GetPixel fun(self: Engine.Texture2D, a2: integer, a3: integer): Color
+---@field SetPixel fun(self: Engine.Texture2D, a2: integer, a3: integer, a4: Color)
+---@field GetPixels fun(self: Engine.Texture2D): Lang.Array_Color_
+---@field SetPixels fun(self: Engine.Texture2D, a2: Lang.Array_Color_|table)
+---@field ReadPixels fun(self: Engine.Texture2D, a2: Engine.Rect, a3?: integer, a4?: integer)
+---@field EncodeToPNG fun(self: Engine.Texture2D): string
+---@field EncodeToJPG fun(self: Engine.Texture2D, a2?: integer): string
+Engine.Texture2D = {}
+
+---@class Engine.TextureFormat: Lang.Enum
+---@field RGBA32 Engine.TextureFormat
+---@field ARGB32 Engine.TextureFormat
+---@field RGB24 Engine.TextureFormat
+---@field Alpha8 Engine.TextureFormat
+---@field IntToEnum fun(number: integer): Engine.TextureFormat
+Engine.TextureFormat = {}
+
+---@class Engine.TextureWrapMode: Lang.Enum
+---@field Repeat Engine.TextureWrapMode
+---@field Clamp Engine.TextureWrapMode
+---@field IntToEnum fun(number: integer): Engine.TextureWrapMode
+Engine.TextureWrapMode = {}
 
 ---@class Engine.Time
 ---@field deltaTime number # static # read-only
@@ -459,6 +1371,31 @@ Engine.TextAsset = {}
 ---@field timeScale number # static
 ---@field fixedDeltaTime number # static
 Engine.Time = {}
+
+---@class Engine.Touch: Lang.Object
+---@field fingerId integer # read-only
+---@field phase Engine.TouchPhase # read-only
+---@field position Vector2 # read-only
+---@field deltaPosition Vector2 # read-only
+---@field New fun(...: any): Engine.Touch
+Engine.Touch = {}
+
+---@class Engine.TouchPhase: Lang.Enum
+---@field Began Engine.TouchPhase
+---@field Moved Engine.TouchPhase
+---@field Stationary Engine.TouchPhase
+---@field Ended Engine.TouchPhase
+---@field Canceled Engine.TouchPhase
+---@field IntToEnum fun(number: integer): Engine.TouchPhase
+Engine.TouchPhase = {}
+
+---@class Engine.TrailRenderer: Engine.RibbonRenderer
+---@field positionCount integer # read-only
+---@field time number
+---@field minVertexDistance number
+---@field emitting boolean
+---@field Clear fun(self: Engine.TrailRenderer)
+Engine.TrailRenderer = {}
 
 ---@class Engine.Transform: Engine.Component
 ---@field localPosition Vector3
@@ -497,12 +1434,379 @@ Engine.Transform = {}
 ---@class Engine.UI
 Engine.UI = {}
 
----@class Engine.UI.InputField
+---@class Engine.UI.Button: Engine.UI.Selectable
+---@field onClick Engine.Events.Event # read-only
+---@field OnPointerClick fun(self: Engine.UI.Button, a2: Engine.EventSystem.PointerEventData)
+---@field OnSubmit fun(self: Engine.UI.Button, a2: Engine.EventSystem.BaseEventData)
+Engine.UI.Button = {}
+
+---@class Engine.UI.CanvasScaler: Engine.UI.UIComponent
+---@field scaleMode Engine.UI.ScaleMode
+---@field scaleFactor number
+---@field referenceResolution Vector2
+---@field screenMatchMode Engine.UI.ScreenMatchMode
+---@field matchWidthOrHeight number
+---@field referencePixelsPerUnit number
+Engine.UI.CanvasScaler = {}
+
+---@class Engine.UI.ColumnLayout: Engine.UI.LineLayout
+Engine.UI.ColumnLayout = {}
+
+---@class Engine.UI.FillMethod: Lang.Enum
+---@field Horizontal Engine.UI.FillMethod
+---@field Vertical Engine.UI.FillMethod
+---@field Radial90 Engine.UI.FillMethod
+---@field Radial180 Engine.UI.FillMethod
+---@field Radial360 Engine.UI.FillMethod
+---@field IntToEnum fun(number: integer): Engine.UI.FillMethod
+Engine.UI.FillMethod = {}
+
+---@class Engine.UI.FitMode: Lang.Enum
+---@field Unconstrained Engine.UI.FitMode
+---@field MinSize Engine.UI.FitMode
+---@field PreferredSize Engine.UI.FitMode
+---@field IntToEnum fun(number: integer): Engine.UI.FitMode
+Engine.UI.FitMode = {}
+
+---@class Engine.UI.Graphic: Engine.UI.UIComponent
+---@field color Color
+---@field material Engine.Material
+---@field raycastTarget boolean
+---@field tint Color # read-only
+---@field mainTexture Engine.Texture # read-only
+---@field canvas Engine.Canvas # read-only
+---@field defaultMaterial Engine.Material # static # read-only
+---@field FadeTint fun(self: Engine.UI.Graphic, a2: Color, a3: number)
+---@field SetNativeSize fun(self: Engine.UI.Graphic)
+---@field SetVerticesDirty fun(self: Engine.UI.Graphic)
+---@field SetLayoutDirty fun(self: Engine.UI.Graphic)
+---@field SetAllDirty fun(self: Engine.UI.Graphic)
+Engine.UI.Graphic = {}
+
+---@class Engine.UI.GridConstraint: Lang.Enum
+---@field Flexible Engine.UI.GridConstraint
+---@field FixedColumnCount Engine.UI.GridConstraint
+---@field FixedRowCount Engine.UI.GridConstraint
+---@field IntToEnum fun(number: integer): Engine.UI.GridConstraint
+Engine.UI.GridConstraint = {}
+
+---@class Engine.UI.GridLayout: Engine.UI.LayoutGroup
+---@field cellSize Vector2
+---@field spacing Vector2
+---@field constraint Engine.UI.GridConstraint
+---@field constraintCount integer
+Engine.UI.GridLayout = {}
+
+---@class Engine.UI.Image: Engine.UI.MaskableGraphic
+---@field sprite Engine.Sprite
+---@field type Engine.UI.ImageType
+---@field preserveAspect boolean
+---@field fillCenter boolean
+---@field fillMethod Engine.UI.FillMethod
+---@field fillAmount number
+---@field fillOrigin integer
+---@field fillClockwise boolean
+---@field hasBorder boolean # read-only
+---@field pixelsPerUnit number # read-only
+---@field preferredWidth number # read-only
+---@field preferredHeight number # read-only
+---@field overrideSprite Engine.Sprite
+Engine.UI.Image = {}
+
+---@class Engine.UI.ImageType: Lang.Enum
+---@field Simple Engine.UI.ImageType
+---@field Sliced Engine.UI.ImageType
+---@field Tiled Engine.UI.ImageType
+---@field Filled Engine.UI.ImageType
+---@field IntToEnum fun(number: integer): Engine.UI.ImageType
+Engine.UI.ImageType = {}
+
+---@class Engine.UI.InputContentType: Lang.Enum
+---@field Standard Engine.UI.InputContentType
+---@field IntegerNumber Engine.UI.InputContentType
+---@field DecimalNumber Engine.UI.InputContentType
+---@field Alphanumeric Engine.UI.InputContentType
+---@field EmailAddress Engine.UI.InputContentType
+---@field Password Engine.UI.InputContentType
+---@field Pin Engine.UI.InputContentType
+---@field IntToEnum fun(number: integer): Engine.UI.InputContentType
+Engine.UI.InputContentType = {}
+
+---@class Engine.UI.InputField: Engine.UI.TextInput
+---@field onValidateInput Engine.UI.InputField.OnValidateInput
 Engine.UI.InputField = {}
 
 ---@alias Engine.UI.InputField.OnValidateInput userdata|fun(a: string, b: integer, c: integer): integer
 ---@type fun(body: function?, self?: table): Engine.UI.InputField.OnValidateInput
 Engine.UI.InputField.OnValidateInput = nil
+
+---@class Engine.UI.InputLineType: Lang.Enum
+---@field SingleLine Engine.UI.InputLineType
+---@field MultiLineSubmit Engine.UI.InputLineType
+---@field MultiLineNewline Engine.UI.InputLineType
+---@field IntToEnum fun(number: integer): Engine.UI.InputLineType
+Engine.UI.InputLineType = {}
+
+---@class Engine.UI.Layout
+---@field MarkDirty fun(a1: Engine.RectTransform)
+---@field RebuildNow fun(a1: Engine.RectTransform)
+---@field GetPreferredWidth fun(a1: Engine.RectTransform): number
+---@field GetPreferredHeight fun(a1: Engine.RectTransform): number
+Engine.UI.Layout = {}
+
+---@class Engine.UI.LayoutElement: Engine.UI.UIComponent
+---@field ignoreLayout boolean
+---@field minWidth number
+---@field preferredWidth number
+---@field flexibleWidth number
+---@field minHeight number
+---@field preferredHeight number
+---@field flexibleHeight number
+---@field layoutPriority integer
+Engine.UI.LayoutElement = {}
+
+---@class Engine.UI.LayoutGroup: Engine.UI.UIComponent
+---@field padding Engine.RectOffset
+---@field childAlignment Engine.TextAnchor
+Engine.UI.LayoutGroup = {}
+
+---@class Engine.UI.LineLayout: Engine.UI.LayoutGroup
+---@field spacing number
+---@field controlWidth boolean
+---@field controlHeight boolean
+---@field expandWidth boolean
+---@field expandHeight boolean
+Engine.UI.LineLayout = {}
+
+---@class Engine.UI.MaskableGraphic: Engine.UI.Graphic
+---@field maskable boolean
+Engine.UI.MaskableGraphic = {}
+
+---@class Engine.UI.MeshBuilder: Lang.Object
+---@field vertexCount integer # read-only
+---@field Clear fun(self: Engine.UI.MeshBuilder)
+---@field AddTriangle fun(self: Engine.UI.MeshBuilder, a2: integer, a3: integer, a4: integer)
+---@field AddVertex fun(self: Engine.UI.MeshBuilder, a2: Vector3, a3: Color, a4: Vector2)
+---@field GetPosition fun(self: Engine.UI.MeshBuilder, a2: integer): Vector3
+---@field GetColor fun(self: Engine.UI.MeshBuilder, a2: integer): Color
+---@field New fun(): Engine.UI.MeshBuilder
+Engine.UI.MeshBuilder = {}
+
+---@class Engine.UI.MeshModifier: Engine.UI.UIComponent
+---@field graphic Engine.UI.Graphic # read-only
+---@field ModifyMesh fun(self: Engine.UI.MeshModifier, a2: Engine.UI.MeshBuilder)
+Engine.UI.MeshModifier = {}
+
+---@class Engine.UI.RawImage: Engine.UI.MaskableGraphic
+---@field texture Engine.Texture
+---@field uvRect Engine.Rect
+Engine.UI.RawImage = {}
+
+---@class Engine.UI.RectClip: Engine.UI.UIComponent
+Engine.UI.RectClip = {}
+
+---@class Engine.UI.RowLayout: Engine.UI.LineLayout
+Engine.UI.RowLayout = {}
+
+---@class Engine.UI.ScaleMode: Lang.Enum
+---@field ConstantPixelSize Engine.UI.ScaleMode
+---@field ScaleWithScreenSize Engine.UI.ScaleMode
+---@field IntToEnum fun(number: integer): Engine.UI.ScaleMode
+Engine.UI.ScaleMode = {}
+
+---@class Engine.UI.ScreenMatchMode: Lang.Enum
+---@field MatchWidthOrHeight Engine.UI.ScreenMatchMode
+---@field Expand Engine.UI.ScreenMatchMode
+---@field Shrink Engine.UI.ScreenMatchMode
+---@field IntToEnum fun(number: integer): Engine.UI.ScreenMatchMode
+Engine.UI.ScreenMatchMode = {}
+
+---@class Engine.UI.ScrollMovement: Lang.Enum
+---@field Unrestricted Engine.UI.ScrollMovement
+---@field Elastic Engine.UI.ScrollMovement
+---@field Clamped Engine.UI.ScrollMovement
+---@field IntToEnum fun(number: integer): Engine.UI.ScrollMovement
+Engine.UI.ScrollMovement = {}
+
+---@class Engine.UI.ScrollRect: Engine.UI.UIComponent
+---@field content Engine.RectTransform
+---@field viewport Engine.RectTransform
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType Engine.UI.ScrollMovement
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field velocity Vector2
+---@field normalizedPosition Vector2
+---@field horizontalNormalizedPosition number
+---@field verticalNormalizedPosition number
+---@field isDragging boolean # read-only
+---@field onValueChanged Engine.Events.Event_Vector2 # read-only
+---@field StopMovement fun(self: Engine.UI.ScrollRect)
+---@field OnInitializePotentialDrag fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
+---@field OnBeginDrag fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
+---@field OnScroll fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
+Engine.UI.ScrollRect = {}
+
+---@class Engine.UI.Selectable: Engine.UI.UIComponent
+---@field interactable boolean
+---@field targetGraphic Engine.UI.Graphic
+---@field transition Engine.UI.SelectableTransition
+---@field colors Engine.UI.StateColors
+---@field sprites Engine.UI.StateSprites
+---@field state Engine.UI.SelectionState # read-only
+---@field Select fun(self: Engine.UI.Selectable)
+---@field AcceptsInput fun(self: Engine.UI.Selectable): boolean
+---@field OnPointerEnter fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.PointerEventData)
+---@field OnPointerExit fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.PointerEventData)
+---@field OnPointerDown fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.PointerEventData)
+---@field OnPointerUp fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.PointerEventData)
+---@field OnSelect fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.BaseEventData)
+---@field OnDeselect fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.BaseEventData)
+Engine.UI.Selectable = {}
+
+---@class Engine.UI.SelectableTransition: Lang.Enum
+---@field None Engine.UI.SelectableTransition
+---@field ColorTint Engine.UI.SelectableTransition
+---@field SpriteSwap Engine.UI.SelectableTransition
+---@field IntToEnum fun(number: integer): Engine.UI.SelectableTransition
+Engine.UI.SelectableTransition = {}
+
+---@class Engine.UI.SelectionState: Lang.Enum
+---@field Normal Engine.UI.SelectionState
+---@field Highlighted Engine.UI.SelectionState
+---@field Pressed Engine.UI.SelectionState
+---@field Selected Engine.UI.SelectionState
+---@field Disabled Engine.UI.SelectionState
+---@field IntToEnum fun(number: integer): Engine.UI.SelectionState
+Engine.UI.SelectionState = {}
+
+---@class Engine.UI.Shadow: Engine.UI.MeshModifier
+---@field effectColor Color
+---@field effectDistance Vector2
+---@field useGraphicAlpha boolean
+Engine.UI.Shadow = {}
+
+---@class Engine.UI.SizeFitter: Engine.UI.UIComponent
+---@field horizontalFit Engine.UI.FitMode
+---@field verticalFit Engine.UI.FitMode
+Engine.UI.SizeFitter = {}
+
+---@class Engine.UI.Slider: Engine.UI.Selectable
+---@field value number
+---@field normalizedValue number
+---@field minValue number
+---@field maxValue number
+---@field wholeNumbers boolean
+---@field direction Engine.UI.SliderDirection
+---@field fillRect Engine.RectTransform
+---@field handleRect Engine.RectTransform
+---@field onValueChanged Engine.Events.Event_float # read-only
+---@field SetValueWithoutNotify fun(self: Engine.UI.Slider, a2: number)
+---@field OnDrag fun(self: Engine.UI.Slider, a2: Engine.EventSystem.PointerEventData)
+Engine.UI.Slider = {}
+
+---@class Engine.UI.SliderDirection: Lang.Enum
+---@field LeftToRight Engine.UI.SliderDirection
+---@field RightToLeft Engine.UI.SliderDirection
+---@field BottomToTop Engine.UI.SliderDirection
+---@field TopToBottom Engine.UI.SliderDirection
+---@field IntToEnum fun(number: integer): Engine.UI.SliderDirection
+Engine.UI.SliderDirection = {}
+
+---@class Engine.UI.StateColors: Lang.Object
+---@field normalColor Color
+---@field highlightedColor Color
+---@field pressedColor Color
+---@field selectedColor Color
+---@field disabledColor Color
+---@field fadeDuration number
+---@field New fun(...: any): Engine.UI.StateColors
+Engine.UI.StateColors = {}
+
+---@class Engine.UI.StateSprites: Lang.Object
+---@field highlightedSprite Engine.Sprite
+---@field pressedSprite Engine.Sprite
+---@field selectedSprite Engine.Sprite
+---@field disabledSprite Engine.Sprite
+---@field New fun(...: any): Engine.UI.StateSprites
+Engine.UI.StateSprites = {}
+
+---@class Engine.UI.Text: Engine.UI.TextGraphic
+Engine.UI.Text = {}
+
+---@class Engine.UI.TextGraphic: Engine.UI.MaskableGraphic
+---@field text string
+---@field font Engine.Font
+---@field fontSize integer
+---@field fontStyle Engine.FontStyle
+---@field lineSpacing number
+---@field richText boolean
+---@field alignment Engine.TextAnchor
+---@field alignByGeometry boolean
+---@field wrap boolean
+---@field overflow Engine.TextOverflow
+---@field bestFit boolean
+---@field bestFitMinSize integer
+---@field bestFitMaxSize integer
+---@field pixelsPerUnit number # read-only
+---@field preferredWidth number # read-only
+---@field preferredHeight number # read-only
+---@field lineCount integer # read-only
+---@field visibleCount integer # read-only
+Engine.UI.TextGraphic = {}
+
+---@class Engine.UI.TextInput: Engine.UI.Selectable
+---@field text string
+---@field textComponent Engine.UI.TextGraphic
+---@field placeholder Engine.UI.Graphic
+---@field contentType Engine.UI.InputContentType
+---@field lineType Engine.UI.InputLineType
+---@field characterLimit integer
+---@field caretPosition integer
+---@field anchorPosition integer # read-only
+---@field isFocused boolean # read-only
+---@field readOnly boolean
+---@field selectionColor Color
+---@field onValueChanged Engine.Events.Event_string # read-only
+---@field onSubmit Engine.Events.Event_string # read-only
+---@field onEndEdit Engine.Events.Event_string # read-only
+---@field SetTextWithoutNotify fun(self: Engine.UI.TextInput, a2: string)
+---@field SelectRange fun(self: Engine.UI.TextInput, a2: integer, a3: integer)
+---@field ActivateInputField fun(self: Engine.UI.TextInput)
+---@field DeactivateInputField fun(self: Engine.UI.TextInput)
+---@field OnSubmit fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.BaseEventData)
+---@field OnUpdateSelected fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.BaseEventData)
+---@field OnPointerClick fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.PointerEventData)
+---@field OnBeginDrag fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.PointerEventData)
+Engine.UI.TextInput = {}
+
+---@class Engine.UI.Toggle: Engine.UI.Selectable
+---@field isOn boolean
+---@field graphic Engine.UI.Graphic
+---@field group Engine.UI.ToggleGroup
+---@field onValueChanged Engine.Events.Event_bool # read-only
+---@field SetOnWithoutNotify fun(self: Engine.UI.Toggle, a2: boolean)
+---@field OnPointerClick fun(self: Engine.UI.Toggle, a2: Engine.EventSystem.PointerEventData)
+---@field OnSubmit fun(self: Engine.UI.Toggle, a2: Engine.EventSystem.BaseEventData)
+Engine.UI.Toggle = {}
+
+---@class Engine.UI.ToggleGroup: Engine.Component
+---@field activeToggle Engine.UI.Toggle # read-only
+---@field allowSwitchOff boolean
+---@field AnyTogglesOn fun(self: Engine.UI.ToggleGroup): boolean
+---@field SetAllTogglesOff fun(self: Engine.UI.ToggleGroup, a2?: boolean)
+Engine.UI.ToggleGroup = {}
+
+---@class Engine.UI.UIComponent: Engine.Component
+---@field rectTransform Engine.RectTransform # read-only
+Engine.UI.UIComponent = {}
 
 ---@class Engine.Web
 Engine.Web = {}
@@ -522,6 +1826,26 @@ Engine.Web = {}
 ---@field Abort fun(self: Engine.Web.WebRequest)
 ---@field GetResponseHeader fun(self: Engine.Web.WebRequest, a2: string): string?
 Engine.Web.WebRequest = {}
+
+---@class Engine.WrapMode: Lang.Enum
+---@field Once Engine.WrapMode
+---@field Loop Engine.WrapMode
+---@field PingPong Engine.WrapMode
+---@field ClampForever Engine.WrapMode
+---@field IntToEnum fun(number: integer): Engine.WrapMode
+Engine.WrapMode = {}
+
+---@class EventTriggerListener: Lang.Object
+---@field Get fun(a1: Engine.SceneObject): Engine.EventSystem.EventTrigger
+---@field Del fun(a1: Engine.SceneObject)
+---@field AddEventEx fun(a1: Engine.EventSystem.EventTrigger, a2: Engine.EventSystem.EventTriggerType, a3: Engine.Events.Listener_Engine_EventSystem_BaseEventData, a4?: boolean)
+---@field AddEvent fun(a1: Engine.SceneObject, a2: Engine.EventSystem.EventTriggerType, a3: Engine.Events.Listener_Engine_EventSystem_BaseEventData, a4?: boolean)
+---@field RemoveEvent fun(a1: Engine.SceneObject, a2: Engine.EventSystem.EventTriggerType, a3: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field RemoveAllEvent fun(a1: Engine.SceneObject)
+---@field AddDoubleClickEvent fun(a1: Engine.SceneObject, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field AddClickEvent fun(a1: Engine.SceneObject, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field New fun(): EventTriggerListener
+EventTriggerListener = {}
 
 ---@class FacebookHelper
 ---@field GetFacebookResultCancelled fun(a1: Social.Result): boolean
@@ -544,6 +1868,103 @@ GameCenterHelper = {}
 ---@field error string?
 ---@field New fun(...: any): GameCenterSignature
 GameCenterSignature = {}
+
+---@class GameHelper
+---@field SetFullScreen fun(a1: Engine.SceneObject, a2: Engine.RectTransform)
+---@field LoadGOFromResource fun(a1: string): Engine.SceneObject
+GameHelper = {}
+
+---@class GameMain: Engine.Component
+---@field useReleaseResource boolean
+---@field versionRoot string
+---@field useReleaseLua boolean
+---@field showDebuginfo boolean
+---@field logNetwork boolean
+---@field logUI boolean
+---@field showNavTarget boolean
+---@field debugLogin boolean
+---@field debugSample boolean
+---@field debugLog boolean
+---@field debugPing boolean
+---@field forceNotch boolean
+---@field debugTutorial boolean
+---@field skipTutorial boolean
+---@field debugAllianceBuilding boolean
+---@field closeFog boolean
+---@field enableHotUpdate boolean
+---@field alwaysShowRssSpot boolean
+---@field alwaysShowMonster boolean
+---@field mapIconDelay Vector2
+---@field mapIconTime number
+---@field closeMapEffect boolean
+---@field disableDayAndNight boolean
+---@field AwaysNight boolean
+---@field disableInllegalWordsCheck boolean
+---@field pveCameraY number
+---@field useNewMaze boolean
+---@field parchmentRotation boolean
+---@field fogCSharp boolean
+---@field chatSDK boolean
+---@field notLimitMazeChanllge boolean
+---@field dynamicSortOrder boolean
+---@field exportCityData boolean
+---@field exportDebugMode boolean
+---@field bindUC boolean
+---@field ucenterAddress string?
+---@field changeGameServer boolean
+---@field ipAddress string?
+---@field portAddress integer
+---@field debugBindAccount boolean
+---@field fireStages Lang.Array_Color_
+---@field fireStageTime Lang.Array_number_
+---@field normalFadeFovStart number
+---@field normalFadeFovPercent number
+---@field normalFadeEndY number
+---@field isTestCameraParam boolean
+---@field worldCameraYRange Vector3
+---@field cityExploreFov Vector3
+---@field cityFov Vector3
+---@field hasAIHelpRedDot boolean
+---@field FPS number
+---@field LowFPS number
+---@field RealTimeFrame number
+---@field SkipTutorial boolean
+---@field DisableInllegalWordsCheck boolean
+---@field DynamicSortOrder boolean
+---@field UseReleaseResource boolean
+---@field DeviceScreenW number
+---@field DeviceScreenH number
+---@field Get fun(): GameMain
+---@field InitGame fun(self: GameMain)
+---@field QuitGame fun(self: GameMain)
+---@field OnDestroy fun(self: GameMain)
+GameMain = {}
+
+---@class GameManager: Lang.Object
+---@field resourceCheck boolean # static
+---@field camaraScale number # static
+---@field screenWidth integer # static
+---@field screenHeight integer # static
+---@field GetInstance fun(): GameManager
+---@field Start fun(self: GameManager): Engine.Routine
+---@field ShowProgress fun(self: GameManager, a2: number)
+---@field ShowDownloadObbProgress fun(self: GameManager, a2: number, a3: Lang.Int64)
+---@field ShowVerifyObbProgress fun(self: GameManager, a2: number)
+---@field DelayedCheckBaseResource fun(self: GameManager)
+---@field CheckBaseResource fun(self: GameManager)
+---@field OnDestroy fun(self: GameManager)
+---@field OnUpdate fun(self: GameManager)
+---@field AddAndroidHomeDelegate fun(self: GameManager, a2: Lang.Action)
+---@field RemoveAndroidHomeDelegate fun(self: GameManager, a2: Lang.Action)
+---@field AddUpdateDelegate fun(self: GameManager, a2: Lang.Action)
+---@field RemoveUpdateDelegate fun(self: GameManager, a2: Lang.Action)
+---@field AddLateUpdateDelegate fun(self: GameManager, a2: Lang.Action)
+---@field RemoveLateUpdateDelegate fun(self: GameManager, a2: Lang.Action)
+---@field AddFixedUpdateDelegate fun(self: GameManager, a2: Lang.Action)
+---@field RemoveFixedUpdateDelegate fun(self: GameManager, a2: Lang.Action)
+---@field SetResolution fun(self: GameManager, ...: Engine.Canvas)
+---@field New fun(): GameManager
+GameManager = {}
 
 ---@class GameObjectPool: Lang.Object
 ---@field onCreateCall Lang.Action_PoolGameObject
@@ -611,7 +2032,11 @@ Lang.Action_Engine_AsyncOperation = nil
 ---@type fun(body: function?, self?: table): Lang.Action_Engine_AudioClip
 Lang.Action_Engine_AudioClip = nil
 
----@alias Lang.Action_Engine_EventSystem_PointerEventData userdata|fun(a: userdata)
+---@alias Lang.Action_Engine_EventSystem_EventTriggerType userdata|fun(a: Engine.EventSystem.EventTriggerType)
+---@type fun(body: function?, self?: table): Lang.Action_Engine_EventSystem_EventTriggerType
+Lang.Action_Engine_EventSystem_EventTriggerType = nil
+
+---@alias Lang.Action_Engine_EventSystem_PointerEventData userdata|fun(a: Engine.EventSystem.PointerEventData)
 ---@type fun(body: function?, self?: table): Lang.Action_Engine_EventSystem_PointerEventData
 Lang.Action_Engine_EventSystem_PointerEventData = nil
 
@@ -627,15 +2052,15 @@ Lang.Action_Engine_Object_Engine_AssetBundle = nil
 ---@type fun(body: function?, self?: table): Lang.Action_Engine_SceneObject
 Lang.Action_Engine_SceneObject = nil
 
----@alias Lang.Action_Engine_Sprite userdata|fun(a: userdata)
+---@alias Lang.Action_Engine_Sprite userdata|fun(a: Engine.Sprite)
 ---@type fun(body: function?, self?: table): Lang.Action_Engine_Sprite
 Lang.Action_Engine_Sprite = nil
 
----@alias Lang.Action_Engine_Texture userdata|fun(a: userdata)
+---@alias Lang.Action_Engine_Texture userdata|fun(a: Engine.Texture)
 ---@type fun(body: function?, self?: table): Lang.Action_Engine_Texture
 Lang.Action_Engine_Texture = nil
 
----@alias Lang.Action_Engine_Texture2D userdata|fun(a: userdata)
+---@alias Lang.Action_Engine_Texture2D userdata|fun(a: Engine.Texture2D)
 ---@type fun(body: function?, self?: table): Lang.Action_Engine_Texture2D
 Lang.Action_Engine_Texture2D = nil
 
@@ -659,7 +2084,7 @@ Lang.Action_LoopList_View_LoopList_Item = nil
 ---@type fun(body: function?, self?: table): Lang.Action_PoolGameObject
 Lang.Action_PoolGameObject = nil
 
----@alias Lang.Action_SdfText_TextInfo userdata|fun(a: userdata)
+---@alias Lang.Action_SdfText_TextInfo userdata|fun(a: SdfText.TextInfo)
 ---@type fun(body: function?, self?: table): Lang.Action_SdfText_TextInfo
 Lang.Action_SdfText_TextInfo = nil
 
@@ -715,12 +2140,47 @@ Lang.Action_string_Engine_SceneObject = nil
 ---@type fun(body: function?, self?: table): Lang.Action_string_string
 Lang.Action_string_string = nil
 
+---@class Lang.Array_Color_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Color_|table): integer
+---@field get_Item fun(self: Lang.Array_Color_|table, a2: integer): Color
+---@field set_Item fun(self: Lang.Array_Color_|table, a2: integer, a3: Color)
+---@field ToTable fun(self: Lang.Array_Color_|table): Color[]
+
+---@class Lang.Array_Engine_AnimationClip_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_AnimationClip_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_AnimationClip_|table, a2: integer): Engine.AnimationClip
+---@field set_Item fun(self: Lang.Array_Engine_AnimationClip_|table, a2: integer, a3: Engine.AnimationClip)
+---@field ToTable fun(self: Lang.Array_Engine_AnimationClip_|table): Engine.AnimationClip[]
+
+---@class Lang.Array_Engine_AnimationEvent_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_AnimationEvent_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_AnimationEvent_|table, a2: integer): Engine.AnimationEvent
+---@field set_Item fun(self: Lang.Array_Engine_AnimationEvent_|table, a2: integer, a3: Engine.AnimationEvent)
+---@field ToTable fun(self: Lang.Array_Engine_AnimationEvent_|table): Engine.AnimationEvent[]
+
+---@class Lang.Array_Engine_AnimationState_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_AnimationState_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_AnimationState_|table, a2: integer): Engine.AnimationState
+---@field set_Item fun(self: Lang.Array_Engine_AnimationState_|table, a2: integer, a3: Engine.AnimationState)
+---@field ToTable fun(self: Lang.Array_Engine_AnimationState_|table): Engine.AnimationState[]
+
 ---@class Lang.Array_Engine_AssetBundle_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_AssetBundle_|table): integer
 ---@field get_Item fun(self: Lang.Array_Engine_AssetBundle_|table, a2: integer): Engine.AssetBundle
 ---@field set_Item fun(self: Lang.Array_Engine_AssetBundle_|table, a2: integer, a3: Engine.AssetBundle)
 ---@field ToTable fun(self: Lang.Array_Engine_AssetBundle_|table): Engine.AssetBundle[]
+
+---@class Lang.Array_Engine_Collider_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_Collider_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_Collider_|table, a2: integer): Engine.Collider
+---@field set_Item fun(self: Lang.Array_Engine_Collider_|table, a2: integer, a3: Engine.Collider)
+---@field ToTable fun(self: Lang.Array_Engine_Collider_|table): Engine.Collider[]
 
 ---@class Lang.Array_Engine_Component_: Lang.Object
 ---@field Length integer # read-only
@@ -729,6 +2189,13 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Engine_Component_|table, a2: integer, a3: Engine.Component)
 ---@field ToTable fun(self: Lang.Array_Engine_Component_|table): Engine.Component[]
 
+---@class Lang.Array_Engine_EventSystem_RaycastResult_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table, a2: integer): Engine.EventSystem.RaycastResult
+---@field set_Item fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table, a2: integer, a3: Engine.EventSystem.RaycastResult)
+---@field ToTable fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table): Engine.EventSystem.RaycastResult[]
+
 ---@class Lang.Array_Engine_Keyframe_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Keyframe_|table): integer
@@ -736,12 +2203,33 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Engine_Keyframe_|table, a2: integer, a3: Engine.Keyframe)
 ---@field ToTable fun(self: Lang.Array_Engine_Keyframe_|table): Engine.Keyframe[]
 
+---@class Lang.Array_Engine_Material_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_Material_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_Material_|table, a2: integer): Engine.Material
+---@field set_Item fun(self: Lang.Array_Engine_Material_|table, a2: integer, a3: Engine.Material)
+---@field ToTable fun(self: Lang.Array_Engine_Material_|table): Engine.Material[]
+
 ---@class Lang.Array_Engine_Object_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Object_|table): integer
 ---@field get_Item fun(self: Lang.Array_Engine_Object_|table, a2: integer): Engine.Object
 ---@field set_Item fun(self: Lang.Array_Engine_Object_|table, a2: integer, a3: Engine.Object)
 ---@field ToTable fun(self: Lang.Array_Engine_Object_|table): Engine.Object[]
+
+---@class Lang.Array_Engine_Particle_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_Particle_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_Particle_|table, a2: integer): Engine.Particle
+---@field set_Item fun(self: Lang.Array_Engine_Particle_|table, a2: integer, a3: Engine.Particle)
+---@field ToTable fun(self: Lang.Array_Engine_Particle_|table): Engine.Particle[]
+
+---@class Lang.Array_Engine_RaycastHit_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_RaycastHit_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_RaycastHit_|table, a2: integer): Engine.RaycastHit
+---@field set_Item fun(self: Lang.Array_Engine_RaycastHit_|table, a2: integer, a3: Engine.RaycastHit)
+---@field ToTable fun(self: Lang.Array_Engine_RaycastHit_|table): Engine.RaycastHit[]
 
 ---@class Lang.Array_Engine_SceneObject_: Lang.Object
 ---@field Length integer # read-only
@@ -756,6 +2244,13 @@ Lang.Action_string_string = nil
 ---@field get_Item fun(self: Lang.Array_Engine_Scene_|table, a2: integer): Engine.Scene
 ---@field set_Item fun(self: Lang.Array_Engine_Scene_|table, a2: integer, a3: Engine.Scene)
 ---@field ToTable fun(self: Lang.Array_Engine_Scene_|table): Engine.Scene[]
+
+---@class Lang.Array_Engine_Transform_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_Transform_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_Transform_|table, a2: integer): Engine.Transform
+---@field set_Item fun(self: Lang.Array_Engine_Transform_|table, a2: integer, a3: Engine.Transform)
+---@field ToTable fun(self: Lang.Array_Engine_Transform_|table): Engine.Transform[]
 
 ---@class Lang.Array_PoolGameObject_: Lang.Object
 ---@field Length integer # read-only
@@ -784,6 +2279,13 @@ Lang.Action_string_string = nil
 ---@field get_Item fun(self: Lang.Array_integer_|table, a2: integer): integer
 ---@field set_Item fun(self: Lang.Array_integer_|table, a2: integer, a3: integer)
 ---@field ToTable fun(self: Lang.Array_integer_|table): integer[]
+
+---@class Lang.Array_number_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_number_|table): integer
+---@field get_Item fun(self: Lang.Array_number_|table, a2: integer): number
+---@field set_Item fun(self: Lang.Array_number_|table, a2: integer, a3: number)
+---@field ToTable fun(self: Lang.Array_number_|table): number[]
 
 ---@class Lang.Array_string_: Lang.Object
 ---@field Length integer # read-only
@@ -872,6 +2374,17 @@ Lang.Func_int_int = nil
 ---@field __le fun(self: Lang.Int64, a2: Lang.Int64): boolean
 ---@field __concat fun(a1: any, a2: any): string
 Lang.Int64 = {}
+
+---@class Lang.List_Engine_EventSystem_EventTrigger_Entry_: Lang.Object
+---@field Count integer # read-only
+---@field __len fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_): integer
+---@field get_Item fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: integer): Engine.EventSystem.EventTrigger.Entry
+---@field set_Item fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: integer, a3: Engine.EventSystem.EventTrigger.Entry)
+---@field ToTable fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_): Engine.EventSystem.EventTrigger.Entry[]
+---@field Add fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: Engine.EventSystem.EventTrigger.Entry)
+---@field Insert fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: integer, a3: Engine.EventSystem.EventTrigger.Entry)
+---@field RemoveAt fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: integer)
+---@field Clear fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_)
 
 ---@class Lang.List_ResourceCache__BundleCache_: Lang.Object
 ---@field Count integer # read-only
@@ -1038,6 +2551,18 @@ NetworkManager = {}
 ---@field New fun(): ObjectPoolManager
 ObjectPoolManager = {}
 
+---@class PassUIEvent: Lang.Object
+---@field Instance PassUIEvent # static # read-only
+---@field OnFirstExecute Lang.Action_Engine_EventSystem_EventTriggerType # write-only
+---@field PassClickEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
+---@field PassPointerDownEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
+---@field PassPointerUpEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
+---@field PassBeginDragEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
+---@field PassDragEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
+---@field PassEndDragEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
+---@field New fun(): PassUIEvent
+PassUIEvent = {}
+
 ---@class PathUtils: Lang.Object
 ---@field versoinRoot string # static
 ---@field assetBundleRoot string # static
@@ -1118,11 +2643,13 @@ ResourceCache = {}
 ---@field LoadTextAssetToDic fun(self: ResourceHelper, a2: string): Lang.Dictionary_string_string
 ---@field LoadTexture fun(self: ResourceHelper, a2: string, a3?: ResourceNode): Engine.Texture
 ---@field LoadShader fun(self: ResourceHelper, a2: string): Engine.Shader
+---@field LoadAnimationClip fun(self: ResourceHelper, a2: string): Engine.AnimationClip
 ---@field LoadSprite fun(self: ResourceHelper, a2: string, a3?: ResourceNode): Engine.Sprite
 ---@field LoadGameObjectAsync fun(self: ResourceHelper, a2: string, a3: boolean, a4: Lang.Action_Engine_SceneObject)
 ---@field LoadGameObjectAsync fun(self: ResourceHelper, a2: string, a3: Vector3, a4: Quaternion, a5: boolean, a6: Lang.Action_Engine_SceneObject)
 ---@field LoadObjectAsync fun(self: ResourceHelper, a2: string, a3: Lang.Action_Engine_Object_Engine_AssetBundle)
 ---@field LoadLevelAssetBundle fun(self: ResourceHelper, a2: string): Engine.AssetBundle
+---@field LoadAudioClipAsync fun(self: ResourceHelper, a2: string, a3: Lang.Action_Engine_AudioClip)
 ---@field LoadLevelAssetBundleAsync fun(self: ResourceHelper, a2: string, a3: Lang.Action_Engine_AssetBundle)
 ---@field Update fun(self: ResourceHelper)
 ---@field UseReleaseResource fun(self: ResourceHelper): boolean
@@ -1193,12 +2720,26 @@ SceneLoader = {}
 ---@class SdfText
 SdfText = {}
 
----@class SdfText.InputField
+---@class SdfText.InputField: Engine.UI.TextInput
+---@field onValidateInput SdfText.InputField.OnValidateInput
 SdfText.InputField = {}
 
 ---@alias SdfText.InputField.OnValidateInput userdata|fun(a: string, b: integer, c: integer): integer
 ---@type fun(body: function?, self?: table): SdfText.InputField.OnValidateInput
 SdfText.InputField.OnValidateInput = nil
+
+---@class SdfText.Text: Engine.UI.TextGraphic
+---@field textInfo SdfText.TextInfo # read-only
+---@field onRebuilt Lang.Action_SdfText_TextInfo
+---@field FindLinkAt fun(self: SdfText.Text, a2: Vector2, a3?: Engine.Camera): integer
+SdfText.Text = {}
+
+---@class SdfText.TextInfo: Lang.Object
+---@field linkCount integer # read-only
+---@field characterCount integer
+---@field lineCount integer
+---@field GetLinkId fun(self: SdfText.TextInfo, a2: integer): string
+SdfText.TextInfo = {}
 
 ---@class Skeletal
 Skeletal = {}
@@ -1225,12 +2766,46 @@ Skeletal.Engine.MeshGeneratorCallback = nil
 ---@type fun(body: function?, self?: table): Skeletal.Engine.UpdateBonesCallback
 Skeletal.Engine.UpdateBonesCallback = nil
 
----@class SkillManager
+---@class SkillManager: Lang.Object
+---@field BulletMaxTime number # static
+---@field GetInstance fun(): SkillManager
+---@field Init fun(self: SkillManager)
+---@field FixedUpdate fun(self: SkillManager)
+---@field PreCastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table): string?
+---@field PreCastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table, a6: Vector3, a7: number): string?
+---@field CastSkillHitGroup fun(self: SkillManager, a2: integer, a3: Lang.Array_Engine_Transform_|table, a4?: Vector3, a5?: number, a6?: SkillManager.OnDamageCall): string?
+---@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Engine.Transform, a4: Vector3)
+---@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Engine.Transform, a4: Vector3, a5: Lang.Action_Engine_SceneObject)
+---@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Vector3, a4: Vector3, a5: Lang.Action_Engine_SceneObject)
+---@field CastEffect fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Vector3, a5: number, a6: SkillManager.OnDamageCall): string?
+---@field CastEffectGroup fun(self: SkillManager, a2: integer, a3: Lang.Array_Engine_Transform_|table, a4: Vector3, a5: number, a6: SkillManager.OnDamageCall): string?
+---@field CastEffectByPos fun(self: SkillManager, a2: integer, a3: Vector3, a4: Vector3, a5: number): string?
+---@field CastEffectGroupByPos fun(self: SkillManager, a2: integer, a3: Lang.Array_Vector3_|table, a4: Vector3, a5: number): string?
+---@field CastAttackSkill fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Vector3, a6?: number): string?
+---@field CastSkill fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Engine.Transform, a6?: SkillManager.OnDamageCall): string?
+---@field CastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table, a6?: SkillManager.OnDamageCall): string?
+---@field StopSkill fun(self: SkillManager, a2: string)
+---@field Pause fun(self: SkillManager, a2: boolean)
+---@field SwitchPause fun(self: SkillManager)
+---@field SetSkillLimit fun(self: SkillManager, a2: integer)
+---@field New fun(): SkillManager
 SkillManager = {}
 
 ---@alias SkillManager.OnDamageCall userdata|fun(a: Engine.Transform)
 ---@type fun(body: function?, self?: table): SkillManager.OnDamageCall
 SkillManager.OnDamageCall = nil
+
+---@class SkillTimeLine: Lang.Object
+---@field skillId integer
+---@field isLoop boolean
+---@field nextTurnTime number
+---@field totalTime number
+---@field Add fun(self: SkillTimeLine, a2: UnitCaster)
+---@field Stop fun(self: SkillTimeLine)
+---@field Check fun(self: SkillTimeLine): boolean
+---@field Pause fun(self: SkillTimeLine, a2: boolean)
+---@field New fun(): SkillTimeLine
+SkillTimeLine = {}
 
 ---@class Social
 Social = {}
@@ -1548,9 +3123,9 @@ Tween.TweenCallback_int = nil
 ---@field AnchoredMove fun(a1: Engine.RectTransform, a2: Vector2, a3: number): Tween.Tween
 ---@field Resize fun(a1: Engine.RectTransform, a2: Vector2, a3: number): Tween.Tween
 ---@field Fade fun(a1: Engine.CanvasGroup, a2: number, a3: number): Tween.Tween
----@field Fade fun(a1: Engine.Graphic, a2: number, a3: number): Tween.Tween
+---@field Fade fun(a1: Engine.UI.Graphic, a2: number, a3: number): Tween.Tween
 ---@field Fade fun(a1: Engine.SpriteRenderer, a2: number, a3: number): Tween.Tween
----@field Tint fun(a1: Engine.Graphic, a2: Color, a3: number): Tween.Tween
+---@field Tint fun(a1: Engine.UI.Graphic, a2: Color, a3: number): Tween.Tween
 ---@field Tint fun(a1: Engine.SpriteRenderer, a2: Color, a3: number): Tween.Tween
 ---@field DelayedCall fun(a1: number, a2: Tween.TweenCallback, a3?: boolean): Tween.Tween
 ---@field Kill fun(a1: Engine.Object, a2?: boolean): integer
