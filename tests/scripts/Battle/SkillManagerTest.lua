@@ -226,6 +226,24 @@ case("pausing holds every countdown; a cast while paused calls back at once and 
     equal(#heard, 2)
 end)
 
+case("pausing also holds the particles of what the timelines spawned", function()
+    local manager = SkillManager.New()
+    local id = manager:CastSkill(7, unit("Caster", Vector3(9, 0, 9)), nil, unit("Foe"))
+    local spark
+    tickUntil(manager, function()
+        spark = SceneObject.Find("Spark")
+        return spark and spark.transform.position.x == 9
+    end)
+    local particles = spark:GetComponent(Engine.ParticleSystem)
+    manager:Pause(true)
+    assert(particles.isPaused)
+    manager:Pause(false)
+    assert(particles.isPlaying and not particles.isPaused)
+    manager:StopSkill(id)
+    manager:FixedUpdate()
+    assert(not spark.activeSelf)
+end)
+
 case("a slow bullet flies its capped time in a straight line, and a stop takes it back unlanded", function()
     local manager = SkillManager.New()
     local heard, heardBy = recorder()
