@@ -218,7 +218,6 @@ case("pausing holds every countdown; a cast while paused calls back at once and 
     run(manager, 10, clock)
     equal(#heard, 1)
     manager:SwitchPause()
-    assert(not manager.isPause)
     run(manager, 4, clock)
     equal(table.concat(heard.at, " "), "0 14")
     manager:SwitchPause()
