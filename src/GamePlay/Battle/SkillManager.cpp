@@ -374,7 +374,7 @@ void SkillManager::PlayEffect(const Ref<Effect>& effect, const Handle<Transform>
     if (!trans) {
         return;
     }
-    const Effect& played = effect.operator*();
+    const Effect& played = *effect;
     const Vector3 first = PlacementOn(*trans, played, transOffset);
     const auto place = [effect, trans, transOffset, first,
                         arrived](const Handle<SceneObject>& object) {
@@ -389,7 +389,7 @@ void SkillManager::PlayEffect(const Ref<Effect>& effect, const Handle<Transform>
 
 void SkillManager::PlayEffect(const Ref<Effect>& effect, Vector3 pos, Vector3 transOffset,
                               const EffectArrived& arrived, const Action& failed) {
-    const Effect& played = effect.operator*();
+    const Effect& played = *effect;
     const Vector3 placement = pos + transOffset + played.position;
     const auto place = [effect, placement, arrived](const Handle<SceneObject>& object) {
         if (object) {
