@@ -2248,6 +2248,13 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Engine_Scene_|table, a2: integer, a3: Engine.Scene)
 ---@field ToTable fun(self: Lang.Array_Engine_Scene_|table): Engine.Scene[]
 
+---@class Lang.Array_Engine_Transform_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_Transform_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_Transform_|table, a2: integer): Engine.Transform
+---@field set_Item fun(self: Lang.Array_Engine_Transform_|table, a2: integer, a3: Engine.Transform)
+---@field ToTable fun(self: Lang.Array_Engine_Transform_|table): Engine.Transform[]
+
 ---@class Lang.Array_PoolGameObject_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_PoolGameObject_|table): integer
@@ -2762,12 +2769,46 @@ Skeletal.Engine.MeshGeneratorCallback = nil
 ---@type fun(body: function?, self?: table): Skeletal.Engine.UpdateBonesCallback
 Skeletal.Engine.UpdateBonesCallback = nil
 
----@class SkillManager
+---@class SkillManager: Lang.Object
+---@field BulletMaxTime number # static
+---@field GetInstance fun(): SkillManager
+---@field Init fun(self: SkillManager)
+---@field FixedUpdate fun(self: SkillManager)
+---@field PreCastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table): string?
+---@field PreCastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table, a6: Vector3, a7: number): string?
+---@field CastSkillHitGroup fun(self: SkillManager, a2: integer, a3: Lang.Array_Engine_Transform_|table, a4?: Vector3, a5?: number, a6?: SkillManager.OnDamageCall): string?
+---@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Engine.Transform, a4: Vector3)
+---@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Engine.Transform, a4: Vector3, a5: Lang.Action_Engine_SceneObject)
+---@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Vector3, a4: Vector3, a5: Lang.Action_Engine_SceneObject)
+---@field CastEffect fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Vector3, a5: number, a6: SkillManager.OnDamageCall): string?
+---@field CastEffectGroup fun(self: SkillManager, a2: integer, a3: Lang.Array_Engine_Transform_|table, a4: Vector3, a5: number, a6: SkillManager.OnDamageCall): string?
+---@field CastEffectByPos fun(self: SkillManager, a2: integer, a3: Vector3, a4: Vector3, a5: number): string?
+---@field CastEffectGroupByPos fun(self: SkillManager, a2: integer, a3: Lang.Array_Vector3_|table, a4: Vector3, a5: number): string?
+---@field CastAttackSkill fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Vector3, a6?: number): string?
+---@field CastSkill fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Engine.Transform, a6?: SkillManager.OnDamageCall): string?
+---@field CastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table, a6?: SkillManager.OnDamageCall): string?
+---@field StopSkill fun(self: SkillManager, a2: string)
+---@field Pause fun(self: SkillManager, a2: boolean)
+---@field SwitchPause fun(self: SkillManager)
+---@field SetSkillLimit fun(self: SkillManager, a2: integer)
+---@field New fun(): SkillManager
 SkillManager = {}
 
 ---@alias SkillManager.OnDamageCall userdata|fun(a: Engine.Transform)
 ---@type fun(body: function?, self?: table): SkillManager.OnDamageCall
 SkillManager.OnDamageCall = nil
+
+---@class SkillTimeLine: Lang.Object
+---@field skillId integer
+---@field isLoop boolean
+---@field nextTurnTime number
+---@field totalTime number
+---@field Add fun(self: SkillTimeLine, a2: UnitCaster)
+---@field Stop fun(self: SkillTimeLine)
+---@field Check fun(self: SkillTimeLine): boolean
+---@field Pause fun(self: SkillTimeLine, a2: boolean)
+---@field New fun(): SkillTimeLine
+SkillTimeLine = {}
 
 ---@class Social
 Social = {}

@@ -18,7 +18,7 @@ Handle<SceneObject> Pool::GetObj(const std::string& path) {
     return instance;
 }
 
-void Pool::GetObjAsync(const std::string& path, Loaded loaded) {
+void Pool::GetObjAsync(const std::string& path, Loaded loaded, const Action& failed) {
     if (path.empty()) {
         loaded(nullptr);
     } else if (const Handle<SceneObject> instance = TakeParked(path)) {
@@ -28,7 +28,7 @@ void Pool::GetObjAsync(const std::string& path, Loaded loaded) {
             Remember(fresh, path);
             loaded(fresh);
         };
-        ResourceHelper::GetInstance()->LoadGameObjectAsync(path, true, {this, arrived});
+        ResourceHelper::GetInstance()->LoadGameObjectAsync(path, true, {this, arrived}, failed);
     }
 }
 

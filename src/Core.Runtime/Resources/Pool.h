@@ -17,8 +17,8 @@ public:
     Handle<SceneObject> GetObj(const std::string& path);
 
     /// Calls back at once with a parked instance, and with nothing for an empty path. A load that
-    /// fails never calls back.
-    void GetObjAsync(const std::string& path, Loaded loaded);
+    /// fails never calls back, but calls `failed` when given, perhaps at once.
+    void GetObjAsync(const std::string& path, Loaded loaded, const Action& failed = {});
 
     /// Parks an instance of this pool, and destroys any other object.
     void DestroyObj(const Handle<SceneObject>& instance);

@@ -201,17 +201,21 @@ Ref<AssetBundle> ResourceHelper::LoadLevelAssetBundle(const std::string& path) {
     return resource ? resource->bundle : nullptr;
 }
 
-void ResourceHelper::OpenAsync(const std::string& path, Callback<void(Opened)> opened) {
+void ResourceHelper::OpenAsync(const std::string& path, Callback<void(Opened)> opened,
+                               const Action& failed) {
     const ResourceInfo* const info = FindLoadable(path);
     if (!info) {
+        failed();
         return;
     }
     const std::string name = info->assetBundleName;
-    const auto loaded = [name, assetName = info->resourceName, opened](Ref<AssetBundle> bundle) {
+    const auto loaded = [name, assetName = info->resourceName, opened,
+                         failed](Ref<AssetBundle> bundle) {
         if (bundle) {
             opened({bundle, assetName});
         } else {
             Log::Warning("Can not found assetbundle by name:<{}>", name);
+            failed();
         }
     };
     if (const Ref<AssetBundle> ready = BundleLoader::TakeReady(name)) {
@@ -222,20 +226,24 @@ void ResourceHelper::OpenAsync(const std::string& path, Callback<void(Opened)> o
 }
 
 void ResourceHelper::HandOver(const Opened& resource, const Ref<Object>& asset,
-                              const ObjectLoaded& loaded) {
+                              const ObjectLoaded& loaded, const Action& failed) {
     if (asset) {
         loaded(asset, resource.bundle);
     } else {
         Log::Warning("Can not load asset <{}> from asset bundle <{}>", resource.assetName,
                      resource.bundle->GetName());
+        failed();
     }
 }
 
 void ResourceHelper::LoadOfTypeAsync(const std::string& path, const Type& type,
                                      ObjectLoaded loaded) {
-    OpenAsync(path, [&type, loaded](const Opened& resource) {
-        HandOver(resource, resource.bundle->LoadAsset(resource.assetName, type), loaded);
-    });
+    OpenAsync(path,
+              [&type, loaded](const Opened& resource) {
+                  HandOver(resource, resource.bundle->LoadAsset(resource.assetName, type), loaded,
+                           {});
+              },
+              {});
 }
 
 void ResourceHelper::LoadAudioClipAsync(const std::string& path,
@@ -245,40 +253,53 @@ void ResourceHelper::LoadAudioClipAsync(const std::string& path,
 
 void ResourceHelper::LoadLevelAssetBundleAsync(const std::string& path,
                                                BundleLoader::Loaded loaded) {
-    OpenAsync(path, [loaded](const Opened& resource) { loaded(resource.bundle); });
+    OpenAsync(path, [loaded](const Opened& resource) { loaded(resource.bundle); }, {});
 }
 
 void ResourceHelper::LoadObjectAsync(const std::string& path, ObjectLoaded loaded) {
-    OpenAsync(path, [loaded](const Opened& resource) {
+    LoadObjectOrFail(path, std::move(loaded), {});
+}
+
+void ResourceHelper::LoadObjectOrFail(const std::string& path, ObjectLoaded loaded,
+                                      const Action& failed) {
+    const auto opened = [loaded, failed](const Opened& resource) {
         resource.bundle->LoadAssetAsync(resource.assetName, TypeOf<Object>())
-            ->OnCompleted([resource, loaded](const Ref<AsyncOperation>& read) {
-                HandOver(resource, read.As<AssetBundleRequest>()->GetAsset(), loaded);
+            ->OnCompleted([resource, loaded, failed](const Ref<AsyncOperation>& read) {
+                HandOver(resource, read.As<AssetBundleRequest>()->GetAsset(), loaded, failed);
             });
-    });
+    };
+    OpenAsync(path, opened, failed);
 }
 
 void ResourceHelper::LoadGameObjectAsync(const std::string& path, bool addResNode,
                                          InstanceLoaded loaded) {
-    LoadInstanceAsync(path, {}, addResNode, std::move(loaded));
+    LoadInstanceAsync(path, {}, addResNode, std::move(loaded), {});
+}
+
+void ResourceHelper::LoadGameObjectAsync(const std::string& path, bool addResNode,
+                                         InstanceLoaded loaded, const Action& failed) {
+    LoadInstanceAsync(path, {}, addResNode, std::move(loaded), failed);
 }
 
 void ResourceHelper::LoadGameObjectAsync(const std::string& path, Vector3 position,
                                          Quaternion rotation, bool addResNode,
                                          InstanceLoaded loaded) {
     LoadInstanceAsync(path, {.position = position, .rotation = rotation}, addResNode,
-                      std::move(loaded));
+                      std::move(loaded), {});
 }
 
 void ResourceHelper::LoadInstanceAsync(const std::string& path, const Placement& where,
-                                       bool addResNode, InstanceLoaded loaded) {
-    LoadObjectAsync(path, [=](const Ref<Object>& asset, const Ref<AssetBundle>& bundle) {
+                                       bool addResNode, InstanceLoaded loaded,
+                                       const Action& failed) {
+    const auto arrived = [=](const Ref<Object>& asset, const Ref<AssetBundle>& bundle) {
         const Handle<SceneObject> original = asset.As<SceneObject>();
         const Handle<SceneObject> instance = original ? Instantiate(original, where) : nullptr;
         if (original && addResNode) {
             ResourceNode::Keep(AddNodeTo(instance), *bundle);
         }
         loaded(instance);
-    });
+    };
+    LoadObjectOrFail(path, arrived, failed);
 }
 
 void ResourceHelper::Update() {

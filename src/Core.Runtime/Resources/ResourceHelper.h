@@ -98,6 +98,10 @@ public:
     /// no template.
     void LoadObjectAsync(const std::string& path, ObjectLoaded loaded);
     void LoadGameObjectAsync(const std::string& path, bool addResNode, InstanceLoaded loaded);
+    /// As above; `failed` runs when the resource is not in the map, or its bundle or its asset
+    /// does not load.
+    void LoadGameObjectAsync(const std::string& path, bool addResNode, InstanceLoaded loaded,
+                             const Action& failed);
     void LoadGameObjectAsync(const std::string& path, Vector3 position, Quaternion rotation,
                              bool addResNode, InstanceLoaded loaded);
 
@@ -131,7 +135,7 @@ private:
     const ResourceInfo* FindInMap(const std::string& path) const;
     const ResourceInfo* FindLoadable(const std::string& path) const;
     std::optional<Opened> Open(const std::string& path);
-    void OpenAsync(const std::string& path, Callback<void(Opened)> opened);
+    void OpenAsync(const std::string& path, Callback<void(Opened)> opened, const Action& failed);
 
     Ref<Object> LoadOfType(const std::string& path, const Type& type, const Owner& owner);
     Ref<Object> LoadSubAssetOfType(const std::string& path, const std::string& name,
@@ -141,10 +145,11 @@ private:
                                      const Owner& owner);
 
     void LoadOfTypeAsync(const std::string& path, const Type& type, ObjectLoaded loaded);
+    void LoadObjectOrFail(const std::string& path, ObjectLoaded loaded, const Action& failed);
     void LoadInstanceAsync(const std::string& path, const Placement& where, bool addResNode,
-                           InstanceLoaded loaded);
+                           InstanceLoaded loaded, const Action& failed);
     static void HandOver(const Opened& resource, const Ref<Object>& asset,
-                         const ObjectLoaded& loaded);
+                         const ObjectLoaded& loaded, const Action& failed);
 
     ResourceMap resourceMap;
     Ref<BundleLoader> bundles = MakeRef<BundleLoader>();

@@ -2,6 +2,7 @@
 
 #include "LuaWarps/Bindings/App/AppWraps.h"
 #include "LuaWarps/Bindings/Audio/AudioWraps.h"
+#include "LuaWarps/Bindings/Battle/BattleWraps.h"
 #include "LuaWarps/Bindings/Curves/CurveWraps.h"
 #include "LuaWarps/Bindings/Engine/ContentWraps.h"
 #include "LuaWarps/Bindings/Engine/CoreWraps.h"
@@ -52,6 +53,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
         global);
 
     // Battle
+    Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);

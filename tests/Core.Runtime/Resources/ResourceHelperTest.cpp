@@ -228,6 +228,34 @@ TEST_F(Resources, ThePoolHandsOutTheLastLivingInstanceOnce) {
     EXPECT_FALSE(stranger);
 }
 
+TEST_F(ResourcesThreaded, APoolLoadThatCannotEndSaysSoAndOneThatEndsDoesNot) {
+    RemoveBundleFile("note1");
+    ExpectWarning("by path:Assets/Nowhere.prefab");
+    ExpectWarning("retry get bundle failed");
+    ExpectWarning("Loaded an empty AssetBundle,Main assetbundle name:assets/note1.bundle");
+    ExpectError("BundleCache AddBundelDepenRef:null assetBundle");
+    ExpectWarning("Can not found assetbundle by name:<assets/note1.bundle>");
+    std::map<std::string, std::string> outcomes;
+    const auto load = [&](const std::string& path) {
+        Pool::GetInstance()->GetObjAsync(
+            path,
+            [&outcomes, path](const Handle<SceneObject>& got) {
+                outcomes[path] = got ? "object" : "none";
+            },
+            [&outcomes, path] { outcomes[path] = "failed"; });
+    };
+    load("Assets/Nowhere.prefab");
+    EXPECT_EQ(outcomes["Assets/Nowhere.prefab"], "failed");
+    for (const std::string& path : {hero, Note(0), Note(1)}) {
+        load(path);
+    }
+    ASSERT_TRUE(RunUntil([&] { return outcomes.size() == 4; }));
+    EXPECT_EQ(outcomes, (std::map<std::string, std::string>{{"Assets/Nowhere.prefab", "failed"},
+                                                            {hero, "object"},
+                                                            {Note(0), "none"},
+                                                            {Note(1), "failed"}}));
+}
+
 TEST_F(ResourcesThreaded, TenFilesAreReadAtATimeAndOnlyUpdateStartsMore) {
     // Nothing runs this loader's Update.
     const auto loader = MakeRef<BundleLoader>();

@@ -1,0 +1,16 @@
+#include "GamePlay/Battle/SkillTimeLine.h"
+#include "GamePlay/Battle/UnitCaster.h"
+#include "LuaWarps/Bindings/Battle/BattleWraps.h"
+
+void SkillTimeLineWrap::Register(Module& module) {
+    module.Class<SkillTimeLine>("SkillTimeLine")
+        .Function<&SkillTimeLine::Add>("Add")
+        .Function<&SkillTimeLine::Stop>("Stop")
+        .Function<&SkillTimeLine::Check>("Check")
+        .Function<&SkillTimeLine::Pause>("Pause")
+        .Constructor<>()
+        .Variable<&SkillTimeLine::skillId>("skillId")
+        .Variable<&SkillTimeLine::isLoop>("isLoop")
+        .Variable<&SkillTimeLine::nextTurnTime>("nextTurnTime")
+        .Variable<&SkillTimeLine::totalTime>("totalTime");
+}
