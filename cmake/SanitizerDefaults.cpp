@@ -17,6 +17,13 @@ const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
 
+// Both take locks that the race checker cannot see: the C library's time zone has a lock of its
+// own, which the zip library reaches when it reads an entry's time, and the test web server is a
+// library built without the checker.
+const char* __tsan_default_suppressions() {
+    return "race:tzset_internal\nrace:libcpp-httplib.so\n";
+}
+
 const char* __tsan_default_options() {
     return "halt_on_error=1:second_deadlock_stack=1";
 }
