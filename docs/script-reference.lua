@@ -50,6 +50,37 @@ AnimationClipEvent.EventCallBack = nil
 ---@field New fun(): AudioManager
 AudioManager = {}
 
+---@class ButtonEx: Engine.UI.Button
+---@field controlText SdfText.Text
+---@field textNormalColor Color
+---@field textDisableColor Color
+---@field textShadow Engine.UI.Shadow
+---@field textShadowNormalColor Color
+---@field textShadowDisableColor Color
+---@field textShadow2 Engine.UI.Shadow
+---@field textShadow2NormalColor Color
+---@field textShadow2DisableColor Color
+---@field bounceWhenEnable boolean
+---@field tweenWhenClick boolean
+---@field clickSound string
+---@field disableClickSound string
+---@field clickSoundVolume number
+---@field clickInterval number
+---@field state integer
+---@field interactable boolean
+---@field onInteractableChanged Lang.Action_bool
+---@field SetScale fun(self: ButtonEx, a2: Vector3)
+---@field AddClickEvent fun(self: ButtonEx, a2: Engine.Events.Listener, a3?: Lang.Action)
+---@field AddPointerDownUpEvent fun(self: ButtonEx, a2: Lang.Action, a3?: Lang.Action)
+---@field AddPointerDownUpExitEvent fun(self: ButtonEx, a2: Lang.Action, a3?: Lang.Action, a4?: Lang.Action)
+---@field AddPointerClickEvent fun(self: ButtonEx, a2: Lang.Action)
+---@field RemovePointClickEvent fun(self: ButtonEx)
+---@field OnPointerClick fun(self: ButtonEx, a2: Engine.EventSystem.PointerEventData)
+---@field OnPointerDown fun(self: ButtonEx, a2: Engine.EventSystem.PointerEventData)
+---@field OnPointerUp fun(self: ButtonEx, a2: Engine.EventSystem.PointerEventData)
+---@field OnPointerExit fun(self: ButtonEx, a2: Engine.EventSystem.PointerEventData)
+ButtonEx = {}
+
 ---@class ChatSDKModule
 ---@field Awake fun(): integer
 ---@field Release fun(): integer
@@ -61,6 +92,14 @@ ChatSDKModule = {}
 ---@field GetSpellCode fun(a1: string): string
 ---@field New fun(): ChineseConvertLetter
 ChineseConvertLetter = {}
+
+---@class ColliderButton: Engine.Component
+---@field meshCollider Engine.MeshCollider
+---@field meshVertices Lang.Array_Vector3_
+---@field meshTriangles Lang.Array_integer_
+---@field AddClickEvent fun(self: ColliderButton, a2: Engine.Events.Listener)
+---@field OnClick fun(self: ColliderButton)
+ColliderButton = {}
 
 ---@class CustomCurveCfg: Engine.Component
 ---@field count integer # read-only
@@ -123,7 +162,13 @@ Device = {}
 ---@field IntToEnum fun(number: integer): DisType
 DisType = {}
 
----@class DragButtonEx
+---@class DragButtonEx: ButtonEx
+---@field parentScrollRect Engine.UI.ScrollRect
+---@field OnPointerClick fun(self: DragButtonEx, a2: Engine.EventSystem.PointerEventData)
+---@field AddDragEvent fun(self: DragButtonEx, a2: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData, a3: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData, a4: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData)
+---@field OnBeginDrag fun(self: DragButtonEx, a2: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: DragButtonEx, a2: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: DragButtonEx, a2: Engine.EventSystem.PointerEventData)
 DragButtonEx = {}
 
 ---@alias DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData userdata|fun(a: Engine.EventSystem.PointerEventData): boolean
@@ -467,6 +512,8 @@ Engine.Color32 = {}
 ---@field transform Engine.Transform # read-only
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean # read-only
+---@field SetActiveGO fun(self: Engine.Component, a2: boolean)
+---@field RequireComponent fun(self: Engine.Component, a2: table): Engine.Component
 ---@field GetComponent fun(self: Engine.Component, a2: table): Engine.Component
 ---@field GetComponents fun(self: Engine.Component, a2: table): Lang.Array_Engine_Component_
 ---@field GetComponentInChildren fun(self: Engine.Component, a2: table, a3?: boolean): Engine.Component
@@ -1220,6 +1267,8 @@ Engine.Scene = {}
 ---@field layer integer
 ---@field tag string
 ---@field scene Engine.Scene # read-only
+---@field SetActiveGO fun(self: Engine.SceneObject, a2: boolean)
+---@field RequireComponent fun(self: Engine.SceneObject, a2: table): Engine.Component
 ---@field GetComponent fun(self: Engine.SceneObject, a2: table): Engine.Component
 ---@field GetComponents fun(self: Engine.SceneObject, a2: table): Lang.Array_Engine_Component_
 ---@field GetComponentInChildren fun(self: Engine.SceneObject, a2: table, a3?: boolean): Engine.Component
@@ -1476,6 +1525,10 @@ Engine.UI.FitMode = {}
 ---@field mainTexture Engine.Texture # read-only
 ---@field canvas Engine.Canvas # read-only
 ---@field defaultMaterial Engine.Material # static # read-only
+---@field SetGray fun(self: Engine.UI.Graphic, a2: boolean)
+---@field SetBlack fun(self: Engine.UI.Graphic)
+---@field SetBright fun(self: Engine.UI.Graphic)
+---@field SetBrightness fun(self: Engine.UI.Graphic, a2: number)
 ---@field FadeTint fun(self: Engine.UI.Graphic, a2: Color, a3: number)
 ---@field SetNativeSize fun(self: Engine.UI.Graphic)
 ---@field SetVerticesDirty fun(self: Engine.UI.Graphic)
@@ -2248,6 +2301,20 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Engine_Scene_|table, a2: integer, a3: Engine.Scene)
 ---@field ToTable fun(self: Lang.Array_Engine_Scene_|table): Engine.Scene[]
 
+---@class Lang.Array_Engine_Sprite_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_Sprite_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_Sprite_|table, a2: integer): Engine.Sprite
+---@field set_Item fun(self: Lang.Array_Engine_Sprite_|table, a2: integer, a3: Engine.Sprite)
+---@field ToTable fun(self: Lang.Array_Engine_Sprite_|table): Engine.Sprite[]
+
+---@class Lang.Array_Engine_Texture_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_Texture_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_Texture_|table, a2: integer): Engine.Texture
+---@field set_Item fun(self: Lang.Array_Engine_Texture_|table, a2: integer, a3: Engine.Texture)
+---@field ToTable fun(self: Lang.Array_Engine_Texture_|table): Engine.Texture[]
+
 ---@class Lang.Array_Engine_Transform_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Transform_|table): integer
@@ -2261,6 +2328,13 @@ Lang.Action_string_string = nil
 ---@field get_Item fun(self: Lang.Array_PoolGameObject_|table, a2: integer): PoolGameObject
 ---@field set_Item fun(self: Lang.Array_PoolGameObject_|table, a2: integer, a3: PoolGameObject)
 ---@field ToTable fun(self: Lang.Array_PoolGameObject_|table): PoolGameObject[]
+
+---@class Lang.Array_UIExpand_UIChangerBase_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_UIExpand_UIChangerBase_|table): integer
+---@field get_Item fun(self: Lang.Array_UIExpand_UIChangerBase_|table, a2: integer): UIExpand.UIChangerBase
+---@field set_Item fun(self: Lang.Array_UIExpand_UIChangerBase_|table, a2: integer, a3: UIExpand.UIChangerBase)
+---@field ToTable fun(self: Lang.Array_UIExpand_UIChangerBase_|table): UIExpand.UIChangerBase[]
 
 ---@class Lang.Array_Vector2_: Lang.Object
 ---@field Length integer # read-only
@@ -2503,6 +2577,10 @@ Lang.Predicate_int = nil
 ---@alias Lang.Predicate_string userdata|fun(a: string): boolean
 ---@type fun(body: function?, self?: table): Lang.Predicate_string
 Lang.Predicate_string = nil
+
+---@class LongPressButtonEx: ButtonEx
+---@field AddLongPressEvent fun(self: LongPressButtonEx, a2: Lang.Action_int, a3?: number, a4?: number)
+LongPressButtonEx = {}
 
 ---@class LuaConst
 ---@field luaDir string # static # read-only
@@ -3138,6 +3216,46 @@ Tween.Tweens = {}
 ---@class UIExpand
 UIExpand = {}
 
+---@class UIExpand.ColorChanger: UIExpand.UIChangerBase
+---@field graphicType UIExpand.ColorChanger.GraphicType
+---@field colors Lang.Array_Color_
+---@field ChangeToIndex fun(self: UIExpand.ColorChanger, a2: integer)
+---@field ChangeColor_SpriteRenderer fun(self: UIExpand.ColorChanger, a2: Color)
+---@field ChangeColor_Graphic fun(self: UIExpand.ColorChanger, a2: Color)
+UIExpand.ColorChanger = {}
+
+---@class UIExpand.ColorChanger.GraphicType: Lang.Enum
+---@field UIGraphic UIExpand.ColorChanger.GraphicType
+---@field SpriteRender UIExpand.ColorChanger.GraphicType
+---@field IntToEnum fun(number: integer): UIExpand.ColorChanger.GraphicType
+UIExpand.ColorChanger.GraphicType = {}
+
+---@class UIExpand.MaterialChanger: UIExpand.UIChangerBase
+---@field ChangeToIndex fun(self: UIExpand.MaterialChanger, a2: integer)
+UIExpand.MaterialChanger = {}
+
+---@class UIExpand.RectSizeChanger: Engine.Component
+---@field sizes Lang.Array_Vector2_
+---@field ChangeToIndex fun(self: UIExpand.RectSizeChanger, a2: integer)
+UIExpand.RectSizeChanger = {}
+
+---@class UIExpand.SpriteChanger: UIExpand.UIChangerBase
+---@field graphicType UIExpand.SpriteChanger.GraphicType
+---@field sprites Lang.Array_Engine_Sprite_
+---@field autoNativeSize boolean
+---@field ChangeToIndex fun(self: UIExpand.SpriteChanger, a2: integer)
+---@field ChangeSprite_SpriteRenderer fun(self: UIExpand.SpriteChanger, a2: Engine.Sprite)
+---@field ChangeSprite_Image fun(self: UIExpand.SpriteChanger, a2: Engine.Sprite)
+---@field ReplaceSprite fun(self: UIExpand.SpriteChanger, a2: integer, a3: Engine.Sprite)
+---@field ExchangeSprite fun(self: UIExpand.SpriteChanger, a2: integer, a3: integer)
+UIExpand.SpriteChanger = {}
+
+---@class UIExpand.SpriteChanger.GraphicType: Lang.Enum
+---@field Image UIExpand.SpriteChanger.GraphicType
+---@field SpriteRender UIExpand.SpriteChanger.GraphicType
+---@field IntToEnum fun(number: integer): UIExpand.SpriteChanger.GraphicType
+UIExpand.SpriteChanger.GraphicType = {}
+
 ---@class UIExpand.TableView
 UIExpand.TableView = {}
 
@@ -3152,6 +3270,33 @@ UIExpand.TableView.MoveCellCall = nil
 ---@alias UIExpand.TableView.SizeCall userdata|fun(a: integer, b: userdata): Vector2
 ---@type fun(body: function?, self?: table): UIExpand.TableView.SizeCall
 UIExpand.TableView.SizeCall = nil
+
+---@class UIExpand.TextureChanger: Engine.Component
+---@field re Engine.Renderer
+---@field texs Lang.Array_Engine_Texture_
+---@field shaderProperty string
+---@field ChangeToIndex fun(self: UIExpand.TextureChanger, a2: integer)
+UIExpand.TextureChanger = {}
+
+---@class UIExpand.UIChangerBase: Engine.Component
+---@field ChangeToIndex fun(self: UIExpand.UIChangerBase, a2: integer)
+UIExpand.UIChangerBase = {}
+
+---@class UIExpand.UIChangerGroup: UIExpand.UIGroupBase
+---@field index integer
+---@field changers Lang.Array_UIExpand_UIChangerBase_
+---@field ChangeToIndex fun(self: UIExpand.UIChangerGroup, a2: integer)
+UIExpand.UIChangerGroup = {}
+
+---@class UIExpand.UIGroupBase: Engine.Component
+---@field findType UIExpand.UIGroupBase.FindType
+UIExpand.UIGroupBase = {}
+
+---@class UIExpand.UIGroupBase.FindType: Lang.Enum
+---@field Custom UIExpand.UIGroupBase.FindType
+---@field FromChildren UIExpand.UIGroupBase.FindType
+---@field IntToEnum fun(number: integer): UIExpand.UIGroupBase.FindType
+UIExpand.UIGroupBase.FindType = {}
 
 ---@class UIExpand.UIMask
 UIExpand.UIMask = {}
