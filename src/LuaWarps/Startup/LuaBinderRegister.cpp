@@ -17,7 +17,9 @@
 #include "LuaWarps/Bindings/Text/TextWraps.h"
 #include "LuaWarps/Bindings/Tween/TweenWraps.h"
 #include "LuaWarps/Bindings/UI/UIWraps.h"
+#include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
+#include "LuaWarps/Bindings/WorldMap/WorldMapWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
 #include "Scripting/LuaState.h"
@@ -49,10 +51,14 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
             FacebookHelperWrap, GameCenterHelperWrap, GameCenterSignatureWrap, ChatSDKModuleWrap>(
         global);
 
+    // The world map
+    Publish<BezierPathWrap>(global);
+
     // Battle
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap>(global);
+    Publish<UIExpand_TableViewWrap, UIExpand_TableViewCellWrap>(global.Open("UIExpand"));
 }
 
 void PublishPlatform(const Module& global) {
