@@ -697,29 +697,30 @@ void TableView::RemoveCell(int index) {
                                  removeItemAnimTime));
         }
     }
-    // The live cells have new indices; a cell that the window now lacks is built by the pass.
+    const bool refills = removed && largest < std::min(numOfCell, count);
+    if (refills) {
+        StopCellTweens(*removed);
+        removed->index = largest;
+    }
+    // The live cells have new indices before any callback runs; a cell that the window now lacks
+    // is built by the pass below.
     mIndices.clear();
     for (const Cell& cell : mCellsUsed->items) {
         if (cell) {
             mIndices.push_back(cell->index);
         }
     }
-    if (removed) {
-        if (largest < std::min(numOfCell, count)) {
-            StopCellTweens(*removed);
-            removed->index = largest;
-            std::ranges::replace(mIndices, index, largest);
-            removed->GetTransform().SetLocalPosition(ToVector3(OffsetFromIndex(largest + 1)));
-            Own(Tweens::Property(removed->_rectTransform, &RectTransform::GetAnchoredPosition,
-                                 &RectTransform::SetAnchoredPosition, OffsetFromIndex(largest),
-                                 removeItemAnimTime));
-            cellCreateCall(GetHandle(), removed);
-        } else {
-            _moveCellOutOfSight(removed);
-        }
-        if (HasChangedSince(change)) {
-            return;
-        }
+    if (refills) {
+        removed->GetTransform().SetLocalPosition(ToVector3(OffsetFromIndex(largest + 1)));
+        Own(Tweens::Property(removed->_rectTransform, &RectTransform::GetAnchoredPosition,
+                             &RectTransform::SetAnchoredPosition, OffsetFromIndex(largest),
+                             removeItemAnimTime));
+        cellCreateCall(GetHandle(), removed);
+    } else if (removed) {
+        _moveCellOutOfSight(removed);
+    }
+    if (HasChangedSince(change)) {
+        return;
     }
     _updateContentSize();
     OnScoreViewValueChanged({});
