@@ -204,6 +204,9 @@ void TableView::_updateCellPositions() {
     advance(lastCellSize);
     positions.push_back(position);
     mCellPositions = std::move(positions);
+    ordered = std::ranges::is_sorted(mCellPositions, {}, [across](Vector2 entry) {
+        return across ? entry.x : entry.y;
+    });
 }
 
 void TableView::_updateContentSize() {
@@ -246,10 +249,36 @@ int TableView::__indexFromOffset(float offset) const {
 }
 
 int TableView::IndexFromOffset(float offset) const {
+    int hint = -1;
+    return FindIndex(offset, hint);
+}
+
+int TableView::SearchAround(float offset, int& hint) const {
+    // A scroll moves the window by a row or so: the cells about the last answer are tried first,
+    // so that a step costs the same in a long list as in a short one.
+    const int n = GetLaidOutCount();
+    if (ordered && hint >= 0) {
+        const bool across = IsHorizontal();
+        for (const int near : {hint, hint + 1, hint - 1, hint + 2, hint - 2}) {
+            if (near >= 0 && near < n) {
+                const float from = across ? mCellPositions[near].x : mCellPositions[near].y;
+                const float to = across ? mCellPositions[near + 1].x : mCellPositions[near + 1].y;
+                if (from <= offset && offset < to) {
+                    return hint = near;
+                }
+            }
+        }
+    }
+    const int found = __indexFromOffset(offset);
+    hint = found;
+    return found;
+}
+
+int TableView::FindIndex(float offset, int& hint) const {
     if (!IsHorizontal()) {
         offset = GetContent().GetRect().height - offset;
     }
-    const int found = __indexFromOffset(offset);
+    const int found = SearchAround(offset, hint);
     if (found == -1) {
         return -1;
     }
@@ -294,9 +323,9 @@ void TableView::OnScoreViewValueChanged(Vector2 /*asixMoved*/) {
     const float windowStart = across ? -corner.x : viewSize.y - corner.y;
     const int maxIdx = std::max(n - 1, 0);
 
-    int start = IndexFromOffset(windowStart);
+    int start = FindIndex(windowStart, startHint);
     start = start == -1 ? n - 1 : start - start % perRow;
-    int end = IndexFromOffset(across ? windowStart + viewSize.x : windowStart - viewSize.y);
+    int end = FindIndex(across ? windowStart + viewSize.x : windowStart - viewSize.y, endHint);
     end = end == -1 ? n - 1 : end;
     end = static_cast<int>(std::min<std::int64_t>(std::int64_t{end} + extraAddCellNum, n - 1));
 

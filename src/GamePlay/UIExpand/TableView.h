@@ -179,6 +179,9 @@ private:
     void _updateContentSize();
     void OnScoreViewValueChanged(Vector2 asixMoved);
     int __indexFromOffset(float offset) const;
+    /// `IndexFromOffset`, trying the cells about `hint` before the binary search.
+    int FindIndex(float offset, int& hint) const;
+    int SearchAround(float offset, int& hint) const;
     bool updateCellAtIndex(int index);
     void _addCellIfNecessary(const Cell& cell);
     void _moveCellOutOfSight(Cell cell);
@@ -226,6 +229,12 @@ private:
     std::vector<Ref<Tween>> ownedTweens;
     std::vector<int> flightTimers;
     unsigned changes = 0;
+    /// Whether the positions never go back along the scroll axis, so that at most one cell
+    /// matches an offset and a nearby match is the one the binary search finds.
+    bool ordered = false;
+    /// Where the pass found the window's start and end last time.
+    int startHint = 0;
+    int endHint = 0;
 };
 
 } // namespace UIExpand
