@@ -134,7 +134,8 @@ void TableView::LoadTemplate() {
     loaded->InitRect();
     if (!loaded->_rectTransform) {
         Object::DestroyImmediate(object);
-        throw std::runtime_error(fmt::format("the table view's cell \"{}\" has no rectangle", path));
+        throw std::runtime_error(
+            fmt::format("the table view's cell \"{}\" has no rectangle", path));
     }
     cellTemp = loaded;
     RectTransform& rect = *cellTemp->_rectTransform;
@@ -204,9 +205,8 @@ void TableView::_updateCellPositions() {
     advance(lastCellSize);
     positions.push_back(position);
     mCellPositions = std::move(positions);
-    ordered = std::ranges::is_sorted(mCellPositions, {}, [across](Vector2 entry) {
-        return across ? entry.x : entry.y;
-    });
+    ordered = std::ranges::is_sorted(
+        mCellPositions, {}, [across](Vector2 entry) { return across ? entry.x : entry.y; });
 }
 
 void TableView::_updateContentSize() {
@@ -591,8 +591,7 @@ void TableView::SetPositionByIndexWithAnimation(int firstCellIndex, float offset
     RunScrollTween(duration, -1);
 }
 
-void TableView::SetPositionInViewByIndexWithAnimation(int cellIndex, float offset,
-                                                      float duration) {
+void TableView::SetPositionInViewByIndexWithAnimation(int cellIndex, float offset, float duration) {
     if (cellIndex < 0 || cellIndex >= static_cast<int>(mCellPositions.size())) {
         return;
     }
@@ -786,10 +785,10 @@ void TableView::DoCellsAnimation() {
         }
         const auto c = static_cast<float>(col);
         const auto r = static_cast<float>(row);
-        const Ref<Tween> move = Own(Tweens::Property(cell->_rectTransform,
-                                                     &RectTransform::GetAnchoredPosition,
-                                                     &RectTransform::SetAnchoredPosition, q,
-                                                     animationColumnTime * c + animationRowTime * r));
+        const Ref<Tween> move =
+            Own(Tweens::Property(cell->_rectTransform, &RectTransform::GetAnchoredPosition,
+                                 &RectTransform::SetAnchoredPosition, q,
+                                 animationColumnTime * c + animationRowTime * r));
         move->SetEase(ease, overshoot);
         cellAnimTweeners.push_back(move);
         move->OnComplete({this, [this, move = move.Get()] {
@@ -800,9 +799,9 @@ void TableView::DoCellsAnimation() {
         if (const Handle<CanvasGroup> group = cell->GetComponent<CanvasGroup>()) {
             group->SetAlpha(startFadeValue);
             if (startFadeValue != 1) {
-                const Ref<Tween> fade =
-                    Own(Tweens::Property(group, &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha, 1.0f,
-                                         animationColumnFadeTime * c + animationRowFadeTime * r));
+                const Ref<Tween> fade = Own(
+                    Tweens::Property(group, &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha, 1.0f,
+                                     animationColumnFadeTime * c + animationRowFadeTime * r));
                 fade->SetEase(easeFade)->OnComplete({this, [this, fade = fade.Get()] {
                                                          if (tweenerFade.Get() == fade) {
                                                              tweenerFade = nullptr;
@@ -933,18 +932,19 @@ void TableView::_playCellAnimation() {
     const Handle<Transform> target(child);
     const float seconds = animationRowTime;
     cellMoveTweener = Own(Tweens::Scale(target, {1.5f, 1.5f, 1}, seconds));
-    cellMoveTweener->SetEase(ease)->OnComplete({this, [this, target, seconds] {
-        cellMoveTweener = nullptr;
-        if (!target) {
-            AfterPop();
-            return;
-        }
-        tweenerOut = Own(Tweens::Scale(target, Vector3::One(), seconds));
-        tweenerOut->SetEase(easeOut)->OnComplete({this, [this] {
-            tweenerOut = nullptr;
-            AfterPop();
-        }});
-    }});
+    cellMoveTweener->SetEase(ease)->OnComplete(
+        {this, [this, target, seconds] {
+             cellMoveTweener = nullptr;
+             if (!target) {
+                 AfterPop();
+                 return;
+             }
+             tweenerOut = Own(Tweens::Scale(target, Vector3::One(), seconds));
+             tweenerOut->SetEase(easeOut)->OnComplete({this, [this] {
+                                                           tweenerOut = nullptr;
+                                                           AfterPop();
+                                                       }});
+         }});
 }
 
 void TableView::AfterPop() {
@@ -1061,13 +1061,11 @@ void TableView::PlayCellAnimation(int position, const Cell& cell) {
     GenerateBornPosAndPath(child->GetPosition());
     const Ref<Sequence> flight = Tweens::NewSequence();
     flight->Append(Tweens::Scale(target, Vector3::One(), _gachaDuration)->SetEase(Ease::Linear));
-    flight->Join(
-        Tweens::Path(target, _pathList->items, _gachaDuration, 10)->SetEase(Ease::InSine));
+    flight->Join(Tweens::Path(target, _pathList->items, _gachaDuration, 10)->SetEase(Ease::InSine));
     if (const Handle<CanvasGroup> group = child->GetComponent<CanvasGroup>()) {
-        flight->Join(
-            Tweens::Property(group, &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha, 1.0f,
-                             _gachaDuration)
-                ->SetEase(Ease::InSine));
+        flight->Join(Tweens::Property(group, &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha, 1.0f,
+                                      _gachaDuration)
+                         ->SetEase(Ease::InSine));
     }
     flight->OnComplete(landed);
     Own(flight);

@@ -31,10 +31,10 @@ void UIExpand_TableViewWrap::Register(Module& module) {
                   })
         .Function<&TableView::SetPositionByIndex>("SetPositionByIndex", Defaults(0, 0.0f))
         .Function<&TableView::SetPositionByIndexWithAnimation>("SetPositionByIndexWithAnimation",
-                                                                Defaults(0, 0.0f, 1.0f))
+                                                               Defaults(0, 0.0f, 1.0f))
         .Function<&TableView::IsCellFullInView>("IsCellFullInView", Defaults(0))
         .Function<&TableView::SetOffsetWithAnimation>("SetOffsetWithAnimation",
-                                                       Defaults(0.0f, 1.0f))
+                                                      Defaults(0.0f, 1.0f))
         .Function<&TableView::CellSize>("CellSize")
         .Function<&TableView::GetViewSize>("GetViewSize")
         .Function<&TableView::IndexFromOffset>("IndexFromOffset")
