@@ -50,6 +50,12 @@ AnimationClipEvent.EventCallBack = nil
 ---@field New fun(): AudioManager
 AudioManager = {}
 
+---@class BezierPath: Engine.Component
+---@field transformList Lang.Array_Engine_Transform_
+---@field GetBezierPath fun(self: BezierPath, a2?: integer): Lang.Array_Vector3_
+---@field GetBezierPath fun(a1: Lang.Array_Vector3_|table, a2?: integer): Lang.Array_Vector3_
+BezierPath = {}
+
 ---@class ButtonEx: Engine.UI.Button
 ---@field controlText SdfText.Text
 ---@field textNormalColor Color
@@ -2474,6 +2480,17 @@ Lang.Int64 = {}
 ---@field RemoveAt fun(self: Lang.List_ResourceCache__BundleCache_, a2: integer)
 ---@field Clear fun(self: Lang.List_ResourceCache__BundleCache_)
 
+---@class Lang.List_UIExpand_TableViewCell_: Lang.Object
+---@field Count integer # read-only
+---@field __len fun(self: Lang.List_UIExpand_TableViewCell_): integer
+---@field get_Item fun(self: Lang.List_UIExpand_TableViewCell_, a2: integer): UIExpand.TableViewCell
+---@field set_Item fun(self: Lang.List_UIExpand_TableViewCell_, a2: integer, a3: UIExpand.TableViewCell)
+---@field ToTable fun(self: Lang.List_UIExpand_TableViewCell_): UIExpand.TableViewCell[]
+---@field Add fun(self: Lang.List_UIExpand_TableViewCell_, a2: UIExpand.TableViewCell)
+---@field Insert fun(self: Lang.List_UIExpand_TableViewCell_, a2: integer, a3: UIExpand.TableViewCell)
+---@field RemoveAt fun(self: Lang.List_UIExpand_TableViewCell_, a2: integer)
+---@field Clear fun(self: Lang.List_UIExpand_TableViewCell_)
+
 ---@class Lang.List_Vector2: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_Vector2): integer
@@ -3256,10 +3273,78 @@ UIExpand.SpriteChanger = {}
 ---@field IntToEnum fun(number: integer): UIExpand.SpriteChanger.GraphicType
 UIExpand.SpriteChanger.GraphicType = {}
 
----@class UIExpand.TableView
+---@class UIExpand.TableView: Engine.UI.ScrollRect
+---@field interactable boolean
+---@field numCellsPerRow integer
+---@field cellAssetPath string?
+---@field numOfCell integer
+---@field cellsOffset Vector2
+---@field padding Vector2
+---@field rootPadding Vector2
+---@field viewSize Vector2
+---@field cellSize Vector2
+---@field lastCellSize Vector2
+---@field cellCreateCall UIExpand.TableView.CellCall
+---@field cellUpdateCall UIExpand.TableView.CellCall
+---@field cellRemoveCall UIExpand.TableView.CellCall
+---@field refreshCall UIExpand.TableView.CellCall
+---@field moveCall UIExpand.TableView.CellCall
+---@field getCellSizeCall UIExpand.TableView.SizeCall
+---@field rollCellsCall UIExpand.TableView.MoveCellCall
+---@field moveCellCall UIExpand.TableView.CellCall
+---@field endDragAction Lang.Action
+---@field reloading boolean
+---@field enableAnimation boolean
+---@field animationColumnTime number
+---@field animationRowTime number
+---@field animationOffset Vector2
+---@field disableAllAnimatoin boolean # static
+---@field animationCount integer
+---@field ease Tween.Ease
+---@field easeOut Tween.Ease
+---@field removeItemAnimTime number
+---@field rollTime number
+---@field isStartMove boolean
+---@field startFadeValue number
+---@field overshoot number
+---@field easeFade Tween.Ease
+---@field animationColumnFadeTime number
+---@field animationRowFadeTime number
+---@field aniName string
+---@field aniIntervalTime number
+---@field startDelayTime number
+---@field extraAddCellNum integer
+---@field forceOrder integer
+---@field ReloadData fun(self: UIExpand.TableView)
+---@field ReloadData fun(self: UIExpand.TableView, a2: boolean)
+---@field DoCellsAnimation fun(self: UIExpand.TableView)
+---@field ReloadCell fun(self: UIExpand.TableView, a2: integer)
+---@field ReloadAllCell fun(self: UIExpand.TableView)
+---@field RefreshAllUsedCell fun(self: UIExpand.TableView)
+---@field RemoveCell fun(self: UIExpand.TableView, a2: integer)
+---@field DoCellsMoveInAnimation fun(self: UIExpand.TableView)
+---@field _playCellAnimation fun(self: UIExpand.TableView)
+---@field UpdateCellsStartAnimationPos fun(self: UIExpand.TableView)
+---@field DoCallAnimation fun(self: UIExpand.TableView, a2: integer)
+---@field SetPositionInViewByIndexWithAnimation fun(self: UIExpand.TableView, a2?: integer, a3?: number, a4?: number)
+---@field SetPositionInViewByIndexWithAnimation fun(self: UIExpand.TableView, a2: integer, a3: number, a4: number, a5: UIExpand.TableView.MoveCellCall)
+---@field SetPositionByIndex fun(self: UIExpand.TableView, a2?: integer, a3?: number)
+---@field SetPositionByIndexWithAnimation fun(self: UIExpand.TableView, a2?: integer, a3?: number, a4?: number)
+---@field IsCellFullInView fun(self: UIExpand.TableView, a2?: integer): boolean
+---@field SetOffsetWithAnimation fun(self: UIExpand.TableView, a2?: number, a3?: number)
+---@field CellSize fun(self: UIExpand.TableView): Vector2
+---@field GetViewSize fun(self: UIExpand.TableView): Vector2
+---@field IndexFromOffset fun(self: UIExpand.TableView, a2: number): integer
+---@field OffsetFromIndex fun(self: UIExpand.TableView, a2: integer): Vector2
+---@field SetOffsetPercent fun(self: UIExpand.TableView, a2: number)
+---@field CellAtIndex fun(self: UIExpand.TableView, a2: integer): UIExpand.TableViewCell
+---@field GetAllUsedCells fun(self: UIExpand.TableView): Lang.List_UIExpand_TableViewCell_
+---@field PlayGachaAnimation fun(self: UIExpand.TableView, a2: number, a3: number, a4: Vector3, a5: Vector3, a6: UIExpand.TableView.CellCall, a7: UIExpand.TableView.CellCall, a8: Lang.Action)
+---@field StopGachaAnimation fun(self: UIExpand.TableView)
+---@field ResumeGachaAnimation fun(self: UIExpand.TableView, a2?: boolean)
 UIExpand.TableView = {}
 
----@alias UIExpand.TableView.CellCall userdata|fun(a: userdata, b: userdata)
+---@alias UIExpand.TableView.CellCall userdata|fun(a: UIExpand.TableView, b: UIExpand.TableViewCell)
 ---@type fun(body: function?, self?: table): UIExpand.TableView.CellCall
 UIExpand.TableView.CellCall = nil
 
@@ -3267,9 +3352,22 @@ UIExpand.TableView.CellCall = nil
 ---@type fun(body: function?, self?: table): UIExpand.TableView.MoveCellCall
 UIExpand.TableView.MoveCellCall = nil
 
----@alias UIExpand.TableView.SizeCall userdata|fun(a: integer, b: userdata): Vector2
+---@alias UIExpand.TableView.SizeCall userdata|fun(a: integer, b: UIExpand.TableViewCell): Vector2
 ---@type fun(body: function?, self?: table): UIExpand.TableView.SizeCall
 UIExpand.TableView.SizeCall = nil
+
+---@class UIExpand.TableViewCell: Engine.Component
+---@field _rectTransform Engine.RectTransform
+---@field UserData any
+---@field InitRect fun(self: UIExpand.TableViewCell)
+---@field GetIndex fun(self: UIExpand.TableViewCell): integer
+---@field SetIndex fun(self: UIExpand.TableViewCell, a2: integer)
+---@field SetHeight fun(self: UIExpand.TableViewCell, a2: number)
+---@field GetHeight fun(self: UIExpand.TableViewCell): number
+---@field SetOffsetY fun(self: UIExpand.TableViewCell, a2: number)
+---@field GetCellSize fun(self: UIExpand.TableViewCell): Vector2
+---@field SetVisible fun(self: UIExpand.TableViewCell, a2: boolean)
+UIExpand.TableViewCell = {}
 
 ---@class UIExpand.TextureChanger: Engine.Component
 ---@field re Engine.Renderer
@@ -3308,7 +3406,7 @@ UIExpand.UIMask.eventFun = nil
 ---@class UIExpand.UnfixedTableView
 UIExpand.UnfixedTableView = {}
 
----@alias UIExpand.UnfixedTableView.CellCall userdata|fun(a: userdata, b: userdata)
+---@alias UIExpand.UnfixedTableView.CellCall userdata|fun(a: userdata, b: UIExpand.TableViewCell)
 ---@type fun(body: function?, self?: table): UIExpand.UnfixedTableView.CellCall
 UIExpand.UnfixedTableView.CellCall = nil
 

@@ -13,6 +13,8 @@
 #include "Engine/UI/Events/EventTrigger.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SdfText.h"
+#include "GamePlay/UIExpand/TableView.h"
+#include "GamePlay/UIExpand/TableViewCell.h"
 #include "LuaWarps/Delegates/ForeignRecords.h"
 #include "Scripting/Binding/ScriptCallback.h"
 #include "Sdk/AccountSignIn.h"
@@ -20,8 +22,6 @@
 
 // A callback only pushes its handles, for which a declaration is enough.
 namespace UIExpand {
-class TableView;
-class TableViewCell;
 class UnfixedTableView;
 } // namespace UIExpand
 

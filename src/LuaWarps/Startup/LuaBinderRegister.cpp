@@ -20,7 +20,9 @@
 #include "LuaWarps/Bindings/UI/UIWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ButtonWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
+#include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
+#include "LuaWarps/Bindings/WorldMap/WorldMapWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
 #include "Scripting/LuaState.h"
@@ -52,6 +54,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
             FacebookHelperWrap, GameCenterHelperWrap, GameCenterSignatureWrap, ChatSDKModuleWrap>(
         global);
 
+    // The world map
+    Publish<BezierPathWrap>(global);
+
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
 
@@ -61,7 +66,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
             UnityExtendsWrap>(global);
     Publish<UIExpand_UIChangerBaseWrap, UIExpand_ColorChangerWrap, UIExpand_MaterialChangerWrap,
             UIExpand_SpriteChangerWrap, UIExpand_RectSizeChangerWrap, UIExpand_TextureChangerWrap,
-            UIExpand_UIGroupBaseWrap, UIExpand_UIChangerGroupWrap>(global.Open("UIExpand"));
+            UIExpand_UIGroupBaseWrap, UIExpand_UIChangerGroupWrap, UIExpand_TableViewWrap,
+            UIExpand_TableViewCellWrap>(global.Open("UIExpand"));
 }
 
 void PublishPlatform(const Module& global) {

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "LuaWarps/Bindings/Wrap.h"
+
+DECLARE_WRAP(BezierPathWrap);
