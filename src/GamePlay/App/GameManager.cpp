@@ -23,6 +23,7 @@
 #include "GamePlay/App/DecompressedUI.h"
 #include "GamePlay/App/GameMain.h"
 #include "GamePlay/Audio/AudioManager.h"
+#include "GamePlay/Battle/ControllerManager.h"
 #include "Scripting/LuaClient.h"
 
 namespace {
@@ -49,6 +50,7 @@ void StartManagers() {
     Log::Message("{}", UnityMain::Instance()->GetName());
     AudioManager::GetInstance()->Init();
     NetworkManager::GetInstance()->Init();
+    ControllerManager::GetInstance()->Init();
 }
 
 void FitToScreen(CanvasScaler& scaler, float screenAspect) {

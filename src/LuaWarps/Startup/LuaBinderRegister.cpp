@@ -2,6 +2,7 @@
 
 #include "LuaWarps/Bindings/App/AppWraps.h"
 #include "LuaWarps/Bindings/Audio/AudioWraps.h"
+#include "LuaWarps/Bindings/Battle/ControllerWraps.h"
 #include "LuaWarps/Bindings/Curves/CurveWraps.h"
 #include "LuaWarps/Bindings/Engine/ContentWraps.h"
 #include "LuaWarps/Bindings/Engine/CoreWraps.h"
@@ -50,6 +51,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
         global);
 
     // Battle
+    Publish<BaseControllerWrap, ObjControllerWrap, ControllerManagerWrap>(global);
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap>(global);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "LuaWarps/Bindings/Wrap.h"
+
+DECLARE_WRAP(BaseControllerWrap);
+DECLARE_WRAP(ObjControllerWrap);
+DECLARE_WRAP(ControllerManagerWrap);
