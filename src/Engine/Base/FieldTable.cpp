@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 inline namespace Engine {
 
@@ -42,6 +43,14 @@ Color ReadHexColor(const Authored& source) {
         return static_cast<float>(bits >> shift & 0xff) / 255;
     };
     return {channel(24), channel(16), channel(8), channel(0)};
+}
+
+template <class... Values>
+void WriteTuple(std::string& json, const Values&... values) {
+    json += '[';
+    bool first = true;
+    ((json += std::exchange(first, false) ? "" : ",", Fields::Write(values, json)), ...);
+    json += ']';
 }
 
 } // namespace
@@ -125,6 +134,97 @@ void ReadAuthored(AnimationCurve& value, const Authored& source) {
         }
         value.keys.push_back({time, level, in, out});
     }
+}
+
+void WriteAuthored(const Vector2& value, std::string& json) {
+    WriteTuple(json, value.x, value.y);
+}
+
+void WriteAuthored(const Vector3& value, std::string& json) {
+    WriteTuple(json, value.x, value.y, value.z);
+}
+
+void WriteAuthored(const Vector4& value, std::string& json) {
+    WriteTuple(json, value.x, value.y, value.z, value.w);
+}
+
+void WriteAuthored(const Quaternion& value, std::string& json) {
+    WriteTuple(json, value.x, value.y, value.z, value.w);
+}
+
+void WriteAuthored(const Color& value, std::string& json) {
+    WriteTuple(json, value.r, value.g, value.b, value.a);
+}
+
+void WriteAuthored(const Color32& value, std::string& json) {
+    WriteAuthored(value.ToColor(), json);
+}
+
+void WriteAuthored(const Rect& value, std::string& json) {
+    WriteTuple(json, value.x, value.y, value.width, value.height);
+}
+
+void WriteAuthored(const RectOffset& value, std::string& json) {
+    WriteTuple(json, value.left, value.right, value.top, value.bottom);
+}
+
+void WriteAuthored(const Bounds& value, std::string& json) {
+    WriteTuple(json, value.center, value.size);
+}
+
+void WriteAuthored(const AnimationCurve& value, std::string& json) {
+    json += '[';
+    bool first = true;
+    for (const Keyframe& key : value.keys) {
+        json += std::exchange(first, false) ? "" : ",";
+        WriteTuple(json, key.time, key.value, key.inTangent, key.outTangent);
+    }
+    json += ']';
+}
+
+void Fields::WriteNumber(float value, std::string& json) {
+    json += std::isfinite(value) ? fmt::format("{}", value) : "null";
+}
+
+void Fields::WriteNumber(double value, std::string& json) {
+    json += std::isfinite(value) ? fmt::format("{}", value) : "null";
+}
+
+void Fields::WriteNumber(std::int64_t value, std::string& json) {
+    json += std::to_string(value);
+}
+
+void Fields::WriteText(std::string_view text, std::string& json) {
+    json += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"': json += "\\\""; break;
+        case '\\': json += "\\\\"; break;
+        case '\n': json += "\\n"; break;
+        case '\r': json += "\\r"; break;
+        case '\t': json += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                json += fmt::format("\\u{:04x}", static_cast<int>(c));
+            } else {
+                json += c;
+            }
+        }
+    }
+    json += '"';
+}
+
+void Fields::WriteRecord(const Members& members, const void* record, std::string& json) {
+    json += '{';
+    bool first = true;
+    for (const FieldInfo& field : members.fields) {
+        json += std::exchange(first, false) ? "" : ",";
+        WriteText(field.name, json);
+        json += ':';
+        // Locating changes nothing; it only finds the field.
+        field.write(field.locate(const_cast<void*>(record)), json);
+    }
+    json += '}';
 }
 
 } // namespace Engine

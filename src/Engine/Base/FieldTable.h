@@ -89,6 +89,18 @@ void ReadAuthored(RectOffset& value, const Authored& source);
 void ReadAuthored(Bounds& value, const Authored& source);
 void ReadAuthored(AnimationCurve& value, const Authored& source);
 
+// The same forms written, as JSON text appended to `json`; a colour as a list of four.
+void WriteAuthored(const Vector2& value, std::string& json);
+void WriteAuthored(const Vector3& value, std::string& json);
+void WriteAuthored(const Vector4& value, std::string& json);
+void WriteAuthored(const Quaternion& value, std::string& json);
+void WriteAuthored(const Color& value, std::string& json);
+void WriteAuthored(const Color32& value, std::string& json);
+void WriteAuthored(const Rect& value, std::string& json);
+void WriteAuthored(const RectOffset& value, std::string& json);
+void WriteAuthored(const Bounds& value, std::string& json);
+void WriteAuthored(const AnimationCurve& value, std::string& json);
+
 namespace Fields {
 
 template <class V>
@@ -197,6 +209,79 @@ void ReadErased(void* value, const Authored& source) {
     Read(*static_cast<V*>(value), source);
 }
 
+/// Floats in their shortest form; what is not finite is null.
+void WriteNumber(float value, std::string& json);
+void WriteNumber(double value, std::string& json);
+void WriteNumber(std::int64_t value, std::string& json);
+void WriteText(std::string_view text, std::string& json);
+void WriteRecord(const Members& members, const void* record, std::string& json);
+
+template <class V>
+void Write(const V& value, std::string& json);
+
+template <class Items>
+void WriteList(const Items& items, std::string& json) {
+    json += '[';
+    bool first = true;
+    // By value type, so that the items of a vector<bool> are booleans.
+    for (const typename Items::value_type& item : items) {
+        json += std::exchange(first, false) ? "" : ",";
+        Write(item, json);
+    }
+    json += ']';
+}
+
+/// What `Read` takes back, apart from references to objects and assets, which only their file can
+/// resolve: they are written as null, and so are values of a type that has a reader of its own but
+/// no writer.
+template <class V>
+void Write(const V& value, std::string& json) {
+    if constexpr (std::is_same_v<V, bool>) {
+        json += value ? "true" : "false";
+    } else if constexpr (std::is_floating_point_v<V>) {
+        WriteNumber(value, json);
+    } else if constexpr (std::is_integral_v<V>) {
+        WriteNumber(static_cast<std::int64_t>(value), json);
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        WriteText(value, json);
+    } else if constexpr (requires { WriteAuthored(value, json); }) {
+        WriteAuthored(value, json);
+    } else if constexpr (std::is_enum_v<V>) {
+        WriteText(DescribeEnum(value).NameOf(static_cast<int>(value)), json);
+    } else if constexpr (isRef<V>) {
+        if constexpr (std::is_base_of_v<Object, Pointee<V>>) {
+            json += "null";
+        } else {
+            value ? Write(*value, json) : void(json += "null");
+        }
+    } else if constexpr (isA<V, std::optional>) {
+        value ? Write(*value, json) : void(json += "null");
+    } else if constexpr (isA<V, std::vector>) {
+        WriteList(value, json);
+    } else if constexpr (isA<V, std::map>) {
+        json += '{';
+        bool first = true;
+        for (const auto& [key, item] : value) {
+            json += std::exchange(first, false) ? "" : ",";
+            WriteText(key, json);
+            json += ':';
+            Write(item, json);
+        }
+        json += '}';
+    } else if constexpr (isA<V, Array> || isA<V, List>) {
+        WriteList(value.items, json);
+    } else if constexpr (Record<V>) {
+        WriteRecord(MembersOf<V>(), &value, json);
+    } else {
+        json += "null";
+    }
+}
+
+template <class V>
+void WriteErased(const void* value, std::string& json) {
+    Write(*static_cast<const V*>(value), json);
+}
+
 template <class V>
 void CopyErased(void* to, const void* from, const CopyMap& copies) {
     Copy(*static_cast<V*>(to), *static_cast<const V*>(from), copies);
@@ -233,7 +318,8 @@ FieldTable<T>& FieldTable<T>::Field(std::string_view name, std::string_view labe
     const auto locate = [](void* owner) -> void* {
         return &(static_cast<T*>(static_cast<Root*>(owner))->*Member);
     };
-    members.fields.push_back({name, label, locate, &Fields::ReadErased<V>, &Fields::CopyErased<V>});
+    members.fields.push_back({name, label, locate, &Fields::ReadErased<V>, &Fields::CopyErased<V>,
+                              &Fields::WriteErased<V>});
     return *this;
 }
 
@@ -252,6 +338,14 @@ FieldTable<T>& FieldTable<T>::Method(std::string_view name) {
     };
     members.methods.push_back({name, call});
     return *this;
+}
+
+/// The JSON text that loading `record` reads back.
+template <Fields::Record R>
+std::string ToAuthoredJson(const R& record) {
+    std::string json;
+    Fields::Write(record, json);
+    return json;
 }
 
 template <class T>

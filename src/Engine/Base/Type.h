@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Object.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct FieldInfo {
     void* (*locate)(void* owner);
     void (*read)(void* value, const Authored& source);
     void (*copy)(void* to, const void* from, const CopyMap& copies);
+    /// Appends the value's authored form as JSON text.
+    void (*write)(const void* value, std::string& json);
 };
 
 /// A method that can be reached by name. `result` is filled when the method is a routine.

@@ -23,6 +23,7 @@
 #include "GamePlay/App/DecompressedUI.h"
 #include "GamePlay/App/GameMain.h"
 #include "GamePlay/Audio/AudioManager.h"
+#include "GamePlay/Battle/ControllerManager.h"
 #include "GamePlay/Battle/SkillManager.h"
 #include "Scripting/LuaClient.h"
 
@@ -50,6 +51,7 @@ void StartManagers() {
     Log::Message("{}", UnityMain::Instance()->GetName());
     AudioManager::GetInstance()->Init();
     NetworkManager::GetInstance()->Init();
+    ControllerManager::GetInstance()->Init();
     SkillManager::GetInstance()->Init();
 }
 

@@ -59,6 +59,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
+    Publish<BaseControllerWrap, ObjControllerWrap, ControllerManagerWrap>(global);
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);

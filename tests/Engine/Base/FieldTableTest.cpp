@@ -92,3 +92,40 @@ TEST(FieldTable, ACopyIsDeepRemapsIntoItselfAndTakesNoRunTimeState) {
 }
 
 } // namespace
+
+struct Plan {
+    static void Describe(FieldTable<Plan>& table) {
+        table.Field<&Plan::name>("name")
+            .Field<&Plan::weight>("weight")
+            .Field<&Plan::at>("at")
+            .Field<&Plan::flags>("flags")
+            .Field<&Plan::notes>("notes")
+            .Field<&Plan::fallback>("fallback")
+            .Field<&Plan::orders>("orders")
+            .Field<&Plan::pace>("pace");
+    }
+
+    std::string name;
+    float weight = 0;
+    Vector3 at;
+    std::vector<bool> flags;
+    std::map<std::string, int> notes;
+    std::optional<Order> fallback;
+    std::vector<Order> orders;
+    AnimationCurve pace;
+};
+
+TEST(FieldTable, WritesARecordAsTheJsonThatReadsItBack) {
+    Plan plan{.name = "say \"go\"\n", .weight = 0.1f, .at = {1, -2.5f, 0}, .flags = {true, false}};
+    plan.notes = {{"b", 2}, {"a", -1}};
+    plan.orders = {{.stance = Stance::Charge, .target = SceneObject::Create()->GetTransform()}};
+    plan.pace.keys = {{0, 1, 0, 0}};
+    const std::string json = ToAuthoredJson(plan);
+    EXPECT_EQ(json, R"({"name":"say \"go\"\n","weight":0.1,"at":[1,-2.5,0],"flags":[true,false],)"
+                    R"("notes":{"a":-1,"b":2},"fallback":null,"orders":[{"stance":"Charge",)"
+                    R"("target":null}],"pace":[[0,1,0,0]]})");
+
+    Plan read;
+    Fields::Read(read, Authored(nlohmann::ordered_json::parse(json), nullptr));
+    EXPECT_EQ(ToAuthoredJson(read), json);
+}

@@ -4,3 +4,6 @@
 
 DECLARE_WRAP(SkillManagerWrap);
 DECLARE_WRAP(SkillTimeLineWrap);
+DECLARE_WRAP(BaseControllerWrap);
+DECLARE_WRAP(ObjControllerWrap);
+DECLARE_WRAP(ControllerManagerWrap);

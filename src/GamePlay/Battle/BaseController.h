@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Base/RefCounted.h"
+
+/// The root of the unit controllers: plain objects that the scripts make, bind to a scene object
+/// and register with `ControllerManager`, which calls `Update` once a frame. Shared through `Ref`
+/// by the registry, troops and scripts. Main thread.
+class BaseController : public RefCounted {
+public:
+    virtual void Update() {}
+
+    /// Whether the scene object that the controller was bound to has been destroyed. The
+    /// registry's tick passes such a controller by: its `Update` could only fail, frame after
+    /// frame.
+    virtual bool HasLostObject() const { return false; }
+};

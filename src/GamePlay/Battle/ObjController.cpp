@@ -1,0 +1,103 @@
+#include "GamePlay/Battle/ObjController.h"
+
+#include "Core.Runtime/Frame/Sched.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/Scene/Transform.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float stopDelay = 0.3f;
+const std::string movingParameter = "moving";
+
+/// Bound once and gone since.
+template <class T>
+bool IsLost(const Handle<T>& handle) {
+    return handle.GetId() != 0 && !handle;
+}
+
+} // namespace
+
+bool ObjController::HasLostObject() const {
+    return IsLost(_go) || IsLost(_transform);
+}
+
+void ObjController::LookAt(Vector3 lookAtPoint) {
+    SetRotation(Quaternion::LookRotation(lookAtPoint - _transform->GetPosition()), false);
+}
+
+void ObjController::MoveTo(Vector3 point, bool lookAtTarget) {
+    moveTarget = point;
+    if (Vector3::Distance(_transform->GetPosition(), point) < stoppingDistance) {
+        return;
+    }
+    if (lookAtTarget) {
+        LookAt(point);
+    }
+    SetMoveState(true);
+}
+
+void ObjController::SetMoveState(bool isMoving) {
+    moving = isMoving;
+    CancelDelayedStop();
+    if (isMoving) {
+        PlayAnimation(movingParameter);
+    } else if (!delayStop) {
+        StopAnimation(movingParameter);
+    } else {
+        stopMoveTimer =
+            Sched::Instance()->DelayedCall(stopDelay, {this, [this] {
+                                                           stopMoveTimer = 0;
+                                                           StopAnimation(movingParameter);
+                                                       }});
+    }
+}
+
+void ObjController::UpdateMove() {
+    const Vector3 position = _transform->GetPosition();
+    Vector3 difference = moveTarget - position;
+    difference.y = 0;
+    const float distance = difference.Magnitude();
+    if (distance <= stoppingDistance) {
+        SetMoveState(false);
+        return;
+    }
+    const float step = std::min(distance, moveSpeed * Time::GetDeltaTime());
+    _transform->SetPosition(position + difference / distance * step);
+}
+
+void ObjController::PlayAnimation(const std::string& animation) {
+    if (_animator) {
+        _animator->SetBool(animation, true);
+    }
+}
+
+void ObjController::StopAnimation(const std::string& animation) {
+    if (_animator) {
+        _animator->SetBool(animation, false);
+    }
+}
+
+void ObjController::SetAnimationTrigger(const std::string& animation) {
+    if (_animator) {
+        _animator->SetTrigger(animation);
+    }
+}
+
+void ObjController::SetSpeed(float _speed) {
+    if (_animator) {
+        _animator->speed = _speed;
+    }
+}
+
+void ObjController::SetPosition(Vector3 position) {
+    _transform->SetPosition({position.x, offY, position.z});
+}
+
+void ObjController::CancelDelayedStop() {
+    if (stopMoveTimer != 0) {
+        Sched::Instance()->RemoveTimer(std::exchange(stopMoveTimer, 0));
+    }
+}
