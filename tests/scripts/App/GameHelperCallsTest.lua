@@ -64,7 +64,7 @@ case("file listings key from 0, match wildcards, and give nothing for nothing", 
     equal(select(2, contents(filled)), folder .. "/ab.log,old,kept,kept")
     equal(GameHelper.GetFilesFillTable(filled, scratch .. "/empty", "*"), false)
     equal(GameHelper.GetFilesFillTable(filled, nil, "*"), false)
-    raises("table", GameHelper.GetFilesFillTable, "table", folder, "*")
+    raises("table", GameHelper.GetFilesFillTable, 5, folder, "*")
 
     assert(GameHelper.IsFileExists(folder .. "/a.txt"))
     assert(not GameHelper.IsFileExists(folder .. "/c.txt"))
