@@ -68,6 +68,33 @@ std::optional<Variant> CallTop(lua_State* L, LuaCall& call, std::span<const Vari
     return ReadVariant(L, lua_gettop(L));
 }
 
+struct ItemsToStore {
+    std::span<const Variant> items;
+    int firstKey;
+};
+
+/// Takes a table, or nil for a new one, and the items; gives the table.
+int StoreItems(lua_State* L) {
+    if (lua_isnil(L, 1)) {
+        lua_newtable(L);
+        lua_replace(L, 1);
+    }
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const auto& store = *static_cast<const ItemsToStore*>(lua_touserdata(L, 2));
+    for (std::size_t position = 0; position < store.items.size(); ++position) {
+        PushVariant(L, store.items[position]);
+        lua_rawseti(L, 1, store.firstKey + static_cast<int>(position));
+    }
+    lua_settop(L, 1);
+    return 1;
+}
+
+void PushStoreItems(lua_State* L, ItemsToStore& store) {
+    lua_pushcfunction(L, &StoreItems);
+    lua_insert(L, -2);
+    lua_pushlightuserdata(L, &store);
+}
+
 } // namespace
 
 LuaState::LuaState() : catalogue(std::make_unique<Catalogue>()) {
@@ -182,6 +209,25 @@ void LuaState::Call(const LuaRef& function, std::span<const Variant> arguments) 
         LuaCall call(L);
         function.Push(L);
         CallTop(L, call, arguments);
+    }
+}
+
+Ref<LuaRef> LuaState::NewTable(std::span<const Variant> items, int firstKey) {
+    ItemsToStore store{items, firstKey};
+    LuaCall call(state);
+    lua_pushnil(state);
+    PushStoreItems(state, store);
+    call.Run(2, 1);
+    return MakeRef<LuaRef>(state, call.GetFirstResult());
+}
+
+void LuaState::SetItems(const LuaRef& table, std::span<const Variant> items, int firstKey) {
+    if (lua_State* const L = table.GetState()) {
+        ItemsToStore store{items, firstKey};
+        LuaCall call(L);
+        table.Push(L);
+        PushStoreItems(L, store);
+        call.Run(2, 0);
     }
 }
 

@@ -50,6 +50,13 @@ public:
     /// Does nothing once the function's state has closed.
     static void Call(const LuaRef& function, std::span<const Variant> arguments);
 
+    /// A new table that holds `items` under the keys `firstKey`, `firstKey + 1` and so on.
+    Ref<LuaRef> NewTable(std::span<const Variant> items, int firstKey = 1);
+
+    /// Stores `items` in a table under the keys `firstKey`, `firstKey + 1` and so on, past its
+    /// metamethods, and leaves its other keys. Does nothing once the table's state has closed.
+    static void SetItems(const LuaRef& table, std::span<const Variant> items, int firstKey = 1);
+
     /// Calls a global function, if the global table itself holds it: scripts that make reading an
     /// unknown global an error need not define every hook.
     void CallGlobalHook(std::string_view name, std::span<const Variant> arguments);

@@ -1,11 +1,36 @@
 #include "GamePlay/Facade/GameHelper.h"
 
+#include "Core.Runtime/Frame/GameClient.h"
+#include "Core.Runtime/Frame/Sched.h"
+#include "Core.Runtime/Network/HttpRequest.h"
+#include "Core.Runtime/Platform/OnMainThread.h"
+#include "Core.Runtime/Platform/PrivateTools.h"
+#include "Core.Runtime/Pools/ListPool.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/ScopeExit.h"
+#include "Engine/Base/Strings.h"
+#include "Engine/Base/Utf.h"
 #include "Engine/Content/BuiltinResources.h"
+#include "Engine/Os/Files.h"
+#include "Engine/Os/OpenFile.h"
+#include "Engine/Os/Platform.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/Texture2D.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Web/WebRequest.h"
+#include "Scripting/LuaState.h"
+#include "Sdk/Services.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -38,4 +63,456 @@ void GameHelper::SetFullScreen(const Handle<SceneObject>&, const Handle<RectTran
     Log::Message("SetFullScreen:{}x{}:{}x{} image:{}x{}", screen.x, screen.y, size.x, size.y,
                  image.width, image.height);
     bg->SetSizeDelta(size);
+}
+
+// Calls into Lua, delays, files, device facts, MD5 and arrays.
+
+namespace {
+
+constexpr std::string_view kTemplateExtension = ".prefab";
+
+/// `*` stands for any run of characters, `?` for one.
+bool MatchesWildcards(std::u16string_view name, std::u16string_view pattern) {
+    // After a mismatch only the last star needs to take one more character: an earlier one could
+    // only cover less of the name.
+    std::size_t n = 0;
+    std::size_t p = 0;
+    std::size_t star = std::u16string_view::npos;
+    std::size_t afterStar = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == u'*') {
+            star = p++;
+            afterStar = n;
+        } else if (star != std::u16string_view::npos) {
+            p = star + 1;
+            n = ++afterStar;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of(u'*', p) == std::u16string_view::npos;
+}
+
+/// The matching files right in the folder; none when there is no such file or folder.
+std::vector<Variant> ListFiles(const std::string& path, const std::string& pattern) {
+    std::vector<Variant> files;
+    std::error_code error;
+    // A NUL would make the system look at another folder than the one named.
+    if (path.empty() || OpenFile::IsCutShort(path) || !std::filesystem::is_directory(path, error)) {
+        return files;
+    }
+    const std::u16string wanted = Utf::ToUtf16(pattern);
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        if (entry.is_regular_file(error) &&
+            MatchesWildcards(Utf::ToUtf16(entry.path().filename().string()), wanted)) {
+            files.emplace_back(entry.path().string());
+        }
+    }
+    return files;
+}
+
+template <class T>
+Ref<Array<T>> MakeZeros(int length) {
+    return MakeRef<Array<T>>(std::vector<T>(CheckSize(length)));
+}
+
+} // namespace
+
+void GameHelper::WriteLog(const std::string& text) {
+    CallLuaFunction("fprint", text);
+}
+
+void GameHelper::DelayedCall(float delay, const Action& action) {
+    Sched::Instance()->DelayedCall(delay, action);
+}
+
+void GameHelper::GameGC() {
+    CoreHelper::GameGC();
+}
+
+bool GameHelper::UseReleaseResource() {
+    return GameClient::UseReleaseResource();
+}
+
+std::optional<std::string> GameHelper::GetLODPath(const std::string& path, int lod) {
+    for (int level = std::clamp(lod, 1, 4) - 1; level >= 1; --level) {
+        std::string candidate = Strings::Replace(
+            path, kTemplateExtension, fmt::format("_LOD{}{}", level, kTemplateExtension));
+        if (Files::Exists(candidate)) {
+            return candidate;
+        }
+    }
+    return Files::Exists(path) ? std::optional(path) : std::nullopt;
+}
+
+bool GameHelper::IsFileExists(const std::string& path) {
+    return !path.empty() && Files::Exists(path);
+}
+
+Variant GameHelper::GetFiles(const std::string& path, const std::string& pattern) {
+    const std::vector<Variant> files = ListFiles(path, pattern);
+    if (files.empty()) {
+        return {};
+    }
+    LuaState* const state = LuaState::Main();
+    if (!state) {
+        Log::Warning("Can not find luaState to call function");
+        return {};
+    }
+    return state->NewTable(files, 0);
+}
+
+bool GameHelper::GetFilesFillTable(const Ref<LuaRef>& table, const std::string& path,
+                                   const std::string& pattern) {
+    const std::vector<Variant> files = ListFiles(path, pattern);
+    LuaState::SetItems(*table, files, 0);
+    return !files.empty();
+}
+
+std::string GameHelper::GetMD5(std::string_view text) {
+    return CoreHelper::GetMD5(text);
+}
+
+std::string GameHelper::GetMD5(std::istream& stream) {
+    return CoreHelper::GetMD5(stream);
+}
+
+int GameHelper::GetNetworkReachability() {
+    const NetworkReachability reachability = Platform::IsEditor()
+                                                 ? NetworkReachability::ViaLocalAreaNetwork
+                                                 : Platform::Get().reachability;
+    return static_cast<int>(reachability);
+}
+
+std::string GameHelper::GetDeviceUniqueID() {
+    return Platform::GetDeviceUniqueIdentifier();
+}
+
+int GameHelper::GetApplicationPlatform() {
+    return static_cast<int>(Platform::Get().kind);
+}
+
+std::optional<std::string> GameHelper::GetIP() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        return std::nullopt;
+    }
+    const ScopeExit release([=] { freeifaddrs(interfaces); });
+    // The list holds each interface's addresses in the interfaces' order.
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET) {
+            const in_addr address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr;
+            char text[INET_ADDRSTRLEN] = {};
+            if (inet_ntop(AF_INET, &address, text, sizeof text)) {
+                return text;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string GameHelper::ReplaceSpace(std::string_view text) {
+    return Strings::Replace(text, " ", "\u00A0");
+}
+
+Ref<Array<int>> GameHelper::CreateIntArray(int length) {
+    return MakeZeros<int>(length);
+}
+
+Ref<Array<float>> GameHelper::CreateFloatArray(int length) {
+    return MakeZeros<float>(length);
+}
+
+Ref<Array<double>> GameHelper::CreateDoubleArray(int length) {
+    return MakeZeros<double>(length);
+}
+
+Ref<List<std::string>> GameHelper::CreateStringList(int capacity) {
+    const auto list = MakeRef<List<std::string>>();
+    list->items.reserve(CheckSize(capacity));
+    return list;
+}
+
+Ref<List<std::string>> GameHelper::WarpStringList(const std::vector<std::string>& texts) {
+    return MakeRef<List<std::string>>(texts);
+}
+
+Ref<List<std::string>> GameHelper::GetStringList() {
+    return MakeRef<List<std::string>>();
+}
+
+// Form posts, picture download and sign-in.
+
+namespace {
+
+using SignInContinuation = Callback<void(Ref<Sdk::SignInTask>)>;
+
+Component& GetRoutineHost() {
+    const Handle<IGameClient> client = GameClient::Get();
+    if (!client) {
+        throw std::logic_error("There is no application object to run the request");
+    }
+    return client->GetHost();
+}
+
+/// A request that the routine gives up when it stops.
+void GiveUp(WebRequest& request) {
+    if (!request.IsDone()) {
+        request.Abort();
+    }
+}
+
+Routine PostForm(std::string url, std::vector<std::string> keyValueList,
+                 Callback<void(std::string)> callback) {
+    WebHeaders fields;
+    for (std::size_t i = 0; i + 1 < keyValueList.size(); i += 2) {
+        fields.emplace_back(keyValueList[i], keyValueList[i + 1]);
+        Log::Message("LogAppEvent Param {}", keyValueList[i]);
+    }
+    const Ref<WebRequest> request = WebRequest::PostForm(url, fields);
+    const ScopeExit release([&] { GiveUp(*request); });
+    co_await request->Send();
+
+    const WebResponse& response = request->GetResponse();
+    if (response.Failed()) {
+        Log::Message("Post {} failed {}", url, response.errorText);
+    } else if (callback) {
+        callback(response.body);
+    }
+}
+
+/// None when the answer is a failure or no picture.
+Ref<Texture2D> DecodePicture(const WebResponse& response) {
+    if (response.Failed()) {
+        return nullptr;
+    }
+    try {
+        response.RequireContent();
+        return Texture2D::Decode(response.body);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void KeepInCache(const Ref<Texture2D>& texture, const std::string& picName) {
+    const std::string key = picName.empty() ? HttpRequest::GetTextureMD5(texture) : picName;
+    if (!Files::StaysInside(key)) {
+        Log::Message("The picture {} is not cached: its name leaves the cache", key);
+        return;
+    }
+    // A full disk must not keep the picture from the script that asked for it.
+    Log::Guard([&] { PrivateTools::GetInstance()->AddImageBuffer(texture, key); });
+}
+
+Routine DownloadTexture(std::string url, Callback<void(Ref<Texture2D>)> callBack,
+                        std::string picName) {
+    const Ref<WebRequest> request = WebRequest::Get(url);
+    const ScopeExit release([&] { GiveUp(*request); });
+    co_await request->Send();
+
+    const Ref<Texture2D> texture = DecodePicture(request->GetResponse());
+    if (texture) {
+        KeepInCache(texture, picName);
+    } else {
+        Log::Message("图片下载失败url={}", url);
+    }
+    if (callBack) {
+        callBack(texture);
+    }
+}
+
+/// Whichever comes second, the task or the continuation, runs the continuation.
+struct PendingSignIn : RefCounted {
+    void Finish() {
+        if (task && attached) {
+            std::exchange(continuation, {})(task);
+        }
+    }
+
+    Ref<Sdk::SignInTask> task;
+    SignInContinuation continuation;
+    bool attached = false;
+};
+
+Routine SignInWithGoogle(std::string webClientId, SignInContinuation continuation) {
+    Sdk::Services::Get().accountSignIn->configuration = {
+        .webClientId = webClientId, .useGameSignIn = false, .requestIdToken = true};
+    co_await NextFrame{};
+
+    const auto pending = MakeRef<PendingSignIn>();
+    Sdk::Services::Get().accountSignIn->SignIn(
+        OnMainThread([pending](const Ref<Sdk::SignInTask>& task) {
+            pending->task = task;
+            pending->Finish();
+        }));
+    co_await NextFrame{};
+
+    pending->continuation = std::move(continuation);
+    pending->attached = true;
+    pending->Finish();
+}
+
+} // namespace
+
+void GameHelper::PostSync(const std::string& url, const std::vector<std::string>& keyValueList,
+                          const Callback<void(std::string)>& callback) {
+    GetRoutineHost().StartRoutine(PostForm(url, keyValueList, callback));
+}
+
+void GameHelper::DownloadTextureToULR(const std::string& url,
+                                      const Callback<void(Ref<Texture2D>)>& callBack,
+                                      const std::string& picName) {
+    if (url.empty()) {
+        Log::Message("The url is empty!!!!!!!!!!!!!!!!!!!!!!");
+        return;
+    }
+    GetRoutineHost().StartRoutine(DownloadTexture(url, callBack, picName));
+}
+
+void GameHelper::GoogleSignIn(const std::string& webClientId,
+                              const Callback<void(Ref<Sdk::SignInTask>)>& continuation) {
+    GetRoutineHost().StartRoutine(SignInWithGoogle(webClientId, continuation));
+}
+
+// Rendering changes over an object and its descendants.
+
+namespace {
+
+/// Over the renderers on the tree's active objects, from a pooled list.
+template <class Change>
+void ChangeRenderers(const Handle<SceneObject>& go, Change change) {
+    if (!go) {
+        return;
+    }
+    const auto renderers = Core::ListPool<Handle<Renderer>>::Get();
+    go->CollectComponentsInChildren(*renderers);
+    for (const Handle<Renderer>& renderer : *renderers) {
+        change(*renderer);
+    }
+}
+
+template <class Change>
+void ChangeMaterials(const Handle<SceneObject>& go, Change change) {
+    ChangeRenderers(go, [&](Renderer& renderer) { change(*renderer.GetMaterial()); });
+}
+
+template <class Change>
+void ChangeParticleSystems(const Handle<SceneObject>& go, bool includeChildren, Change change) {
+    if (!go) {
+        return;
+    }
+    if (const Handle<ParticleSystem> own = go->GetComponent<ParticleSystem>()) {
+        change(*own);
+    }
+    if (includeChildren) {
+        const auto systems = Core::ListPool<Handle<ParticleSystem>>::Get();
+        go->CollectComponentsInChildren(*systems);
+        for (const Handle<ParticleSystem>& system : *systems) {
+            change(*system);
+        }
+    }
+}
+
+} // namespace
+
+void GameHelper::SetShader(const Handle<SceneObject>& go, const Ref<Shader>& shader) {
+    ChangeMaterials(go, [&](Material& material) {
+        if (material.GetShader() != shader) {
+            material.SetShader(shader);
+        }
+    });
+}
+
+void GameHelper::SetRenderQueue(const Handle<SceneObject>& go, int queue) {
+    ChangeMaterials(go, [&](Material& material) { material.SetRenderQueue(queue); });
+}
+
+void GameHelper::SetLayerSortingOrder(const Handle<SceneObject>& go, int layer, int sortingOrder) {
+    ChangeRenderers(go, [&](Renderer& renderer) {
+        renderer.GetSceneObject().SetLayer(layer);
+        renderer.sortingOrder = sortingOrder;
+    });
+}
+
+void GameHelper::SetRenderSortingOrder(const Handle<SceneObject>& go, int sortingOrder) {
+    ChangeRenderers(go, [&](Renderer& renderer) { renderer.sortingOrder = sortingOrder; });
+}
+
+void GameHelper::SetRenderLayer(const Handle<SceneObject>& go, int layer) {
+    if (go) {
+        go->SetLayer(layer);
+    }
+    ChangeRenderers(go, [&](Renderer& renderer) { renderer.GetSceneObject().SetLayer(layer); });
+}
+
+void GameHelper::SetPaticaleScale(const Handle<SceneObject>& go, int scale) {
+    if (!go) {
+        return;
+    }
+    const auto systems = Core::ListPool<Handle<ParticleSystem>>::Get();
+    go->CollectComponentsInChildren(*systems, true);
+    for (const Handle<ParticleSystem>& system : *systems) {
+        system->SetStartSize(static_cast<float>(scale));
+    }
+}
+
+void GameHelper::SetRendersColorByID(const Handle<SceneObject>& go, Color color, int nameID) {
+    ChangeMaterials(go, [&](Material& material) { material.SetColor(nameID, color); });
+}
+
+void GameHelper::SetRendersAlphaByID(const Handle<SceneObject>& go, float alpha, int nameID) {
+    ChangeMaterials(go, [&](Material& material) {
+        Color color = material.GetColor(nameID);
+        color.a = alpha;
+        material.SetColor(nameID, color);
+    });
+}
+
+void GameHelper::SetRendersColor(const Handle<SceneObject>& go, Color color,
+                                 const std::string& name) {
+    SetRendersColorByID(go, color, PropertyId(name).GetNumber());
+}
+
+void GameHelper::SetRendersAlpha(const Handle<SceneObject>& go, float alpha,
+                                 const std::string& name) {
+    SetRendersAlphaByID(go, alpha, PropertyId(name).GetNumber());
+}
+
+void GameHelper::SetParticleSystemColor(const Handle<SceneObject>& go, Color color,
+                                        bool includeChildren) {
+    ChangeParticleSystems(go, includeChildren,
+                          [&](ParticleSystem& system) { system.SetStartColor(color); });
+}
+
+void GameHelper::SetParticleSystemAlpha(const Handle<SceneObject>& go, float alpha,
+                                        bool includeChildren) {
+    ChangeParticleSystems(go, includeChildren, [&](ParticleSystem& system) {
+        Color color = system.GetStartColor();
+        color.a = alpha;
+        system.SetStartColor(color);
+    });
+}
+
+void GameHelper::SetShaderGlobalFloatByID(int nameID, float value) {
+    Shader::GetGlobals().SetFloat(nameID, value);
+}
+
+void GameHelper::SetShaderGlobalFloat(const std::string& name, float value) {
+    Shader::GetGlobals().SetFloat(name, value);
+}
+
+void GameHelper::ChangeRenderSettings(AmbientMode ambientMode, Color ambientSkyColor,
+                                      Color ambientEquatorColor, Color ambientGroundColor,
+                                      Color fogColor, float fogStartDistance,
+                                      float fogEndDistance) {
+    RenderSettings::ambientMode = ambientMode;
+    RenderSettings::ambientSkyColor = ambientSkyColor;
+    RenderSettings::ambientEquatorColor = ambientEquatorColor;
+    RenderSettings::ambientGroundColor = ambientGroundColor;
+    RenderSettings::fogColor = fogColor;
+    RenderSettings::fogStartDistance = fogStartDistance;
+    RenderSettings::fogEndDistance = fogEndDistance;
 }

@@ -1,15 +1,65 @@
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Texture2D.h"
 #include "Engine/UI/RectTransform.h"
 #include "GamePlay/Facade/GameHelper.h"
 #include "LuaWarps/Bindings/App/AppWraps.h"
+#include "Sdk/AccountSignIn.h"
+
+#include <ext/stdio_sync_filebuf.h>
+
+#include <istream>
+
+namespace {
+
+/// A file that a script opened with `io.open`, the scripts' one kind of readable stream.
+struct LuaFile {
+    FILE* file;
+};
+
+std::string GetMD5(LuaFile file) {
+    __gnu_cxx::stdio_sync_filebuf<char> buffer(file.file);
+    std::istream stream(&buffer);
+    return GameHelper::GetMD5(stream);
+}
+
+} // namespace
+
+template <>
+struct Binding::Marshal<LuaFile> {
+    static LuaFile Read(lua_State* L, int index) {
+        if (!Test(L, index)) {
+            ThrowExpected(L, index, Name());
+        }
+        // Lua's file handle starts with its FILE*, which is null once the file is closed.
+        FILE* const file = *static_cast<FILE**>(lua_touserdata(L, index));
+        if (!file) {
+            throw std::invalid_argument("attempt to use a closed file");
+        }
+        return {file};
+    }
+    static bool Test(lua_State* L, int index) {
+        if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) {
+            return false;
+        }
+        luaL_getmetatable(L, LUA_FILEHANDLE);
+        const bool isFile = lua_rawequal(L, -1, -2) != 0;
+        lua_pop(L, 2);
+        return isFile;
+    }
+    static std::string Name() { return "file"; }
+};
 
 // One line a function, in the order the scripts' reference lists them.
 void GameHelperWrap::Register(Module& module) {
+    // The closing `;` keeps a line of its own, whichever function comes last.
+    // clang-format off
     module
         .Library("GameHelper")
-        // .Function<&GameHelper::GetLODPath>("GetLODPath")
-        // .Function<&GameHelper::UseReleaseResource>("UseReleaseResource")
-        // .Function<&GameHelper::DelayedCall>("DelayedCall")
-        // .Function<&GameHelper::GameGC>("GameGC")
+        .Function<&GameHelper::GetLODPath>("GetLODPath")
+        .Function<&GameHelper::UseReleaseResource>("UseReleaseResource")
+        .Function<&GameHelper::DelayedCall>("DelayedCall")
+        .Function<&GameHelper::GameGC>("GameGC")
         // .Function<&GameHelper::IsPointerOverUIObject>("IsPointerOverUIObject")
         // .Function<&GameHelper::AddButtonCallback>("AddButtonCallback")
         // .Function<&GameHelper::DestoryAllChild>("DestoryAllChild")
@@ -18,53 +68,57 @@ void GameHelperWrap::Register(Module& module) {
         // .Function<&GameHelper::AngelToVector>("AngelToVector")
         // .Function<&GameHelper::VectorToAngle>("VectorToAngle")
         // .Function<&GameHelper::DONumber>("DONumber")
-        // .Function<&GameHelper::GetMD5>("GetMD5")
+        .Function<static_cast<std::string (*)(std::string_view)>(&GameHelper::GetMD5)>("GetMD5")
+        .Function("GetMD5", [](LuaFile file) { return GetMD5(file); })
         .Function<&GameHelper::SetFullScreen>("SetFullScreen")
         .Function<&GameHelper::LoadGOFromResource>("LoadGOFromResource")
         // .Function<&GameHelper::RacastNavMesh>("RacastNavMesh")
         // .Function<&GameHelper::SetTextAnchor>("SetTextAnchor")
-        // .Function<&GameHelper::SetShader>("SetShader")
-        // .Function<&GameHelper::SetRenderQueue>("SetRenderQueue")
-        // .Function<&GameHelper::SetLayerSortingOrder>("SetLayerSortingOrder")
-        // .Function<&GameHelper::SetRenderSortingOrder>("SetRenderSortingOrder")
-        // .Function<&GameHelper::SetRenderLayer>("SetRenderLayer")
-        // .Function<&GameHelper::SetPaticaleScale>("SetPaticaleScale")
+        .Function<&GameHelper::SetShader>("SetShader")
+        .Function<&GameHelper::SetRenderQueue>("SetRenderQueue")
+        .Function<&GameHelper::SetLayerSortingOrder>("SetLayerSortingOrder")
+        .Function<&GameHelper::SetRenderSortingOrder>("SetRenderSortingOrder")
+        .Function<&GameHelper::SetRenderLayer>("SetRenderLayer")
+        .Function<&GameHelper::SetPaticaleScale>("SetPaticaleScale")
         // .Function<&GameHelper::RegCall>("RegCall")
         // .Function<&GameHelper::RegTriggerTypeCall>("RegTriggerTypeCall")
-        // .Function<&GameHelper::SetRendersColorByID>("SetRendersColorByID")
-        // .Function<&GameHelper::SetRendersAlphaByID>("SetRendersAlphaByID")
-        // .Function<&GameHelper::SetRendersColor>("SetRendersColor")
-        // .Function<&GameHelper::SetRendersAlpha>("SetRendersAlpha")
-        // .Function<&GameHelper::SetParticleSystemColor>("SetParticleSystemColor")
-        // .Function<&GameHelper::SetParticleSystemAlpha>("SetParticleSystemAlpha")
-        // .Function<&GameHelper::GetNetworkReachability>("GetNetworkReachability")
-        // .Function<&GameHelper::GetStringList>("GetStringList")
-        // .Function<&GameHelper::GetDeviceUniqueID>("GetDeviceUniqueID")
-        // .Function<&GameHelper::IsFileExists>("IsFileExists")
+        .Function<&GameHelper::SetRendersColorByID>("SetRendersColorByID")
+        .Function<&GameHelper::SetRendersAlphaByID>("SetRendersAlphaByID")
+        .Function<&GameHelper::SetRendersColor>("SetRendersColor")
+        .Function<&GameHelper::SetRendersAlpha>("SetRendersAlpha")
+        .Function<&GameHelper::SetParticleSystemColor>("SetParticleSystemColor")
+        .Function<&GameHelper::SetParticleSystemAlpha>("SetParticleSystemAlpha")
+        .Function<&GameHelper::GetNetworkReachability>("GetNetworkReachability")
+        .Function<&GameHelper::GetStringList>("GetStringList")
+        .Function<&GameHelper::GetDeviceUniqueID>("GetDeviceUniqueID")
+        .Function<&GameHelper::IsFileExists>("IsFileExists")
         // .Function<&GameHelper::WorldToScreenPoint>("WorldToScreenPoint")
         // .Function<&GameHelper::TranslatePointFromWorldToUI>("TranslatePointFromWorldToUI")
         // .Function<&GameHelper::AddDestoryCall>("AddDestoryCall")
         // .Function<&GameHelper::UIMatchWidth>("UIMatchWidth")
         // .Function<&GameHelper::GetScrollWheelAxis>("GetScrollWheelAxis")
-        // .Function<&GameHelper::GetFiles>("GetFiles")
-        // .Function<&GameHelper::GetFilesFillTable>("GetFilesFillTable")
+        .Function<&GameHelper::GetFiles>("GetFiles")
+        .Function("GetFilesFillTable",
+                  [](Binding::LuaTable table, std::string path, std::string pattern) {
+                      return GameHelper::GetFilesFillTable(table.reference, path, pattern);
+                  })
         // .Function<&GameHelper::GetHitPos>("GetHitPos")
-        // .Function<&GameHelper::GetStrList>("GetStrList")
+        .Function<&GameHelper::GetStrList>("GetStrList")
         // .Function<&GameHelper::MultiplyPoint3x4>("MultiplyPoint3x4")
         // .Function<&GameHelper::ForceRebuildLayoutImmediate>("ForceRebuildLayoutImmediate")
         // .Function<&GameHelper::SignedAngle>("SignedAngle")
-        // .Function<&GameHelper::BeginSample>("BeginSample")
-        // .Function<&GameHelper::EndSample>("EndSample")
-        // .Function<&GameHelper::ReplaceSpace>("ReplaceSpace")
-        // .Function<&GameHelper::ClearConsole>("ClearConsole")
+        .Function<&GameHelper::BeginSample>("BeginSample")
+        .Function<&GameHelper::EndSample>("EndSample")
+        .Function<&GameHelper::ReplaceSpace>("ReplaceSpace")
+        .Function<&GameHelper::ClearConsole>("ClearConsole")
         // .Function<&GameHelper::SetTextWithEllipsis>("SetTextWithEllipsis")
-        // .Function<&GameHelper::SetShaderGlobalFloatByID>("SetShaderGlobalFloatByID")
-        // .Function<&GameHelper::SetShaderGlobalFloat>("SetShaderGlobalFloat")
+        .Function<&GameHelper::SetShaderGlobalFloatByID>("SetShaderGlobalFloatByID")
+        .Function<&GameHelper::SetShaderGlobalFloat>("SetShaderGlobalFloat")
         // .Function<&GameHelper::CalculatePath>("CalculatePath")
         // .Function<&GameHelper::SamplePosition>("SamplePosition")
         // .Function<&GameHelper::FindClosestEdge>("FindClosestEdge")
         // .Function<&GameHelper::Raycast>("Raycast")
-        // .Function<&GameHelper::GetIP>("GetIP")
+        .Function<&GameHelper::GetIP>("GetIP")
         // .Function<&GameHelper::GetAnimationState>("GetAnimationState")
         // .Function<&GameHelper::GetAnimationNames>("GetAnimationNames")
         // .Function<&GameHelper::GetAnimationLength>("GetAnimationLength")
@@ -75,24 +129,25 @@ void GameHelperWrap::Register(Module& module) {
         // .Function<&GameHelper::GetRectReferenceCorner>("GetRectReferenceCorner")
         // .Function<&GameHelper::GetRectCorners>("GetRectCorners")
         // .Function<&GameHelper::SetAlpha>("SetAlpha")
-        // .Function<&GameHelper::GoogleSignIn>("GoogleSignIn")
-        // .Function<&GameHelper::DownloadTextureToULR>("DownloadTextureToULR")
-        // .Function<&GameHelper::CreateIntArray>("CreateIntArray")
-        // .Function<&GameHelper::WrapIntArray>("WrapIntArray")
-        // .Function<&GameHelper::CreateFloatArray>("CreateFloatArray")
-        // .Function<&GameHelper::WrapFloatArray>("WrapFloatArray")
-        // .Function<&GameHelper::CreateDoubleArray>("CreateDoubleArray")
-        // .Function<&GameHelper::WrapDoubleArray>("WrapDoubleArray")
-        // .Function<&GameHelper::CreateStringList>("CreateStringList")
-        // .Function<&GameHelper::WarpStringList>("WarpStringList")
+        .Function<&GameHelper::GoogleSignIn>("GoogleSignIn")
+        .Function<&GameHelper::DownloadTextureToULR>("DownloadTextureToULR", Defaults(nullptr))
+        .Function<&GameHelper::CreateIntArray>("CreateIntArray")
+        .Function<&GameHelper::WrapIntArray>("WrapIntArray")
+        .Function<&GameHelper::CreateFloatArray>("CreateFloatArray")
+        .Function<&GameHelper::WrapFloatArray>("WrapFloatArray")
+        .Function<&GameHelper::CreateDoubleArray>("CreateDoubleArray")
+        .Function<&GameHelper::WrapDoubleArray>("WrapDoubleArray")
+        .Function<&GameHelper::CreateStringList>("CreateStringList")
+        .Function<&GameHelper::WarpStringList>("WarpStringList")
         // .Function<&GameHelper::ResetTransform>("ResetTransform")
-        // .Function<&GameHelper::GetApplicationPlatform>("GetApplicationPlatform")
-        // .Function<&GameHelper::ChangeRenderSettings>("ChangeRenderSettings")
+        .Function<&GameHelper::GetApplicationPlatform>("GetApplicationPlatform")
+        .Function<&GameHelper::ChangeRenderSettings>("ChangeRenderSettings")
         // .Function<&GameHelper::CameraCapture>("CameraCapture")
         // .Function<&GameHelper::SetObjectLocPos>("SetObjectLocPos")
         // .Function<&GameHelper::SetObjectPos>("SetObjectPos")
         // .Function<&GameHelper::SetObjectRotate>("SetObjectRotate")
         // .Function<&GameHelper::SetObjectScale>("SetObjectScale")
-        // .Function<&GameHelper::PostSync>("PostSync")
+        .Function<&GameHelper::PostSync>("PostSync", Defaults(nullptr, nullptr))
         ;
+    // clang-format on
 }
