@@ -1,0 +1,130 @@
+-- The training field: the picked hero walks where the ground is clicked, and casts a fire bolt
+-- at a stone golem whose health the hits take down. Everything the field loads goes through one
+-- resource node, so that leaving gives every bundle reference back.
+local Palette = require("Game.Palette")
+local Ui = require("Game.Ui")
+local SceneObject, Object, UI = Engine.SceneObject, Engine.Object, Engine.UI
+
+local Battle = {}
+local BOLT = 1
+local GOLEM_HEALTH = 120
+local field, hud, unit, golem, health, healthBar, healthText, skillButton
+
+local function showHealth()
+    healthBar.fillAmount = health / GOLEM_HEALTH
+    healthText.text = ("%d / %d"):format(health, GOLEM_HEALTH)
+end
+
+local function onHit()
+    health = math.max(0, health - 15)
+    showHealth()
+    if health == 0 then
+        health = GOLEM_HEALTH
+        StartCoroutine(function()
+            WaitForSeconds(0.6)
+            if Object.IsAlive(field) then
+                showHealth()
+            end
+        end)
+    end
+end
+
+local function face(point)
+    local direction = point - unit._transform.position
+    direction.y = 0
+    if direction.magnitude > 0.01 then
+        unit._transform.rotation = Quaternion.LookRotation(direction)
+    end
+end
+
+-- Walks the hero to `point` on the ground.
+function Battle.WalkTo(point)
+    face(point)
+    unit:MoveTo(point)
+end
+
+function Battle.Cast()
+    face(golem.position)
+    SkillManager.GetInstance():CastSkill(BOLT, unit._transform, nil, golem, onHit)
+end
+
+-- A click that lands on the ground and not on the HUD.
+local function groundPoint()
+    if not Engine.Input.GetMouseButtonDown(0)
+        or Engine.EventSystem.EventSystem.current:IsPointerOverObject() then
+        return nil
+    end
+    local ray = Engine.Camera.main:ScreenPointToRay(Engine.Input.mousePosition)
+    local hit = Engine.Physics.Raycast(ray, 100)
+    return hit and hit.point
+end
+
+local function update()
+    local point = groundPoint()
+    if point then
+        Battle.WalkTo(point)
+    end
+    unit:UpdateMove()
+end
+
+local function buildHud(canvas, hero, onLeave)
+    hud = Ui.rect(canvas, "BattleHud", Vector2.zero, Vector2.one)
+    local top = Ui.panel(hud, "Bar", Vector2(0, 1), Vector2(1, 1), { 0, -76, 0, 0 })
+    local portrait = Ui.rect(top.transform, "Portrait", Vector2(0, 0.5), Vector2(0, 0.5), { 24, -28, -80, -28 })
+    portrait.gameObject:AddComponent(UI.Image).sprite =
+        field:LoadSprite("Assets/Art/UI/Icon/Hero/" .. hero.icon .. ".png")
+    Ui.label(top.transform, hero.name, 28, Palette.text, nil, Vector2(0, 0), Vector2(0.35, 1), { 96, 0, 0, 0 })
+    Ui.button(top.transform, "Back", onLeave, Vector2(1, 0.5), Vector2(1, 0.5), { -176, -24, 24, -24 })
+
+    local gauge = Ui.rect(top.transform, "Golem", Vector2(0.5, 0), Vector2(0.5, 1), { -220, 10, -220, 10 })
+    Ui.label(gauge, "Stone Golem", 20, Palette.muted, Engine.TextAnchor.UpperCenter)
+    Ui.panel(gauge, "Track", Vector2(0, 0), Vector2(1, 0), { 0, 2, 0, -24 }, Palette.ink)
+    healthBar = Ui.panel(gauge, "Health", Vector2(0, 0), Vector2(1, 0), { 3, 5, 3, -21 }, Palette.rose)
+    healthBar.sprite, healthBar.type = nil, UI.ImageType.Filled
+    healthBar.fillMethod = UI.FillMethod.Horizontal
+    healthText = Ui.label(gauge, "", 16, Palette.text, Engine.TextAnchor.MiddleCenter,
+        Vector2(0, 0), Vector2(1, 0), { 0, 2, 0, -24 })
+
+    Ui.label(hud, "Click the ground to walk.", 22, Palette.text, Engine.TextAnchor.LowerLeft,
+        Vector2(0, 0), Vector2(0.5, 0), { 32, 32, 0, -64 })
+    skillButton = Ui.button(hud, "Fire Bolt", Battle.Cast, Vector2(1, 0), Vector2(1, 0),
+        { -232, 32, 32, -112 }, Palette.gold)
+    skillButton.transform:GetChild(0):GetComponent(UI.Text).color = Palette.ink
+end
+
+function Battle.Enter(canvas, hero, onLeave)
+    field = SceneObject.New("Battle"):AddComponent(ResourceNode)
+    field:LoadGameObject("Assets/Battle/Field.prefab").transform:SetParent(field.transform)
+    golem = field:LoadGameObject("Assets/Battle/Units/Golem.prefab").transform
+    golem:SetParent(field.transform)
+    golem.position = Vector3(0, 0, 4.5)
+
+    local body = field:LoadGameObject("Assets/Battle/Units/Hero.prefab")
+    body.transform:SetParent(field.transform)
+    unit = ObjController.New()
+    unit._go, unit._transform = body, body.transform
+    unit._animator = body:GetComponent(Engine.Animator)
+    unit.moveSpeed = 3.5
+
+    health = GOLEM_HEALTH
+    buildHud(canvas, hero, onLeave)
+    showHealth()
+    GameManager.GetInstance():AddUpdateDelegate(update)
+end
+
+function Battle.Leave()
+    GameManager.GetInstance():RemoveUpdateDelegate(update)
+    Object.Destroy(hud.gameObject)
+    Object.Destroy(field.gameObject)
+    field, hud, unit, golem = nil, nil, nil, nil
+end
+
+function Battle.Unit()
+    return unit
+end
+
+function Battle.SkillButton()
+    return skillButton
+end
+
+return Battle

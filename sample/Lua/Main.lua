@@ -1,0 +1,36 @@
+-- The sample game: a login to a stand-in server, a roster of its heroes, and a training field.
+require("pb").load(require("Game.Protocol"))
+local Server = require("Game.Server")
+local Session = require("Game.Session")
+local Roster = require("Game.Roster")
+local Battle = require("Game.Battle")
+
+local canvas
+
+local function leaveBattle()
+    Battle.Leave()
+    Roster.Show(true)
+end
+
+local function enterBattle(hero)
+    Roster.Show(false)
+    Battle.Enter(canvas, hero, leaveBattle)
+end
+
+function Main()
+    ResourceHelper.GetInstance():Setup()
+    canvas = Engine.SceneObject.Find("UI/Canvas").transform
+    local port = Server.Start()
+    GameManager.GetInstance():AddUpdateDelegate(Server.Step)
+    Roster.Open(canvas, enterBattle, Server.DropClients)
+    Session.Start("127.0.0.1", port)
+end
+
+-- For a driver that plays the game through.
+Sample = { Battle = Battle, Roster = Roster, Session = Session, Server = Server,
+    EnterBattle = enterBattle, LeaveBattle = leaveBattle }
+
+LuaGame = LuaGame or {}
+function LuaGame.OnApplicationQuit()
+    Server.Stop()
+end

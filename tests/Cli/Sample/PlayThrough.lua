@@ -1,0 +1,78 @@
+-- Plays the sample through as a player would, by the same calls that its buttons and the ground
+-- make, and quits with 0 when all went as it should. The end-to-end test puts it into a copy of
+-- the sample, whose own Main it starts first.
+local UI, Object = Engine.UI, Engine.Object
+
+local function waitUntil(what, condition)
+    for _ = 1, 1500 do
+        if condition() then
+            return
+        end
+        WaitForNextFrame()
+    end
+    error("never happened: " .. what, 2)
+end
+
+local function click(button)
+    local event = Engine.EventSystem.PointerEventData.New()
+    button:OnPointerDown(event)
+    button:OnPointerUp(event)
+    button:OnPointerClick(event)
+end
+
+local function bundles()
+    return Engine.AssetBundle.GetAllLoaded().Length
+end
+
+return function()
+    local Session, Battle, Roster = Sample.Session, Sample.Battle, Sample.Roster
+    waitUntil("the whole roster", function() return #Session.heroes == 1000 end)
+    local view = Roster.View()
+    -- A button takes no click in its first 0.3 s of game time.
+    WaitForSeconds(0.5)
+
+    -- The list recycles its rows: far down it shows the heroes of there, with their icons.
+    view:SetPositionByIndex(600)
+    WaitForNextFrame()
+    local cell = view:CellAtIndex(601)
+    assert(cell, "no row for hero 602")
+    assert(cell.transform:Find("Icon"):GetComponent(UI.Image).sprite, "a row without its icon")
+    assert(view:GetAllUsedCells().Count < 20)
+
+    -- A dropped connection shows, and comes back by itself.
+    click(Engine.SceneObject.Find("Drop link"):GetComponent(ButtonEx))
+    waitUntil("the lost connection to show", function() return Session.status == "Connection lost" end)
+    waitUntil("the connection to come back", Session.Online)
+    print("The connection came back")
+
+    local before = bundles()
+    for round = 1, 2 do
+        click(view:CellAtIndex(601).gameObject:GetComponent(ButtonEx))
+        local unit = Battle.Unit()
+        assert(unit, "the hero did not reach the field")
+
+        Battle.WalkTo(Vector3(2, 0, 3))
+        waitUntil("the walk to start", function() return unit:IsMoving() end)
+        waitUntil("the walk to end", function() return not unit:IsMoving() end)
+        local at = unit._transform.position
+        assert((at - Vector3(2, 0, 3)).magnitude < 0.05, tostring(at))
+
+        local gauge = Engine.SceneObject.Find("BattleHud/Bar/Golem/Label")
+        local healthy = gauge.transform.parent:Find("Label"):GetComponent(UI.Text).text
+        click(Battle.SkillButton())
+        local health = Engine.SceneObject.Find("BattleHud/Bar/Golem/Health"):GetComponent(UI.Image)
+        waitUntil("the bolt to hit", function() return health.fillAmount < 1 end)
+        print(("Round %d: the bolt hit, health %s"):format(round, tostring(health.fillAmount)))
+        WaitForSeconds(1.2)
+
+        click(Engine.SceneObject.Find("BattleHud/Bar/Back"):GetComponent(ButtonEx))
+        WaitForNextFrame()
+        WaitForNextFrame()
+        assert(not Battle.Unit())
+        local all = Engine.AssetBundle.GetAllLoaded()
+        for i = 0, all.Length - 1 do print("loaded", all[i].name) end
+        assert(bundles() == before, ("%d bundles after leaving, %d before"):format(bundles(), before))
+    end
+    print("Played through")
+    Engine.Application.Quit(0)
+end
