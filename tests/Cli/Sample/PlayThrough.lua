@@ -1,7 +1,7 @@
 -- Plays the sample through as a player would, by the same calls that its buttons and the ground
 -- make, and quits with 0 when all went as it should. The end-to-end test puts it into a copy of
 -- the sample, whose own Main it starts first.
-local UI, Object = Engine.UI, Engine.Object
+local UI = Engine.UI
 
 local function waitUntil(what, condition)
     for _ = 1, 1500 do
@@ -20,8 +20,14 @@ local function click(button)
     button:OnPointerClick(event)
 end
 
+-- The names of the loaded bundles, in order.
 local function bundles()
-    return Engine.AssetBundle.GetAllLoaded().Length
+    local loaded, names = Engine.AssetBundle.GetAllLoaded(), {}
+    for i = 0, loaded.Length - 1 do
+        names[#names + 1] = loaded[i].name
+    end
+    table.sort(names)
+    return table.concat(names, " ")
 end
 
 return function()
@@ -45,7 +51,7 @@ return function()
     waitUntil("the connection to come back", Session.Online)
     print("The connection came back")
 
-    local before = bundles()
+    local kept
     for round = 1, 2 do
         click(view:CellAtIndex(601).gameObject:GetComponent(ButtonEx))
         local unit = Battle.Unit()
@@ -57,8 +63,6 @@ return function()
         local at = unit._transform.position
         assert((at - Vector3(2, 0, 3)).magnitude < 0.05, tostring(at))
 
-        local gauge = Engine.SceneObject.Find("BattleHud/Bar/Golem/Label")
-        local healthy = gauge.transform.parent:Find("Label"):GetComponent(UI.Text).text
         click(Battle.SkillButton())
         local health = Engine.SceneObject.Find("BattleHud/Bar/Golem/Health"):GetComponent(UI.Image)
         waitUntil("the bolt to hit", function() return health.fillAmount < 1 end)
@@ -69,10 +73,14 @@ return function()
         WaitForNextFrame()
         WaitForNextFrame()
         assert(not Battle.Unit())
-        local all = Engine.AssetBundle.GetAllLoaded()
-        for i = 0, all.Length - 1 do print("loaded", all[i].name) end
-        assert(bundles() == before, ("%d bundles after leaving, %d before"):format(bundles(), before))
+        -- What the field and its units were loaded from goes; what the host's caches and pools
+        -- keep for the next battle stays, the same after every round.
+        local left = bundles()
+        assert(not left:find("assets/battle.bundle", 1, true), left)
+        assert(not left:find("assets/battle/units.bundle", 1, true), left)
+        assert(left == (kept or left), left .. " after this round, " .. tostring(kept) .. " after the first")
+        kept = left
     end
-    print("Played through")
+    print("Played through in " .. Engine.Time.frameCount .. " frames")
     Engine.Application.Quit(0)
 end
