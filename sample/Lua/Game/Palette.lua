@@ -7,6 +7,7 @@ end
 return {
     ink = hex("151b2b"),      -- backgrounds
     panel = hex("222c44"),    -- panels and rows
+    well = hex("1b2336"),     -- what lists lie in
     raised = hex("2e3a58"),   -- buttons, a hovered row
     text = hex("eef2f7"),
     muted = hex("8a96ad"),

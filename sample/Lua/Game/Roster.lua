@@ -38,7 +38,7 @@ local function refresh()
 end
 
 local function buildList(parent)
-    local frame = Ui.panel(parent, "List", Vector2(0.5, 0), Vector2(0.5, 1), { -380, 28, -380, 104 })
+    local frame = Ui.panel(parent, "List", Vector2(0.5, 0), Vector2(0.5, 1), { -380, 28, -380, 104 }, Palette.well)
     local rect = Ui.rect(frame.transform, "View", Vector2.zero, Vector2.one, { 20, 16, 20, 16 })
     view = rect.gameObject:AddComponent(TableView)
     rect.gameObject:AddComponent(UI.RectClip)
