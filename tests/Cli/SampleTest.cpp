@@ -46,8 +46,8 @@ TEST(Sample, PlaysThroughWithoutAWarningAndUnpacksOnlyOnTheFirstStart) {
                           Files::Read(SourceDirectory() + "/tests/Cli/Sample/PlayThrough.lua")}}),
               0)
         << game.packErrors;
-    const Arguments run = {"run",    game.package, "--headless",   "--data", game.data, "--size",
-                           "1600x900", "--frames", "3000", "--frame-time", "0.02"};
+    Arguments run = {"run", game.package, "--headless", "--data", game.data};
+    run.insert(run.end(), {"--size", "1600x900", "--frames", "3000", "--frame-time", "0.02"});
 
     Program first(run);
     EXPECT_EQ(first.Finish(), 0);
