@@ -23,8 +23,8 @@ constexpr int warmRounds = 20;
 constexpr int rounds = 200;
 
 // Starts the sample's Main, then plays the rounds: a hero walks, casts and leaves once the bolt
-// has hit, and prints the figures after the warm-up and
-// and after the last round, each as "Figures objects bundles luaKiB rssKiB".
+// has hit. It prints the figures after the warm-up and after the last round, each as
+// "Figures objects bundles luaKiB rssKiB".
 constexpr const char* drivingMain = R"lua(require("Sample")
 local start = Main
 
