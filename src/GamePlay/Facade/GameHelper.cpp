@@ -111,7 +111,10 @@ bool GameHelper::IsPointerOverUIObject(const Handle<Canvas>& canvas, Vector2 scr
 
 void GameHelper::AddButtonCallback(const Handle<Transform>& root, std::string_view path,
                                    const UIEvent<>::Listener& action) {
-    const Handle<Transform> child = root ? root->Find(path) : nullptr;
+    if (!root) {
+        return;
+    }
+    const Handle<Transform> child = root->Find(path);
     if (!child) {
         Log::Error("Can not find a child transform named:{}", path);
         return;
