@@ -9,6 +9,10 @@
 #include <span>
 
 inline namespace Engine {
+class RectTransform;
+}
+
+inline namespace Engine {
 class Animation;
 class AnimationState;
 class Animator;
@@ -16,7 +20,6 @@ class Button;
 class Camera;
 class Canvas;
 class Graphic;
-class RectTransform;
 class SdfText;
 class Text;
 class Texture2D;

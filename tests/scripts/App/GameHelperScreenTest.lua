@@ -37,24 +37,6 @@ case("pointer tests, click registration and listener resets", function()
     Object.DestroyImmediate(image.gameObject)
 end)
 
-case("a counting number ends at start plus end, and stops with its text", function()
-    for _, each in ipairs({ { 100, 50, "150" }, { 10, -30, "-20" } }) do
-        local text = Screens.add(canvas, UI.Text, 0, 0, 50, 20)
-        local tween = GameHelper.DONumber(text, each[1], each[2], 1)
-        equal(text.text, tostring(each[1]))
-        assert(tween)
-        WaitForSeconds(1.1)
-        equal(text.text, each[3])
-    end
-    local halfway = Screens.add(canvas, UI.Text, 0, 0, 50, 20)
-    GameHelper.DONumber(halfway, 7, 3, 2):SetEase(Tween.Ease.Linear)
-    WaitForSeconds(1.01)
-    equal(halfway.text, "8")
-    Object.DestroyImmediate(halfway.gameObject)
-    waitFrames(2)
-    equal(GameHelper.DONumber(nil, 1, 2, 1), nil)
-end)
-
 case("texts, colours and widths change only where they should", function()
     local text = Screens.add(canvas, UI.Text, 0, 0, 50, 20)
     GameHelper.SetTextAnchor(text, Engine.TextAnchor.LowerRight)
@@ -209,4 +191,22 @@ case("a camera capture draws the cameras over each other and writes JPEG under a
 
     raises("outside", GameHelper.CameraCapture, under, nil, nil, Engine.Rect.New(8, 0, 8, 8), path)
     raises("first camera", GameHelper.CameraCapture, nil, over, nil, Engine.Rect.New(0, 0, 8, 8), path)
+end)
+
+case("a counting number ends at start plus end, and stops with its text", function()
+    for _, each in ipairs({ { 100, 50, "150" }, { 10, -30, "-20" } }) do
+        local text = Screens.add(canvas, UI.Text, 0, 0, 50, 20)
+        local tween = GameHelper.DONumber(text, each[1], each[2], 1)
+        equal(text.text, tostring(each[1]))
+        assert(tween)
+        WaitForSeconds(1.1)
+        equal(text.text, each[3])
+    end
+    local halfway = Screens.add(canvas, UI.Text, 0, 0, 50, 20)
+    GameHelper.DONumber(halfway, 7, 3, 2):SetEase(Tween.Ease.Linear)
+    WaitForSeconds(1.01)
+    equal(halfway.text, "8")
+    Object.DestroyImmediate(halfway.gameObject)
+    waitFrames(2)
+    equal(GameHelper.DONumber(nil, 1, 2, 1), nil)
 end)
