@@ -60,10 +60,7 @@ struct Binding::Marshal<LuaFile> {
 
 // One line a function, in the order the scripts' reference lists them.
 void GameHelperWrap::Register(Module& module) {
-    // The closing `;` keeps a line of its own, whichever function comes last.
-    // clang-format off
-    module
-        .Library("GameHelper")
+    module.Library("GameHelper")
         .Function<&GameHelper::GetLODPath>("GetLODPath")
         .Function<&GameHelper::UseReleaseResource>("UseReleaseResource")
         .Function<&GameHelper::DelayedCall>("DelayedCall")
@@ -161,7 +158,5 @@ void GameHelperWrap::Register(Module& module) {
         .Function<&GameHelper::SetObjectPos>("SetObjectPos")
         .Function<&GameHelper::SetObjectRotate>("SetObjectRotate")
         .Function<&GameHelper::SetObjectScale>("SetObjectScale")
-        .Function<&GameHelper::PostSync>("PostSync", Defaults(nullptr, nullptr))
-        ;
-    // clang-format on
+        .Function<&GameHelper::PostSync>("PostSync", Defaults(nullptr, nullptr));
 }
