@@ -60,7 +60,14 @@ BENCHMARK(Scroll)->Arg(1000)->Arg(100000);
 
 const Bench::Ratio scaling("a scroll step in 100,000 rows / in 1,000", "Scroll/100000",
                            "Scroll/1000", Bench::AtMost(1.5));
-const Bench::Counter sameCells("live cells while scrolling 100,000 rows", "Scroll/100000",
-                               "liveCells", Bench::AtMost(5));
+// The same five cells live in both tables, so the steps compare like with like.
+const Bench::Counter fewCells("live cells while scrolling 100,000 rows", "Scroll/100000",
+                              "liveCells", Bench::AtMost(5));
+const Bench::Counter allCells("live cells while scrolling 100,000 rows", "Scroll/100000",
+                              "liveCells", Bench::AtLeast(5));
+const Bench::Counter fewSmallCells("live cells while scrolling 1,000 rows", "Scroll/1000",
+                                   "liveCells", Bench::AtMost(5));
+const Bench::Counter allSmallCells("live cells while scrolling 1,000 rows", "Scroll/1000",
+                                   "liveCells", Bench::AtLeast(5));
 
 } // namespace

@@ -50,6 +50,11 @@ AnimationClipEvent.EventCallBack = nil
 ---@field New fun(): AudioManager
 AudioManager = {}
 
+---@class BaseController: Lang.Object
+---@field Update fun(self: BaseController)
+---@field New fun(): BaseController
+BaseController = {}
+
 ---@class BezierPath: Engine.Component
 ---@field transformList Lang.Array_Engine_Transform_
 ---@field GetBezierPath fun(self: BezierPath, a2?: integer): Lang.Array_Vector3_
@@ -106,6 +111,17 @@ ChineseConvertLetter = {}
 ---@field AddClickEvent fun(self: ColliderButton, a2: Engine.Events.Listener)
 ---@field OnClick fun(self: ColliderButton)
 ColliderButton = {}
+
+---@class ControllerManager: Lang.Object
+---@field GetInstance fun(): ControllerManager
+---@field Init fun(self: ControllerManager)
+---@field InitValues fun(self: ControllerManager)
+---@field Update fun(self: ControllerManager)
+---@field Add fun(self: ControllerManager, a2: string, a3: BaseController)
+---@field Find fun(self: ControllerManager, a2: string, a3?: boolean): BaseController
+---@field Remove fun(self: ControllerManager, a2: string)
+---@field New fun(): ControllerManager
+ControllerManager = {}
 
 ---@class CustomCurveCfg: Engine.Component
 ---@field count integer # read-only
@@ -1929,8 +1945,97 @@ GameCenterHelper = {}
 GameCenterSignature = {}
 
 ---@class GameHelper
+---@field GetLODPath fun(a1: string, a2: integer): string?
+---@field UseReleaseResource fun(): boolean
+---@field DelayedCall fun(a1: number, a2: Lang.Action)
+---@field GameGC fun()
+---@field IsPointerOverUIObject fun(): boolean
+---@field IsPointerOverUIObject fun(a1: Engine.Canvas, a2: Vector2): boolean
+---@field AddButtonCallback fun(a1: Engine.Transform, a2: string, a3: Engine.Events.Listener)
+---@field DestoryAllChild fun(a1: Engine.Transform)
+---@field GetBone fun(a1: Engine.Transform, a2: string): Engine.Transform
+---@field ResetListener fun(a1: Engine.UI.Button, a2: Engine.Events.Listener)
+---@field AngelToVector fun(a1: number): Vector3
+---@field VectorToAngle fun(a1: Vector3): number
+---@field DONumber fun(a1: Engine.UI.Text, a2: integer, a3: integer, a4: number): Tween.Tween
+---@field GetMD5 fun(a1: string): string
+---@field GetMD5 fun(a1: file): string
 ---@field SetFullScreen fun(a1: Engine.SceneObject, a2: Engine.RectTransform)
 ---@field LoadGOFromResource fun(a1: string): Engine.SceneObject
+---@field RacastNavMesh fun(a1: Vector3, a2: Vector3): Vector3
+---@field SetTextAnchor fun(a1: Engine.UI.Text, a2: Engine.TextAnchor)
+---@field SetShader fun(a1: Engine.SceneObject, a2: Engine.Shader)
+---@field SetRenderQueue fun(a1: Engine.SceneObject, a2: integer)
+---@field SetLayerSortingOrder fun(a1: Engine.SceneObject, a2: integer, a3: integer)
+---@field SetRenderSortingOrder fun(a1: Engine.SceneObject, a2: integer)
+---@field SetRenderLayer fun(a1: Engine.SceneObject, a2: integer)
+---@field SetPaticaleScale fun(a1: Engine.SceneObject, a2: integer)
+---@field RegCall fun(a1: Engine.SceneObject, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData): Engine.Events.Listener_Engine_EventSystem_BaseEventData
+---@field RegTriggerTypeCall fun(a1: Engine.SceneObject, a2: integer, a3: Engine.Events.Listener_Engine_EventSystem_BaseEventData): Engine.Events.Listener_Engine_EventSystem_BaseEventData
+---@field SetRendersColorByID fun(a1: Engine.SceneObject, a2: Color, a3: integer)
+---@field SetRendersAlphaByID fun(a1: Engine.SceneObject, a2: number, a3: integer)
+---@field SetRendersColor fun(a1: Engine.SceneObject, a2: Color, a3: string)
+---@field SetRendersAlpha fun(a1: Engine.SceneObject, a2: number, a3: string)
+---@field SetParticleSystemColor fun(a1: Engine.SceneObject, a2: Color, a3: boolean)
+---@field SetParticleSystemAlpha fun(a1: Engine.SceneObject, a2: number, a3: boolean)
+---@field GetNetworkReachability fun(): integer
+---@field GetStringList fun(): Lang.List_string
+---@field GetDeviceUniqueID fun(): string
+---@field IsFileExists fun(a1: string): boolean
+---@field WorldToScreenPoint fun(a1: Engine.Camera, a2: Vector3): Vector3?
+---@field TranslatePointFromWorldToUI fun(a1: Engine.Camera, a2: Engine.Camera, a3: Engine.Transform, a4: Vector3): Vector2?
+---@field AddDestoryCall fun(a1: Engine.Transform, a2: Lang.Action)
+---@field UIMatchWidth fun(a1: Engine.RectTransform, a2: number)
+---@field GetScrollWheelAxis fun(): number
+---@field GetFiles fun(a1: string, a2: string): any
+---@field GetFilesFillTable fun(a1: table, a2: string, a3: string): boolean
+---@field GetHitPos fun(a1: Vector2, a2: Vector2): Vector2?
+---@field GetStrList fun(): Lang.List_string
+---@field MultiplyPoint3x4 fun(a1: Engine.Transform, a2: Vector3): Vector3?
+---@field ForceRebuildLayoutImmediate fun(a1: Engine.RectTransform)
+---@field SignedAngle fun(a1: Vector3, a2: Vector3): number
+---@field BeginSample fun(a1: string)
+---@field EndSample fun()
+---@field ReplaceSpace fun(a1: string): string
+---@field ClearConsole fun()
+---@field SetTextWithEllipsis fun(a1: SdfText.Text, a2: string)
+---@field SetShaderGlobalFloatByID fun(a1: integer, a2: number)
+---@field SetShaderGlobalFloat fun(a1: string, a2: number)
+---@field CalculatePath fun(a1: Vector3, a2: Vector3): Lang.Array_Vector3_?
+---@field SamplePosition fun(a1: Vector3, a2: number, a3: any): boolean, Vector3
+---@field FindClosestEdge fun(a1: Vector3, a2: any): boolean, number
+---@field Raycast fun(a1: Vector3, a2: Vector3, a3: any): boolean, Vector3
+---@field GetIP fun(): string?
+---@field GetAnimationState fun(a1: Engine.Animation, a2: string): Engine.AnimationState
+---@field GetAnimationNames fun(a1: Engine.Animation): Lang.Array_string_
+---@field GetAnimationLength fun(a1: Engine.Animator, a2: string): number
+---@field GetAnimationLength fun(a1: Engine.Animator, a2: integer): number
+---@field PlayAnimation fun(a1: Engine.Animation, a2: string, a3: boolean)
+---@field ResetAni fun(a1: Engine.Animation, a2: string)
+---@field GetAStarPath fun(a1: Lang.Array_integer_|table, a2: integer, a3: integer, a4: integer, a5: integer, a6: integer, a7: boolean): Lang.List_int
+---@field FindPath fun(a1: Lang.Array_integer_|table, a2: integer, a3: integer, a4: integer, a5: integer, a6?: boolean): Lang.List_int
+---@field GetRectReferenceCorner fun(a1: Engine.RectTransform, a2: boolean): Vector3?
+---@field GetRectCorners fun(a1: Engine.RectTransform, a2: boolean): Lang.Array_Vector3_
+---@field SetAlpha fun(a1: Engine.UI.Graphic, a2: number)
+---@field GoogleSignIn fun(a1: string, a2: Lang.Action_Social_SignInTask)
+---@field DownloadTextureToULR fun(a1: string, a2: Lang.Action_Engine_Texture2D, a3?: string)
+---@field CreateIntArray fun(a1: integer): Lang.Array_integer_
+---@field WrapIntArray fun(a1: Lang.Array_integer_|table): Lang.Array_integer_
+---@field CreateFloatArray fun(a1: integer): Lang.Array_number_
+---@field WrapFloatArray fun(a1: Lang.Array_number_|table): Lang.Array_number_
+---@field CreateDoubleArray fun(a1: integer): Lang.Array_number_
+---@field WrapDoubleArray fun(a1: Lang.Array_number_|table): Lang.Array_number_
+---@field CreateStringList fun(a1: integer): Lang.List_string
+---@field WarpStringList fun(a1: Lang.Array_string_|table): Lang.List_string
+---@field ResetTransform fun(a1: Engine.Transform, a2?: boolean, a3?: boolean, a4?: boolean)
+---@field GetApplicationPlatform fun(): integer
+---@field ChangeRenderSettings fun(a1: Engine.AmbientMode, a2: Color, a3: Color, a4: Color, a5: Color, a6: number, a7: number)
+---@field CameraCapture fun(a1: Engine.Camera, a2: Engine.Camera, a3: Engine.Camera, a4: Engine.Rect, a5: string): Engine.Texture2D
+---@field SetObjectLocPos fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
+---@field SetObjectPos fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
+---@field SetObjectRotate fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
+---@field SetObjectScale fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
+---@field PostSync fun(a1: string, a2?: Lang.Array_string_|table, a3?: Lang.Action_string)
 GameHelper = {}
 
 ---@class GameMain: Engine.Component
@@ -2633,6 +2738,35 @@ Network.ProtoMessage = {}
 ---@field OnDestroy fun(self: NetworkManager)
 ---@field New fun(): NetworkManager
 NetworkManager = {}
+
+---@class ObjController: BaseController
+---@field offY number
+---@field _go Engine.SceneObject
+---@field _animator Engine.Animator
+---@field _transform Engine.Transform
+---@field moveSpeed number
+---@field localPosition Vector3
+---@field moving boolean
+---@field stoppingDistance number # static
+---@field isHero boolean
+---@field bindSkillId string?
+---@field SetRotation fun(self: ObjController, a2: Quaternion, a3?: boolean)
+---@field UpdateShapeMove fun(self: ObjController, a2: Engine.Transform): boolean
+---@field SetColor fun(self: ObjController, a2: Color)
+---@field OnStart fun(self: ObjController, a2: integer)
+---@field LookAt fun(self: ObjController, a2: Vector3)
+---@field MoveTo fun(self: ObjController, a2: Vector3, a3?: boolean)
+---@field UpdateMove fun(self: ObjController)
+---@field IsMoving fun(self: ObjController): boolean
+---@field SetMoveState fun(self: ObjController, a2: boolean)
+---@field PlayAnimation fun(self: ObjController, a2: string)
+---@field StopAnimation fun(self: ObjController, a2: string)
+---@field SetAnimationTrigger fun(self: ObjController, a2: string)
+---@field SetSpeed fun(self: ObjController, a2: number)
+---@field OnSpawn fun(self: ObjController)
+---@field OnDeSpawn fun(self: ObjController)
+---@field New fun(): ObjController
+ObjController = {}
 
 ---@class ObjectPoolManager: Lang.Object
 ---@field GetInstance fun(): ObjectPoolManager

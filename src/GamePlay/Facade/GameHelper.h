@@ -2,15 +2,29 @@
 
 #include "Core.Runtime/Frame/CoreHelper.h"
 #include "Engine/Base/Collections.h"
+#include "Engine/Math/Rect.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/TextSettings.h"
+#include "Engine/UI/Events/EventTrigger.h"
 
 #include <iosfwd>
 #include <optional>
+#include <span>
 
 inline namespace Engine {
+class Animation;
+class AnimationState;
+class Animator;
+class Button;
+class Camera;
+class Canvas;
+class Graphic;
 class RectTransform;
+class SdfText;
 class Shader;
+class Text;
 class Texture2D;
+class Tween;
 enum class AmbientMode;
 } // namespace Engine
 namespace Sdk {
@@ -152,4 +166,118 @@ public:
     static void ChangeRenderSettings(AmbientMode ambientMode, Color ambientSkyColor,
                                      Color ambientEquatorColor, Color ambientGroundColor,
                                      Color fogColor, float fogStartDistance, float fogEndDistance);
+    // UI, transform and screen-space helpers
+
+    /// Whether the pointer (the mouse, or the first touch) is over anything that the current event
+    /// system's raycasters hit; false without an event system.
+    static bool IsPointerOverUIObject();
+    /// Whether the graphic raycaster on the canvas's object hits anything at the point.
+    static bool IsPointerOverUIObject(const Handle<Canvas>& canvas, Vector2 screenPosition);
+
+    /// Adds the action to the click of the button at `path` under `root`. A missing child is
+    /// logged; a child without a button is left alone.
+    static void AddButtonCallback(const Handle<Transform>& root, std::string_view path,
+                                  const UIEvent<>::Listener& action);
+    /// The action becomes the button's only click listener.
+    static void ResetListener(const Handle<Button>& button, const UIEvent<>::Listener& action);
+    /// Returns the action, so that the script can remove it again.
+    static EventTrigger::Event::Listener RegCall(const Handle<SceneObject>& go,
+                                                 const EventTrigger::Event::Listener& action);
+    /// `type` is the engine's code of the pointer event (a click is 4).
+    static EventTrigger::Event::Listener
+    RegTriggerTypeCall(const Handle<SceneObject>& go, int type,
+                       const EventTrigger::Event::Listener& action);
+
+    static void SetTextAnchor(const Handle<Text>& text, TextAnchor anchor);
+    static void SetTextWithEllipsis(const Handle<SdfText>& text, std::string value);
+    static void SetAlpha(const Handle<Graphic>& graphic, float alpha);
+    /// Counts the text from `startValue` up by `endValue` over the duration: the last number shown
+    /// is their sum, which the scripts rely on. Empty without a text.
+    static Ref<Tween> DONumber(const Handle<Text>& target, int startValue, int endValue,
+                               float duration);
+
+    /// Narrows a rectangle that is wider than `width`; a narrower one stays as it is.
+    static void UIMatchWidth(const Handle<RectTransform>& rect, float width);
+    static void ForceRebuildLayoutImmediate(const Handle<RectTransform>& rect);
+    /// Bottom-left, top-left, top-right, bottom-right. Every call fills and returns the same array;
+    /// empty without a rectangle.
+    static Ref<Array<Vector3>> GetRectCorners(const Handle<RectTransform>& rect, bool worldSpace);
+    /// The bottom-left corner in the space of the rectangle's parent.
+    static std::optional<Vector3> GetRectReferenceCorner(const Handle<RectTransform>& gui,
+                                                         bool worldSpace);
+
+    /// Pixels from the bottom-left of the screen, and the distance from the camera.
+    static std::optional<Vector3> WorldToScreenPoint(const Handle<Camera>& camera, Vector3 point);
+    /// A world point as seen by `world`, as a local point of `parent`, a UI rectangle seen by
+    /// `ui` (none for a canvas drawn over the screen).
+    static std::optional<Vector2> TranslatePointFromWorldToUI(const Handle<Camera>& ui,
+                                                              const Handle<Camera>& world,
+                                                              const Handle<Transform>& parent,
+                                                              Vector3 worldPoint);
+    /// A world point in the transform's local space.
+    static std::optional<Vector3> MultiplyPoint3x4(const Handle<Transform>& transform,
+                                                   Vector3 point);
+    /// Where an endless 2D ray on the default layers first hits a collider.
+    static std::optional<Vector2> GetHitPos(Vector2 origin, Vector2 direction);
+    static float GetScrollWheelAxis();
+
+    static void ResetTransform(const Handle<Transform>& transform, bool positon, bool scale,
+                               bool rotation);
+    static void SetObjectLocPos(const Handle<SceneObject>& go, float x, float y, float z);
+    static void SetObjectPos(const Handle<SceneObject>& go, float x, float y, float z);
+    /// Euler angles in degrees.
+    static void SetObjectRotate(const Handle<SceneObject>& go, float x, float y, float z);
+    static void SetObjectScale(const Handle<SceneObject>& go, float x, float y, float z);
+    /// At once, not at the end of the frame.
+    static void DestoryAllChild(const Handle<Transform>& transform);
+    /// The descendant at `name`, or the root itself when there is none.
+    static Handle<Transform> GetBone(const Handle<Transform>& root, std::string_view name);
+    /// The action runs when the transform's object is destroyed.
+    static void AddDestoryCall(const Handle<Transform>& transform, const Action& action);
+
+    /// 0 degrees is +z, 90 is +x.
+    static Vector3 AngelToVector(float angle);
+    /// From +z, 0 to 180 degrees.
+    static float VectorToAngle(Vector3 vector);
+    /// From (a - b) in the xy-plane to -x, counter-clockwise positive, in (-180, 180].
+    static float SignedAngle(Vector3 a, Vector3 b);
+
+    // Animation and navigation helpers
+
+    /// The first state of that exact name, in the animation's order.
+    static Ref<AnimationState> GetAnimationState(const Handle<Animation>& animation,
+                                                 std::string_view name);
+    static std::vector<std::string> GetAnimationNames(const Handle<Animation>& animation);
+    /// The first clip of that name in the animator's controller; 0 when there is none.
+    static float GetAnimationLength(const Handle<Animator>& animator, std::string_view name);
+    static float GetAnimationLength(const Handle<Animator>& animator, int index);
+    /// Plays the clip in real time, whatever the time scale, unless `useTimeScale` says otherwise.
+    /// The routine runs on the application object and ends when the clip, its length or the
+    /// component is missing.
+    static void PlayAnimation(const Handle<Animation>& animation, std::string clipName,
+                              bool useTimeScale);
+    /// Shows the clip's first frame and stays there.
+    static void ResetAni(const Handle<Animation>& animation, std::string_view clipName);
+
+    /// Where the straight walk is blocked; the source itself when it is free.
+    static Vector3 RacastNavMesh(Vector3 source, Vector3 destination);
+    /// The corners of the way, complete or partial; nothing when it has none.
+    static std::optional<std::vector<Vector3>> CalculatePath(Vector3 source, Vector3 target);
+    static bool SamplePosition(Vector3 source, float maxDistance, Vector3& position);
+    static bool FindClosestEdge(Vector3 source, float& distance);
+    /// True when the walk is blocked; `position` is where it ended.
+    static bool Raycast(Vector3 source, Vector3 target, Vector3& position);
+
+    /// The grid searches of the world map; both fill and return a list of their own.
+    static Ref<List<int>> GetAStarPath(std::span<const int> grid, int sourceIndex, int targetIndex,
+                                       int sizeX, int sizeY, int mask, bool straight);
+    static Ref<List<int>> FindPath(std::span<const int> grid, int width, int startIndex,
+                                   int targetIndex, int walkMask, bool goStraight);
+
+    // Screen capture
+
+    /// `ScreenTool::CameraCapture`.
+    static Ref<Texture2D> CameraCapture(const Handle<Camera>& camera, const Handle<Camera>& camera2,
+                                        const Handle<Camera>& camera3, Rect rect,
+                                        std::string fileName);
 };

@@ -227,10 +227,13 @@ end)
 
 case("pausing also holds the particles of what the timelines spawned", function()
     local manager = SkillManager.New()
-    local id = manager:CastSkill(7, unit("Caster", Vector3(9, 0, 9)), nil, unit("Foe"))
+    local caster = unit("Caster", Vector3(9, 0, 9))
+    local id = manager:CastSkill(7, caster, nil, unit("Foe"))
     local spark
+    -- Earlier cases leave sparks of their own about.
     tickUntil(manager, function()
-        spark = SceneObject.Find("Spark")
+        spark = caster:Find("Spark")
+        spark = spark and spark.gameObject
         return spark and spark.transform.position.x == 9
     end)
     local particles = spark:GetComponent(Engine.ParticleSystem)
