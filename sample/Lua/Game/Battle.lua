@@ -1,6 +1,7 @@
 -- The training field: the picked hero walks where the ground is clicked, and casts a fire bolt
 -- at a stone golem whose health the hits take down. Everything the field loads goes through one
--- resource node, so that leaving gives every bundle reference back.
+-- resource node, so that leaving gives those bundle references back; the bolt's looks belong to
+-- the host's skill manager and object pool, which keep them for the next battle.
 local Palette = require("Game.Palette")
 local Ui = require("Game.Ui")
 local SceneObject, Object, UI = Engine.SceneObject, Engine.Object, Engine.UI
@@ -22,7 +23,8 @@ local function onHit()
         health = GOLEM_HEALTH
         StartCoroutine(function()
             WaitForSeconds(0.6)
-            if Object.IsAlive(field) then
+            -- The player may have left meanwhile.
+            if field then
                 showHealth()
             end
         end)
@@ -69,27 +71,32 @@ end
 
 local function buildHud(canvas, hero, onLeave)
     hud = Ui.rect(canvas, "BattleHud", Vector2.zero, Vector2.one)
-    local top = Ui.panel(hud, "Bar", Vector2(0, 1), Vector2(1, 1), { 0, -76, 0, 0 })
-    local portrait = Ui.rect(top.transform, "Portrait", Vector2(0, 0.5), Vector2(0, 0.5), { 24, -28, -80, -28 })
+    local top = Ui.panel(hud, "Bar", Vector2(0, 1), Vector2(1, 1), { 0, -76, 0, 0 }).transform
+    local left, middle, right = Vector2(0, 0.5), Vector2(0.5, 0.5), Vector2(1, 0.5)
+
+    local portrait = Ui.rect(top, "Portrait", left, left, { 24, -28, -80, -28 })
     portrait.gameObject:AddComponent(UI.Image).sprite =
         field:LoadSprite("Assets/Art/UI/Icon/Hero/" .. hero.icon .. ".png")
-    Ui.label(top.transform, hero.name, 28, Palette.text, nil, Vector2(0, 0), Vector2(0.35, 1), { 96, 0, 0, 0 })
-    Ui.button(top.transform, "Back", onLeave, Vector2(1, 0.5), Vector2(1, 0.5), { -176, -24, 24, -24 })
+    Ui.label(top, hero.name, 28, Palette.text, nil, Vector2(0, 0), Vector2(0.35, 1), { 96, 0, 0, 0 })
+    Ui.button(top, "Back", onLeave, right, right, { -176, -24, 24, -24 })
 
-    local gauge = Ui.rect(top.transform, "Golem", Vector2(0.5, 0), Vector2(0.5, 1), { -220, 10, -220, 10 })
+    -- The golem's name over its health, 440 wide in the middle of the bar.
+    local gauge = Ui.rect(top, "Golem", middle, middle, { -220, -28, -220, -28 })
     Ui.label(gauge, "Stone Golem", 20, Palette.muted, Engine.TextAnchor.UpperCenter)
-    Ui.panel(gauge, "Track", Vector2(0, 0), Vector2(1, 0), { 0, 2, 0, -24 }, Palette.ink)
-    healthBar = Ui.panel(gauge, "Health", Vector2(0, 0), Vector2(1, 0), { 3, 5, 3, -21 }, Palette.rose)
+    local bottom = { Vector2(0, 0), Vector2(1, 0) }
+    Ui.panel(gauge, "Track", bottom[1], bottom[2], { 0, 2, 0, -24 }, Palette.ink)
+    healthBar = Ui.panel(gauge, "Health", bottom[1], bottom[2], { 3, 5, 3, -21 }, Palette.rose)
     healthBar.sprite, healthBar.type = nil, UI.ImageType.Filled
     healthBar.fillMethod = UI.FillMethod.Horizontal
     healthText = Ui.label(gauge, "", 16, Palette.text, Engine.TextAnchor.MiddleCenter,
-        Vector2(0, 0), Vector2(1, 0), { 0, 2, 0, -24 })
+        bottom[1], bottom[2], { 0, 2, 0, -24 })
 
     Ui.label(hud, "Click the ground to walk.", 22, Palette.text, Engine.TextAnchor.LowerLeft,
         Vector2(0, 0), Vector2(0.5, 0), { 32, 32, 0, -64 })
-    skillButton = Ui.button(hud, "Fire Bolt", Battle.Cast, Vector2(1, 0), Vector2(1, 0),
+    local caption
+    skillButton, caption = Ui.button(hud, "Fire Bolt", Battle.Cast, Vector2(1, 0), Vector2(1, 0),
         { -232, 32, 32, -112 }, Palette.gold)
-    skillButton.transform:GetChild(0):GetComponent(UI.Text).color = Palette.ink
+    caption.color = Palette.ink
 end
 
 function Battle.Enter(canvas, hero, onLeave)

@@ -19,7 +19,8 @@ local function fillCell(_, cell)
     local parts = cell.transform
     parts:Find("Icon"):GetComponent(UI.Image).sprite = icon(hero.icon)
     parts:Find("Name"):GetComponent(UI.Text).text = hero.name
-    parts:Find("Level"):GetComponent(UI.Text).text = ("Level %d  ·  No. %04d"):format(hero.level, hero.id + 1)
+    parts:Find("Level"):GetComponent(UI.Text).text =
+        ("Level %d  ·  No. %04d"):format(hero.level, hero.id + 1)
     parts:Find("Power"):GetComponent(UI.Text).text = tostring(hero.power)
     cell.gameObject:GetComponent(ButtonEx):AddClickEvent(function() Roster.onPick(hero) end)
 end
@@ -38,7 +39,8 @@ local function refresh()
 end
 
 local function buildList(parent)
-    local frame = Ui.panel(parent, "List", Vector2(0.5, 0), Vector2(0.5, 1), { -380, 28, -380, 104 }, Palette.well)
+    local frame = Ui.panel(parent, "List", Vector2(0.5, 0), Vector2(0.5, 1), { -380, 28, -380, 104 },
+        Palette.well)
     local rect = Ui.rect(frame.transform, "View", Vector2.zero, Vector2.one, { 20, 16, 20, 16 })
     view = rect.gameObject:AddComponent(TableView)
     rect.gameObject:AddComponent(UI.RectClip)
@@ -63,11 +65,12 @@ function Roster.Open(canvas, onPick, onDrop)
     Ui.button(bar.transform, "Drop link", onDrop, Vector2(1, 0.5), Vector2(1, 0.5), { -176, -24, 24, -24 })
 
     buildList(root)
+    -- Beside the list, which is 760 wide about the middle: a hint at its top, the count at its foot.
+    local hint = Ui.label(root, "Pick a hero to take\nto the training field.", 20, Palette.muted,
+        Engine.TextAnchor.UpperLeft, Vector2(0.5, 1), Vector2(0.5, 1), { 400, -200, -720, 104 })
+    hint.overflow = Engine.TextOverflow.Overflow
     count = Ui.label(root, "", 20, Palette.muted, Engine.TextAnchor.LowerLeft,
         Vector2(0.5, 0), Vector2(0.5, 0), { 400, 28, -720, -60 })
-    Ui.label(root, "Pick a hero to take\nto the training field.", 20, Palette.muted,
-        Engine.TextAnchor.UpperLeft, Vector2(0.5, 1), Vector2(0.5, 1), { 400, -200, -720, 104 }).overflow =
-        Engine.TextOverflow.Overflow
 
     Session.onChanged = refresh
     refresh()

@@ -4,6 +4,7 @@ local Palette = require("Game.Palette")
 local SceneObject, UI = Engine.SceneObject, Engine.UI
 local Ui = {}
 
+-- Every screen's panels share one sprite, kept for as long as the game runs.
 local panelSprite
 
 -- A new object under `parent` that fills the part of it between the anchors `min` and `max`,
@@ -36,11 +37,11 @@ function Ui.label(parent, text, size, color, alignment, min, max, inset)
     return label
 end
 
--- A button with a centred caption; `onClick` runs after the click sound.
+-- A button with a centred caption, that sounds "ui_click" when pressed.
 function Ui.button(parent, caption, onClick, min, max, inset, color)
     local face = Ui.panel(parent, caption, min, max, inset, color or Palette.raised)
     local button = face.gameObject:AddComponent(ButtonEx)
-    button.targetGraphic = face
+    button.targetGraphic, button.clickSound = face, "ui_click"
     local label = Ui.label(face.transform, caption, 22, Palette.text, Engine.TextAnchor.MiddleCenter)
     button:AddClickEvent(onClick)
     return button, label

@@ -69,6 +69,11 @@ return function()
         print(("Round %d: the bolt hit, health %s"):format(round, tostring(health.fillAmount)))
         WaitForSeconds(1.2)
 
+        -- The second time a bolt is still in flight when the hero leaves.
+        if round == 2 then
+            click(Battle.SkillButton())
+            WaitForSeconds(0.3)
+        end
         click(Engine.SceneObject.Find("BattleHud/Bar/Back"):GetComponent(ButtonEx))
         WaitForNextFrame()
         WaitForNextFrame()
