@@ -81,9 +81,11 @@ return function()
         -- What the field and its units were loaded from goes; what the host's caches and pools
         -- keep for the next battle stays, the same after every round.
         local left = bundles()
-        assert(not left:find("assets/battle.bundle", 1, true), left)
-        assert(not left:find("assets/battle/units.bundle", 1, true), left)
-        assert(left == (kept or left), left .. " after this round, " .. tostring(kept) .. " after the first")
+        for _, own in ipairs { "assets/battle.bundle", "assets/battle/units.bundle",
+            "assets/battle/materials.bundle", "assets/art/battle.bundle" } do
+            assert(not left:find(own, 1, true), own .. " stayed")
+        end
+        assert(left == (kept or left), left .. " after this round, " .. tostring(kept) .. " before")
         kept = left
     end
     print("Played through in " .. Engine.Time.frameCount .. " frames")
