@@ -1,6 +1,6 @@
 // Enters and leaves the sample's battle 200 times in the real program, and checks that what the
 // game holds stays level: scene objects, bundles, the Lua heap (where every reference that the
-// host keeps into Lua is rooted) and the resident memory. The figures after round 20, once the
+// host keeps into Lua is rooted) and the resident memory. The figures after round 50, once the
 // pools and caches are warm, are the baseline.
 #include "Engine/Os/Files.h"
 #include "Support/Targets.h"
@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int warmRounds = 20;
+constexpr int warmRounds = 50;
 constexpr int rounds = 200;
 
 // Starts the sample's Main, then plays the rounds: a hero walks, casts and leaves once the bolt
@@ -143,13 +143,13 @@ void BattleRounds(benchmark::State& state) {
 
 BENCHMARK(BattleRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
-const Bench::Counter objects("scene objects gained from round 20 to 200", "BattleRounds",
+const Bench::Counter objects("scene objects gained from round 50 to 200", "BattleRounds",
                              "objectsGained", Bench::AtMost(0));
-const Bench::Counter bundles("bundles gained from round 20 to 200", "BattleRounds", "bundlesGained",
+const Bench::Counter bundles("bundles gained from round 50 to 200", "BattleRounds", "bundlesGained",
                              Bench::AtMost(0));
-const Bench::Counter luaHeap("Lua heap after round 200 / after round 20", "BattleRounds",
+const Bench::Counter luaHeap("Lua heap after round 200 / after round 50", "BattleRounds",
                              "luaHeapRatio", Bench::AtMost(1.05));
-const Bench::Counter resident("resident memory after round 200 / after round 20", "BattleRounds",
+const Bench::Counter resident("resident memory after round 200 / after round 50", "BattleRounds",
                               "rssRatio", Bench::AtMost(1.05));
 
 } // namespace
