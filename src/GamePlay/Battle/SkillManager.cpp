@@ -71,6 +71,15 @@ Vector3 PlacementOn(const Transform& trans, const Effect& effect, Vector3 transO
     return trans.GetPosition() + trans.GetRotation() * (transOffset + effect.position);
 }
 
+/// An empty timeline that repeats as the display record says.
+template <class Config>
+Ref<SkillTimeLine> MakeTimeLine(const Config& config) {
+    const auto timeLine = MakeRef<SkillTimeLine>();
+    timeLine->isLoop = config.isLoop;
+    timeLine->nextTurnTime = timeLine->totalTime = config.nextTurnTime;
+    return timeLine;
+}
+
 } // namespace
 
 Ref<SkillManager> SkillManager::GetInstance() {
@@ -181,10 +190,8 @@ SkillManager::CastSkillGroup(int skillId, const Handle<Transform>& caster,
         }
         return "";
     }
-    const auto timeLine = MakeRef<SkillTimeLine>();
+    const Ref<SkillTimeLine> timeLine = MakeTimeLine(*config);
     timeLine->skillId = skillId;
-    timeLine->isLoop = config->isLoop;
-    timeLine->nextTurnTime = timeLine->totalTime = config->nextTurnTime;
 
     float delay = config->delayTime + delayTime;
     const auto animation = MakeRef<AnimationCaster>();
@@ -264,9 +271,7 @@ SkillManager::CastSkillHitGroup(int skillId, std::span<const Handle<Transform>> 
     if (!config) {
         return std::nullopt;
     }
-    const auto timeLine = MakeRef<SkillTimeLine>();
-    timeLine->isLoop = config->isLoop;
-    timeLine->nextTurnTime = timeLine->totalTime = config->nextTurnTime;
+    const Ref<SkillTimeLine> timeLine = MakeTimeLine(*config);
     for (const Handle<Transform>& target : targets) {
         if (config->hitEffect.empty()) {
             Hit(OnDamageCallback, target);
@@ -292,9 +297,7 @@ std::optional<std::string> SkillManager::CastEffectGroup(int effectId,
     if (!config) {
         return std::nullopt;
     }
-    const auto timeLine = MakeRef<SkillTimeLine>();
-    timeLine->isLoop = config->isLoop;
-    timeLine->nextTurnTime = timeLine->totalTime = config->nextTurnTime;
+    const Ref<SkillTimeLine> timeLine = MakeTimeLine(*config);
     float delay = delayTime;
     for (const Handle<Transform>& target : targets) {
         for (const Ref<Effect>& effect : config->effectList) {
@@ -324,9 +327,7 @@ std::optional<std::string> SkillManager::CastEffectGroupByPos(int effectId,
     if (!config) {
         return std::nullopt;
     }
-    const auto timeLine = MakeRef<SkillTimeLine>();
-    timeLine->isLoop = config->isLoop;
-    timeLine->nextTurnTime = timeLine->totalTime = config->nextTurnTime;
+    const Ref<SkillTimeLine> timeLine = MakeTimeLine(*config);
     float delay = delayTime;
     for (const Vector3 position : targets) {
         for (const Ref<Effect>& effect : config->effectList) {

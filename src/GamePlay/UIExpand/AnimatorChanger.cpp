@@ -9,14 +9,10 @@ DEFINE_TYPE(AnimatorChanger) {
 }
 
 void AnimatorChanger::ChangeToIndex(int idx) {
-    if (idx >= CountOf(animators)) {
+    const Ref<AnimatorController> controller = TakeLook(animators, idx);
+    if (!controller) {
         return;
     }
-    const Ref<AnimatorController> controller = animators->At(idx);
-    if (!controller || idx == index) {
-        return;
-    }
-    index = idx;
     for (const Handle<Animator>& animator : TargetsOf(components)) {
         if (animator) {
             animator->SetController(controller);

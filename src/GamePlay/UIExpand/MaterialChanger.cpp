@@ -9,14 +9,10 @@ DEFINE_TYPE(MaterialChanger) {
 }
 
 void MaterialChanger::ChangeToIndex(int idx) {
-    if (idx >= CountOf(mats)) {
+    const Ref<Material> material = TakeLook(mats, idx);
+    if (!material) {
         return;
     }
-    const Ref<Material> material = mats->At(idx);
-    if (!material || idx == index) {
-        return;
-    }
-    index = idx;
     if (graphicType == GraphicType::Image) {
         ChangeMaterial_Image(material);
     } else {

@@ -11,14 +11,10 @@ DEFINE_TYPE(SpriteChanger) {
 }
 
 void SpriteChanger::ChangeToIndex(int idx) {
-    if (idx >= CountOf(sprites)) {
+    const Ref<Sprite> sprite = TakeLook(sprites, idx);
+    if (!sprite) {
         return;
     }
-    const Ref<Sprite> sprite = sprites->At(idx);
-    if (!sprite || idx == index) {
-        return;
-    }
-    index = idx;
     if (graphicType == GraphicType::Image) {
         ChangeSprite_Image(sprite);
     } else {

@@ -35,6 +35,21 @@ protected:
         return found;
     }
 
+    /// The look at `idx` when there is one and `idx` is not the index already applied; it then
+    /// becomes the index. Otherwise none.
+    template <class T>
+    Ref<T> TakeLook(const Ref<Array<Ref<T>>>& looks, int idx) {
+        if (!looks || idx >= looks->GetCount()) {
+            return nullptr;
+        }
+        Ref<T> look = looks->At(idx);
+        if (!look || idx == index) {
+            return nullptr;
+        }
+        index = idx;
+        return look;
+    }
+
     /// The targets of one kind, looked up on first use.
     template <class T>
     const std::vector<Handle<T>>& TargetsOf(std::optional<std::vector<Handle<T>>>& cache) const {
