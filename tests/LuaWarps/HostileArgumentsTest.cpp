@@ -5,6 +5,7 @@
 #include "LuaWarps/Startup/LuaRegister.h"
 #include "Scripting/Binding/Catalogue.h"
 #include "Scripting/Binding/LuaCall.h"
+#include "Scripting/DelegateFactory.h"
 #include "Scripting/LuaBinder.h"
 #include "Scripting/LuaState.h"
 #include "Support/Directories.h"
@@ -113,6 +114,9 @@ TEST_P(HostileArguments, NeverCrash) {
     state.SetScriptDirectory(Testing::SourceDirectory() + "/tests/scripts");
     state.DoFile("HostileArguments.lua");
     Survey(state).Run();
+    for (const CallbackType* type : DelegateFactory::GetTypes()) {
+        state.Call("AddCallbackConstructor", std::array{Variant(std::string(type->path))});
+    }
 
     const std::array<Variant, 2> share{GetParam(), shareCount};
     int members = 0;

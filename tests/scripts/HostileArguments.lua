@@ -69,6 +69,20 @@ function AddMember(kind, name, call, ...)
     end
 end
 
+-- The constructor functions of the callback types, which stand beside the classes' members.
+function AddCallbackConstructor(path)
+    local owner, name = path:match("^(.*)%.([^.]+)$")
+    local table = _G
+    for part in (owner or ""):gmatch("[^.]+") do
+        table = table[part]
+    end
+    if not owner then
+        owner, name, table = "_G", path, _G
+    end
+    AddScope(owner, { [name] = table[name] }, false)
+    AddMember("function", name, nil, "callback", function(value) return type(value) == "table" end)
+end
+
 -- The newest handles of each class that any call has given.
 local specimens, classes = {}, {}
 
