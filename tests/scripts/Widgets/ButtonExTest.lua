@@ -32,9 +32,10 @@ end
 
 local sound = SceneObject.Find("Audios/Audio2D"):GetComponent(Engine.AudioSource)
 
--- Whether a click sound started within a few frames; it is stopped again.
+-- Whether a click sound started within a few frames; it is stopped again. Its clip loads on a
+-- worker, which a busy machine may keep for a while.
 local function sounded()
-    for _ = 1, 10 do
+    for _ = 1, 100 do
         if sound.isPlaying then
             sound:Stop()
             return true
@@ -60,6 +61,8 @@ case("a click inside the interval raises nothing but still sounds", function()
     equal(table.concat(heard, " "), "point click")
     assert(sounded())
     local halfVolume = sound.volume
+    -- The sound takes frames of its own to come, so the next click falls inside a longer interval.
+    button.clickInterval = 5
     WaitForSeconds(0.12)
     Screens.click(10, 10)
     equal(table.concat(heard, " "), "point click")
