@@ -1,7 +1,7 @@
 #include "Core.Runtime/Network/S3Upload.h"
 
-#include "Core.Runtime/Text/QuoteJson.h"
 #include "Engine/Base/Hashes.h"
+#include "Engine/Base/QuoteJson.h"
 #include "Engine/Base/Strings.h"
 
 #include <fmt/chrono.h>

@@ -1,8 +1,8 @@
 #include "Core.Runtime/Platform/SDKInterface.h"
 
-#include "Core.Runtime/Text/QuoteJson.h"
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/QuoteJson.h"
 #include "Engine/Os/Platform.h"
 
 using Sdk::NativeBridge;

@@ -1,5 +1,6 @@
 #include "Engine/Base/FieldTable.h"
 
+#include "Engine/Base/QuoteJson.h"
 #include "Engine/Math/AnimationCurve.h"
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Rect.h"
@@ -195,23 +196,7 @@ void Fields::WriteNumber(std::int64_t value, std::string& json) {
 }
 
 void Fields::WriteText(std::string_view text, std::string& json) {
-    json += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"': json += "\\\""; break;
-        case '\\': json += "\\\\"; break;
-        case '\n': json += "\\n"; break;
-        case '\r': json += "\\r"; break;
-        case '\t': json += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                json += fmt::format("\\u{:04x}", static_cast<int>(c));
-            } else {
-                json += c;
-            }
-        }
-    }
-    json += '"';
+    json += QuoteJson(text);
 }
 
 void Fields::WriteRecord(const Members& members, const void* record, std::string& json) {
