@@ -851,12 +851,7 @@ Routine PlayInRealTime(Handle<Animation> animation, std::string clipName) {
 
 Ref<AnimationState> GameHelper::GetAnimationState(const Handle<Animation>& animation,
                                                   std::string_view name) {
-    if (!animation) {
-        return nullptr;
-    }
-    const auto& states = animation->GetStates();
-    const auto found = std::ranges::find(states, name, &AnimationState::GetName);
-    return found == states.end() ? nullptr : *found;
+    return animation ? animation->GetState(name) : nullptr;
 }
 
 std::vector<std::string> GameHelper::GetAnimationNames(const Handle<Animation>& animation) {
@@ -898,11 +893,7 @@ void GameHelper::PlayAnimation(const Handle<Animation>& animation, std::string c
         animation->Play(clipName);
         return;
     }
-    const Handle<IGameClient> client = GameClient::Get();
-    if (!client) {
-        throw std::runtime_error("clips play in real time only while the application object runs");
-    }
-    client->GetHost().StartRoutine(PlayInRealTime(animation, std::move(clipName)));
+    GetRoutineHost().StartRoutine(PlayInRealTime(animation, std::move(clipName)));
 }
 
 void GameHelper::ResetAni(const Handle<Animation>& animation, std::string_view clipName) {
