@@ -71,6 +71,18 @@ Vector3 PlacementOn(const Transform& trans, const Effect& effect, Vector3 transO
     return trans.GetPosition() + trans.GetRotation() * (transOffset + effect.position);
 }
 
+/// The record of that id, loaded on the first request, also when it is missing; none when it is
+/// missing or its bundle has gone.
+template <class Config>
+Ref<Config> LoadConfigOnce(std::unordered_map<int, Ref<Config>>& configs, const std::string& path,
+                           int id) {
+    const auto [entry, added] = configs.try_emplace(id);
+    if (added) {
+        entry->second = ResourceHelper::GetInstance()->Load<Config>(PathOf(path, id));
+    }
+    return entry->second && entry->second->IsAlive() ? entry->second : nullptr;
+}
+
 /// An empty timeline that repeats as the display record says.
 template <class Config>
 Ref<SkillTimeLine> MakeTimeLine(const Config& config) {
@@ -119,21 +131,11 @@ void SkillManager::Tick() {
 }
 
 Ref<SkillDisplayConfig> SkillManager::GetSkillConfig(int id) {
-    const auto [entry, added] = skillConfigs.try_emplace(id);
-    if (added) {
-        entry->second =
-            ResourceHelper::GetInstance()->Load<SkillDisplayConfig>(PathOf(skillPath, id));
-    }
-    return entry->second && entry->second->IsAlive() ? entry->second : nullptr;
+    return LoadConfigOnce(skillConfigs, skillPath, id);
 }
 
 Ref<EffectDisplayConfig> SkillManager::GetEffectConfig(int id) {
-    const auto [entry, added] = effectConfigs.try_emplace(id);
-    if (added) {
-        entry->second =
-            ResourceHelper::GetInstance()->Load<EffectDisplayConfig>(PathOf(effectPath, id));
-    }
-    return entry->second && entry->second->IsAlive() ? entry->second : nullptr;
+    return LoadConfigOnce(effectConfigs, effectPath, id);
 }
 
 std::optional<std::string> SkillManager::CastSkill(int skillId, const Handle<Transform>& caster,
