@@ -6,15 +6,6 @@
 #include "Engine/Tween/Tweens.h"
 #include "GamePlay/Audio/AudioManager.h"
 
-namespace {
-
-bool SameColor(Color a, Color b) {
-    const float r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b, al = a.a - b.a;
-    return r * r + g * g + bl * bl + al * al < 1e-10f;
-}
-
-} // namespace
-
 DEFINE_TYPE(ButtonEx) {
     table.Field<&ButtonEx::bounceParam>("bounceParam")
         .Field<&ButtonEx::bounceWeaken>("bounceWeaken")
@@ -126,10 +117,10 @@ void ButtonEx::Awake() {
             textShadow = controlText->GetComponent<Shadow>();
         }
         if (textShadow) {
-            if (SameColor(textShadowNormalColor, Color::White())) {
+            if (textShadowNormalColor == Color::White()) {
                 textShadowNormalColor = textShadow->GetEffectColor();
             }
-            if (SameColor(textShadowDisableColor, Color::White())) {
+            if (textShadowDisableColor == Color::White()) {
                 textShadowDisableColor = {1, 1, 1, 0.5f};
             }
         }
