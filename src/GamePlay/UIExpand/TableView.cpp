@@ -230,22 +230,24 @@ int TableView::GetLaidOutCount() const {
 
 int TableView::__indexFromOffset(float offset) const {
     const int n = GetLaidOutCount();
-    const bool across = IsHorizontal();
-    const auto along = [&](int i) { return across ? mCellPositions[i].x : mCellPositions[i].y; };
     int low = 0;
     int high = n - 1;
     while (high >= low) {
         const int mid = low + (high - low) / 2;
-        if (along(mid) <= offset && offset < along(mid + 1)) {
+        if (PositionAlong(mid) <= offset && offset < PositionAlong(mid + 1)) {
             return mid;
         }
-        if (offset < along(mid)) {
+        if (offset < PositionAlong(mid)) {
             high = mid - 1;
         } else {
             low = mid + 1;
         }
     }
     return low == 0 ? 0 : -1;
+}
+
+float TableView::PositionAlong(int index) const {
+    return IsHorizontal() ? mCellPositions[index].x : mCellPositions[index].y;
 }
 
 int TableView::IndexFromOffset(float offset) const {
@@ -258,12 +260,9 @@ int TableView::SearchAround(float offset, int& hint) const {
     // so that a step costs the same in a long list as in a short one.
     const int n = GetLaidOutCount();
     if (ordered && hint >= 0) {
-        const bool across = IsHorizontal();
         for (const int near : {hint, hint + 1, hint - 1, hint + 2, hint - 2}) {
             if (near >= 0 && near < n) {
-                const float from = across ? mCellPositions[near].x : mCellPositions[near].y;
-                const float to = across ? mCellPositions[near + 1].x : mCellPositions[near + 1].y;
-                if (from <= offset && offset < to) {
+                if (PositionAlong(near) <= offset && offset < PositionAlong(near + 1)) {
                     return hint = near;
                 }
             }

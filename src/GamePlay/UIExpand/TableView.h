@@ -182,6 +182,8 @@ private:
     void _updateContentSize();
     void OnScoreViewValueChanged(Vector2 asixMoved);
     int __indexFromOffset(float offset) const;
+    /// Where a laid-out position lies along the scrolling axis.
+    float PositionAlong(int index) const;
     /// `IndexFromOffset`, trying the cells about `hint` before the binary search.
     int FindIndex(float offset, int& hint) const;
     int SearchAround(float offset, int& hint) const;
