@@ -242,7 +242,7 @@ public:
     /// From (a - b) in the xy-plane to -x, counter-clockwise positive, in (-180, 180].
     static float SignedAngle(Vector3 a, Vector3 b);
 
-    // Animation and navigation helpers
+    // Animation helpers
 
     /// The first state of that exact name, in the animation's order.
     static Ref<AnimationState> GetAnimationState(const Handle<Animation>& animation,
@@ -258,6 +258,8 @@ public:
                               bool useTimeScale);
     /// Shows the clip's first frame and stays there.
     static void ResetAni(const Handle<Animation>& animation, std::string_view clipName);
+
+    // Navigation and grid searches
 
     /// Where the straight walk is blocked; the source itself when it is free.
     static Vector3 RacastNavMesh(Vector3 source, Vector3 destination);
@@ -280,4 +282,9 @@ public:
     static Ref<Texture2D> CameraCapture(const Handle<Camera>& camera, const Handle<Camera>& camera2,
                                         const Handle<Camera>& camera3, Rect rect,
                                         std::string fileName);
+
+private:
+    /// The application object, which runs the routines that the helpers start, so that they stop
+    /// with it. Throws when there is none.
+    static Component& GetRoutineHost();
 };
