@@ -12,51 +12,8 @@
 #include "Engine/UI/Text.h"
 #include "GamePlay/Facade/GameHelper.h"
 #include "LuaWarps/Bindings/App/AppWraps.h"
+#include "Scripting/Binding/LuaFile.h"
 #include "Sdk/AccountSignIn.h"
-
-#include <ext/stdio_sync_filebuf.h>
-
-#include <istream>
-
-namespace {
-
-/// A file that a script opened with `io.open`, the scripts' one kind of readable stream.
-struct LuaFile {
-    FILE* file;
-};
-
-std::string GetMD5(LuaFile file) {
-    __gnu_cxx::stdio_sync_filebuf<char> buffer(file.file);
-    std::istream stream(&buffer);
-    return GameHelper::GetMD5(stream);
-}
-
-} // namespace
-
-template <>
-struct Binding::Marshal<LuaFile> {
-    static LuaFile Read(lua_State* L, int index) {
-        if (!Test(L, index)) {
-            ThrowExpected(L, index, Name());
-        }
-        // Lua's file handle starts with its FILE*, which is null once the file is closed.
-        FILE* const file = *static_cast<FILE**>(lua_touserdata(L, index));
-        if (!file) {
-            throw std::invalid_argument("attempt to use a closed file");
-        }
-        return {file};
-    }
-    static bool Test(lua_State* L, int index) {
-        if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) {
-            return false;
-        }
-        luaL_getmetatable(L, LUA_FILEHANDLE);
-        const bool isFile = lua_rawequal(L, -1, -2) != 0;
-        lua_pop(L, 2);
-        return isFile;
-    }
-    static std::string Name() { return "file"; }
-};
 
 // One line a function, in the order the scripts' reference lists them.
 void GameHelperWrap::Register(Module& module) {
@@ -77,7 +34,7 @@ void GameHelperWrap::Register(Module& module) {
         .Function<&GameHelper::VectorToAngle>("VectorToAngle")
         .Function<&GameHelper::DONumber>("DONumber")
         .Function<static_cast<std::string (*)(std::string_view)>(&GameHelper::GetMD5)>("GetMD5")
-        .Function("GetMD5", [](LuaFile file) { return GetMD5(file); })
+        .Function("GetMD5", [](Binding::LuaFile&& file) { return GameHelper::GetMD5(file); })
         .Function<&GameHelper::SetFullScreen>("SetFullScreen")
         .Function<&GameHelper::LoadGOFromResource>("LoadGOFromResource")
         .Function<&GameHelper::RacastNavMesh>("RacastNavMesh")
