@@ -12,8 +12,10 @@ struct ScriptTarget {
     Ref<LuaRef> self;
     /// The function gets `self`, or nil, before the callback's arguments.
     bool withSelf = false;
+    /// The component whose member holds the callback: once it has ended, the callback does nothing.
+    Handle<Object> owner;
 
-    /// The same function and the same table, in the same form.
+    /// The same function and the same table, in the same form, whoever holds them.
     bool operator==(const ScriptTarget& other) const;
 };
 

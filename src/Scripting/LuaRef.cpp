@@ -23,6 +23,13 @@ LuaRef::LuaRef(lua_State* L, int index)
 
 LuaRef::~LuaRef() {
     LuaLink& shared = *link.Get();
+    // The main thread alone writes `state`, so another thread must not even read it.
+    if (lua_State* const L =
+            std::this_thread::get_id() == shared.mainThread ? shared.state : nullptr) {
+        luaL_unref(L, LUA_REGISTRYINDEX, reference);
+        --shared.held;
+        return;
+    }
     const std::lock_guard lock(shared.mutex);
     shared.dropped.push_back(reference);
 }

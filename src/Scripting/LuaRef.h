@@ -3,6 +3,7 @@
 #include "Engine/Base/Ref.h"
 
 #include <mutex>
+#include <thread>
 #include <vector>
 
 struct lua_State;
@@ -10,7 +11,8 @@ struct lua_State;
 /// What the references into one Lua state share; it outlives the state.
 class LuaLink final : public RefCounted {
 public:
-    explicit LuaLink(lua_State* state) : state(state) {}
+    /// Main thread.
+    explicit LuaLink(lua_State* state) : state(state), mainThread(std::this_thread::get_id()) {}
 
     /// The state's main coroutine; null once it has closed. Main thread.
     lua_State* GetState() const { return state; }
@@ -24,13 +26,16 @@ private:
     friend class LuaRef;
 
     lua_State* state;
+    const std::thread::id mainThread;
     int held = 0;
     std::mutex mutex;
     std::vector<int> dropped;
 };
 
 /// Keeps a Lua value alive for native code. Made and used on the main thread; it may be dropped on
-/// any thread, and after its state has closed.
+/// any thread, and after its state has closed. Dropped on the main thread, it lets go of the value
+/// at once, so that a collection in the same frame finds it; elsewhere, at the next reference made
+/// or the next `ReleaseDropped`.
 class LuaRef final : public RefCounted {
 public:
     LuaRef(lua_State* L, int index);

@@ -52,6 +52,33 @@ int Sched::Schedule(float delayS, Callback<void(int)> callback) {
     return wheel.Add(ToMilliseconds(delayS), std::move(callback));
 }
 
+namespace {
+
+/// A pending timer of the wheel, as work that can be owned.
+class PendingTimer final : public Cancellable {
+public:
+    void Cancel() override {
+        if (!std::exchange(ended, true) && Sched::IsCreated()) {
+            Sched::Instance()->RemoveTimer(id);
+        }
+    }
+    bool HasEnded() const override { return ended; }
+
+    int id = Sched::INVALID_TIMERID;
+    bool ended = false;
+};
+
+} // namespace
+
+Ref<Cancellable> Sched::ScheduleWork(float delayS, Callback<void(int)> callback) {
+    const Ref<PendingTimer> timer = MakeRef<PendingTimer>();
+    timer->id = Schedule(delayS, [timer, callback = std::move(callback)](int id) {
+        timer->ended = true;
+        callback(id);
+    });
+    return timer;
+}
+
 void Sched::AsyncCall(Action job) {
     threading->worker.Run([job = std::move(job)](const std::stop_token&) {
         RunAndReport("Exception Async Call :", job.GetList(), job);

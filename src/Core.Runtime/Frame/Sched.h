@@ -2,6 +2,7 @@
 
 #include "Core.Runtime/Frame/Singleton.h"
 #include "Core.Runtime/Frame/TimeWheel.h"
+#include "Engine/Base/Cancellable.h"
 
 #include <memory>
 
@@ -20,6 +21,9 @@ public:
     /// Main thread. Both return the timer's id; `Schedule` also hands it to the callback.
     int DelayedCall(float delayS, Action callback);
     int Schedule(float delayS, Callback<void(int)> callback);
+
+    /// Main thread. `Schedule` as work that a component can own (`Component::Own`).
+    Ref<Cancellable> ScheduleWork(float delayS, Callback<void(int)> callback);
 
     /// Main thread. Ignores an id that is not pending.
     void RemoveTimer(int timerId) { wheel.Remove(timerId); }

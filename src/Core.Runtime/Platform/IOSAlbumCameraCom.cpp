@@ -7,7 +7,9 @@
 
 DEFINE_TYPE(IOSAlbumCameraCom) {
     table.Method<&IOSAlbumCameraCom::OnImagePicked>("PickImageCallBack_Base64")
-        .Method<&IOSAlbumCameraCom::OnImageSaved>("SaveImageToPhotosAlbumCallBack");
+        .Method<&IOSAlbumCameraCom::OnImageSaved>("SaveImageToPhotosAlbumCallBack")
+        .Callbacks<&IOSAlbumCameraCom::CallBack_PickImage_With_Base64,
+                   &IOSAlbumCameraCom::CallBack_ImageSavedToAlbum>();
 }
 
 Ref<Texture2D> IOSAlbumCameraCom::Base64StringToTexture2D(std::string_view base64) {
@@ -17,9 +19,4 @@ Ref<Texture2D> IOSAlbumCameraCom::Base64StringToTexture2D(std::string_view base6
         Log::Error("The picked photo is not a picture in Base64");
     }
     return texture;
-}
-
-void IOSAlbumCameraCom::OnDestroy() {
-    CallBack_PickImage_With_Base64 = nullptr;
-    CallBack_ImageSavedToAlbum = nullptr;
 }

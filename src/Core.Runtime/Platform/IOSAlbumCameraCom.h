@@ -18,7 +18,6 @@ public:
     static Ref<Texture2D> Base64StringToTexture2D(std::string_view base64);
 
     void Start() override { instance = this; }
-    void OnDestroy() override;
 
     Callback<void(std::string)> CallBack_PickImage_With_Base64;
     Callback<void(std::string)> CallBack_ImageSavedToAlbum;

@@ -21,7 +21,9 @@ auto ThenKeep(Handle<ResourceNode> node, Use use) {
 
 } // namespace
 
-DEFINE_TYPE(ResourceNode) {}
+DEFINE_TYPE(ResourceNode) {
+    table.Callbacks<&ResourceNode::onDestroyCall>();
+}
 
 void ResourceNode::Keep(const Handle<ResourceNode>& node, const AssetBundle& bundle) {
     // The references on a bundle that has been unloaded went with it.

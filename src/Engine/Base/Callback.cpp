@@ -24,8 +24,7 @@ struct CallbackList::Chain final : CallbackEntry {
 };
 
 std::span<const Ref<CallbackEntry>> CallbackList::GetChain() const {
-    // A list that was moved from keeps its flag.
-    return head ? static_cast<const Chain&>(*head).entries : std::span<const Ref<CallbackEntry>>();
+    return static_cast<const Chain&>(*head).entries;
 }
 
 bool CallbackList::operator==(const CallbackList& other) const {
@@ -56,6 +55,17 @@ void CallbackList::Remove(const CallbackList& other) {
         }
     }
     *this = Chain::ListOf(std::move(entries));
+}
+
+CallbackList CallbackList::OwnedBy(const Handle<Object>& owner) const {
+    Entries entries;
+    bool changed = false;
+    for (const Ref<CallbackEntry>& entry : GetEntries()) {
+        Ref<CallbackEntry> owned = entry->OwnedBy(owner);
+        changed = changed || owned;
+        entries.push_back(owned ? std::move(owned) : entry);
+    }
+    return changed ? Chain::ListOf(std::move(entries)) : *this;
 }
 
 std::string CallbackList::ToString() const {

@@ -12,6 +12,10 @@ inline namespace Engine {
 class CallbackEntry : public RefCounted {
 public:
     virtual bool Equals(const CallbackEntry& other) const { return this == &other; }
+
+    /// A twin that does nothing once `owner` has ended, for an entry that has no target of its own
+    /// to tell it so; null when the entry needs none.
+    virtual Ref<CallbackEntry> OwnedBy(const Handle<Object>& /*owner*/) const { return nullptr; }
 };
 
 template <class Signature>
@@ -28,6 +32,15 @@ class CallbackList {
 public:
     CallbackList() = default;
     explicit CallbackList(Ref<CallbackEntry> entry) : head(std::move(entry)) {}
+    CallbackList(const CallbackList&) = default;
+    CallbackList(CallbackList&& other) noexcept
+        : head(std::move(other.head)), chained(std::exchange(other.chained, false)) {}
+    CallbackList& operator=(const CallbackList&) = default;
+    CallbackList& operator=(CallbackList&& other) noexcept {
+        head = std::move(other.head);
+        chained = std::exchange(other.chained, false);
+        return *this;
+    }
 
     explicit operator bool() const noexcept { return static_cast<bool>(head); }
     bool operator==(const CallbackList& other) const;
@@ -41,6 +54,9 @@ public:
 
     /// For each entry of `other`, takes out the last one that equals it.
     void Remove(const CallbackList& other);
+
+    /// The entries, each made to end with `owner` where it needs to be told (`CallbackEntry`).
+    CallbackList OwnedBy(const Handle<Object>& owner) const;
 
     /// Names the entries, for the log.
     std::string ToString() const;

@@ -56,6 +56,12 @@ public:
     template <auto Member>
     FieldTable& Method(std::string_view name);
 
+    /// The callbacks that the object holds for others, which its end lets go of at once: each a
+    /// `Callback`, or a `Ref` to what has `RemoveAllListeners` (a `UIEvent`), or a list of those.
+    /// They are neither authored nor copied. A component's bindings publish no other callbacks.
+    template <auto... Member>
+    FieldTable& Callbacks();
+
     /// Adding a `T` to a scene object first adds an `Other`, when it has none.
     template <class Other>
     FieldTable& Requires() {
@@ -204,6 +210,34 @@ void Copy(V& to, const V& from, const CopyMap& copies) {
     }
 }
 
+/// Tells a member apart by its pointer, also where a derived class names it.
+template <auto Member>
+inline constexpr char memberKey = 0;
+
+/// Lets go of every function that `value` holds.
+template <class V>
+void Drop(V& value) {
+    // A const `Ref` still reaches a mutable event.
+    using U = std::remove_const_t<V>;
+    if constexpr (requires { value.RemoveAllListeners(); }) {
+        value.RemoveAllListeners();
+    } else if constexpr (isRef<U>) {
+        if (value) {
+            Drop(*value);
+        }
+    } else if constexpr (isA<U, Array> || isA<U, List>) {
+        Drop(value.items);
+    } else if constexpr (isA<U, std::vector>) {
+        for (auto& item : value) {
+            Drop(item);
+        }
+    } else {
+        static_assert(
+            requires { value.GetList(); }, "this member holds no callbacks");
+        value = nullptr;
+    }
+}
+
 template <class V>
 void ReadErased(void* value, const Authored& source) {
     Read(*static_cast<V*>(value), source);
@@ -337,6 +371,16 @@ FieldTable<T>& FieldTable<T>::Method(std::string_view name) {
         }
     };
     members.methods.push_back({name, call});
+    return *this;
+}
+
+template <class T>
+template <auto... Member>
+FieldTable<T>& FieldTable<T>::Callbacks() {
+    (members.callbacks.push_back(
+         {&Fields::memberKey<Member>,
+          [](Object& owner) { Fields::Drop(static_cast<T&>(owner).*Member); }}),
+     ...);
     return *this;
 }
 

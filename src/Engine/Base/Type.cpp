@@ -94,4 +94,23 @@ void Type::Copy(Object& to, const Object& from, const CopyMap& copies) const {
     to.OnFieldsSet();
 }
 
+void Type::DropCallbacks(Object& object) const {
+    for (const Type* type = this; type; type = type->base) {
+        for (const CallbackInfo& callback : type->members.callbacks) {
+            callback.drop(object);
+        }
+    }
+}
+
+bool Type::ListsCallback(const void* key) const {
+    for (const Type* type = this; type; type = type->base) {
+        for (const CallbackInfo& callback : type->members.callbacks) {
+            if (callback.key == key) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace Engine

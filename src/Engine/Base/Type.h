@@ -31,10 +31,19 @@ struct MethodInfo {
     void (*call)(Object& target, const Variant& argument, Routine& result);
 };
 
+/// A callback, or a list of them, that an object holds for others.
+struct CallbackInfo {
+    /// Tells the member apart (`Fields::memberKey`).
+    const void* key;
+    /// Lets go of every function in it.
+    void (*drop)(Object& owner);
+};
+
 /// What a `FieldTable` collects, for one class without its bases.
 struct Members {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<CallbackInfo> callbacks;
     std::vector<const Type*> requirements;
 
     const FieldInfo* FindField(std::string_view name) const;
@@ -85,6 +94,12 @@ public:
 
     /// Copies every authored field. Ends with `OnFieldsSet`.
     void Copy(Object& to, const Object& from, const CopyMap& copies) const;
+
+    /// Lets go of the callbacks that the class and its bases list.
+    void DropCallbacks(Object& object) const;
+
+    /// Whether the class or a base lists the callback member with this key.
+    bool ListsCallback(const void* key) const;
 
 private:
     std::string_view name;

@@ -55,7 +55,7 @@ Routine Component::StartRoutine(Routine routine, std::string name) {
         routine.Stop();
         return routine;
     }
-    Own({routine, std::move(name), false});
+    KeepRoutine({routine, std::move(name), false});
     return routine;
 }
 
@@ -95,7 +95,7 @@ Routine Component::Invoke(Action action, float seconds) {
         return {};
     }
     const Routine routine = CallLater(std::move(action), seconds);
-    Own({routine, {}, true});
+    KeepRoutine({routine, {}, true});
     return routine;
 }
 
@@ -116,7 +116,22 @@ bool Component::CallMethod(std::string_view method, const Variant& argument) {
     return true;
 }
 
-void Component::Own(OwnedRoutine owned) {
+void Component::Adopt(Ref<Cancellable> started) {
+    if (!started) {
+        return;
+    }
+    if (finished) {
+        started->Cancel();
+        return;
+    }
+    // Trimming when full keeps the list as long as the work under way, at a constant cost a call.
+    if (work.size() == work.capacity()) {
+        std::erase_if(work, [](const Ref<Cancellable>& each) { return each->HasEnded(); });
+    }
+    work.push_back(std::move(started));
+}
+
+void Component::KeepRoutine(OwnedRoutine owned) {
     if (routines.size() == routines.capacity()) {
         std::erase_if(routines, [](const OwnedRoutine& other) { return other.routine.IsDone(); });
     }
@@ -153,6 +168,11 @@ void Component::Finish() {
     if (awake || !owner->IsTemplate()) {
         Log::Guard([this] { OnDestroy(); });
     }
+    // After the class's own clean-up, which may still use them.
+    for (const Ref<Cancellable>& each : std::exchange(work, {})) {
+        each->Cancel();
+    }
+    GetType().DropCallbacks(*this);
 }
 
 void Component::TearDown() {

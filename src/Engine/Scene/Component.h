@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Callback.h"
+#include "Engine/Base/Cancellable.h"
 #include "Engine/Base/Type.h"
 #include "Engine/Scene/Routine.h"
 
@@ -15,7 +16,9 @@ class Transform;
 /// A part of a scene object, which owns it; others hold a `Handle`. Main thread.
 ///
 /// The constructor and the destructor run outside the scene and touch nothing but the component
-/// itself: set up in `Awake`, clean up in `OnDestroy`.
+/// itself: set up in `Awake`, clean up in `OnDestroy`. What a class lists with
+/// `FieldTable::Callbacks`, and the work that it hands to `Own`, end with it by themselves, right
+/// after `OnDestroy`.
 class Component : public Object {
     DECLARE_TYPE(Component, Object)
 
@@ -55,6 +58,14 @@ public:
     /// the component is destroyed first. Stop the result, or `CancelInvokes`, to call it off.
     Routine Invoke(Action action, float seconds);
     void CancelInvokes();
+
+    /// Ends `work` when this component ends, unless it ended before; at once if the component has
+    /// ended already. Returns `work`.
+    template <class Work>
+    const Ref<Work>& Own(const Ref<Work>& work) {
+        Adopt(work);
+        return work;
+    }
 
     /// Calls a method of the field table. Returns whether there is one.
     bool CallMethod(std::string_view method, const Variant& argument);
@@ -104,12 +115,14 @@ private:
     void Reconcile();
     /// Everything of the end but the loss of the handles.
     void Finish();
-    void Own(OwnedRoutine owned);
+    void KeepRoutine(OwnedRoutine owned);
+    void Adopt(Ref<Cancellable> work);
     template <class Matches>
     void StopRoutines(Matches matches);
 
     SceneObject* owner = nullptr;
     std::vector<OwnedRoutine> routines;
+    std::vector<Ref<Cancellable>> work;
     std::uint32_t places[phaseCount] = {};
     bool enabled = true;
     bool awake = false;

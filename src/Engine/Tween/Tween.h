@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Callback.h"
+#include "Engine/Base/Cancellable.h"
 #include "Engine/Base/EnumInfo.h"
 #include "Engine/Math/AnimationCurve.h"
 #include "Engine/Tween/Ease.h"
@@ -19,7 +20,7 @@ ENUM_NAMES(LoopType, Restart, Yoyo);
 ///
 /// Every method is safe on a tween that has ended, and from inside any callback. A callback that
 /// throws is logged and kills the tween.
-class Tween : public RefCounted {
+class Tween : public Cancellable {
 public:
     static constexpr int forever = -1;
 
@@ -60,6 +61,10 @@ public:
 
     /// Stops where it is, or with `complete` at its end if it has one.
     void Kill(bool complete = false);
+
+    /// Ends it as a lost target does, without any callback.
+    void Cancel() override { End(Ending::Dropped); }
+    bool HasEnded() const override { return !active; }
 
     /// Neither completed nor killed.
     bool IsActive() const { return active; }

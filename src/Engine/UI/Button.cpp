@@ -4,7 +4,9 @@
 
 inline namespace Engine {
 
-DEFINE_TYPE(Button) {}
+DEFINE_TYPE(Button) {
+    table.Callbacks<&Button::onClick>();
+}
 
 void Button::OnPointerClick(const Ref<PointerEventData>& event) {
     if (event->IsPrimary()) {

@@ -14,7 +14,6 @@ public:
 
     void OnPointerClick(const Ref<PointerEventData>& event) override;
     void OnSubmit(const Ref<BaseEventData>& event) override;
-    void OnDestroy() override { onClick->RemoveAllListeners(); }
 
 private:
     void Press();

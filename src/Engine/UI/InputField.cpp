@@ -4,11 +4,8 @@
 
 inline namespace Engine {
 
-DEFINE_TYPE(InputField) {}
-
-void InputField::OnDestroy() {
-    TextInput::OnDestroy();
-    onValidateInput = nullptr;
+DEFINE_TYPE(InputField) {
+    table.Callbacks<&InputField::onValidateInput>();
 }
 
 EditRules::Validator InputField::GetValidator() const {

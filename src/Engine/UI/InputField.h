@@ -15,8 +15,6 @@ public:
     /// See `EditRules::Validator`.
     OnValidateInput onValidateInput;
 
-    void OnDestroy() override;
-
 protected:
     EditRules::Validator GetValidator() const override;
 };

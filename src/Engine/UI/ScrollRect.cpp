@@ -36,7 +36,8 @@ DEFINE_TYPE(ScrollRect) {
         .Field<&ScrollRect::elasticity>("elasticity")
         .Field<&ScrollRect::inertia>("inertia")
         .Field<&ScrollRect::decelerationRate>("decelerationRate")
-        .Field<&ScrollRect::scrollSensitivity>("scrollSensitivity");
+        .Field<&ScrollRect::scrollSensitivity>("scrollSensitivity")
+        .Callbacks<&ScrollRect::onValueChanged>();
 }
 
 float ScrollRect::Frame::GetOvershoot(int axis, float shift) const {

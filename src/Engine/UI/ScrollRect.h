@@ -65,7 +65,6 @@ public:
 
     void LateUpdate() override;
     void OnDisable() override;
-    void OnDestroy() override { onValueChanged->RemoveAllListeners(); }
 
 private:
     /// The view and the content, both in the view's space. Content that is smaller than the view

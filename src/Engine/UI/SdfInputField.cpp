@@ -4,11 +4,8 @@
 
 inline namespace Engine {
 
-DEFINE_TYPE(SdfInputField) {}
-
-void SdfInputField::OnDestroy() {
-    TextInput::OnDestroy();
-    onValidateInput = nullptr;
+DEFINE_TYPE(SdfInputField) {
+    table.Callbacks<&SdfInputField::onValidateInput>();
 }
 
 EditRules::Validator SdfInputField::GetValidator() const {

@@ -20,7 +20,9 @@ const std::string& TextInfo::GetLinkId(int index) const {
     return linkIds[CheckIndex(index, linkIds.size())];
 }
 
-DEFINE_TYPE(SdfText) {}
+DEFINE_TYPE(SdfText) {
+    table.Callbacks<&SdfText::onRebuilt>();
+}
 
 Ref<TextInfo> SdfText::GetTextInfo() {
     Generate();
@@ -56,11 +58,6 @@ TextSettings SdfText::GetSettings(Vector2 extents) const {
 const Ref<Material>& SdfText::GetMaterial() const {
     const Ref<Material>& own = TextGraphic::GetMaterial();
     return own == GetDefaultMaterial() ? Immortal<SharedMaterial>().material : own;
-}
-
-void SdfText::OnDestroy() {
-    TextGraphic::OnDestroy();
-    onRebuilt = nullptr;
 }
 
 void SdfText::OnPopulateMesh(MeshBuilder& builder) {

@@ -38,8 +38,6 @@ public:
     TextSettings GetSettings(Vector2 extents) const override;
     const Ref<Material>& GetMaterial() const override;
 
-    void OnDestroy() override;
-
 protected:
     void OnPopulateMesh(MeshBuilder& builder) override;
 };

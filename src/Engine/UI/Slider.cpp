@@ -12,7 +12,8 @@ DEFINE_TYPE(Slider) {
         .Field<&Slider::wholeNumbers>("wholeNumbers")
         .Field<&Slider::direction>("direction")
         .Field<&Slider::fillRect>("fillRect")
-        .Field<&Slider::handleRect>("handleRect");
+        .Field<&Slider::handleRect>("handleRect")
+        .Callbacks<&Slider::onValueChanged>();
 }
 
 void Slider::SetValue(float wanted) {

@@ -40,7 +40,6 @@ public:
     void OnDrag(const Ref<PointerEventData>& event) override;
     void OnMove(const Ref<AxisEventData>& event) override;
     void OnEnable() override;
-    void OnDestroy() override { onValueChanged->RemoveAllListeners(); }
 
 private:
     template <class T>

@@ -28,7 +28,8 @@ DEFINE_TYPE(TextInput) {
         .Field<&TextInput::lineType>("lineType")
         .Field<&TextInput::characterLimit>("characterLimit")
         .Field<&TextInput::readOnly>("readOnly")
-        .Field<&TextInput::selectionColor>("selectionColor");
+        .Field<&TextInput::selectionColor>("selectionColor")
+        .Callbacks<&TextInput::onValueChanged, &TextInput::onSubmit, &TextInput::onEndEdit>();
 }
 
 void TextInput::SetText(std::string_view value) {
@@ -137,13 +138,6 @@ void TextInput::OnEnable() {
 void TextInput::OnDisable() {
     Selectable::OnDisable();
     DeactivateInputField();
-}
-
-void TextInput::OnDestroy() {
-    Selectable::OnDestroy();
-    for (const auto& event : {onValueChanged, onSubmit, onEndEdit}) {
-        event->RemoveAllListeners();
-    }
 }
 
 void TextInput::LateUpdate() {

@@ -85,7 +85,6 @@ public:
     void OnFieldsSet() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
 protected:

@@ -6,8 +6,10 @@
 inline namespace Engine {
 
 DEFINE_TYPE(Toggle) {
-    table.Field<&Toggle::isOn>("isOn").Field<&Toggle::graphic>("graphic").Field<&Toggle::group>(
-        "group");
+    table.Field<&Toggle::isOn>("isOn")
+        .Field<&Toggle::graphic>("graphic")
+        .Field<&Toggle::group>("group")
+        .Callbacks<&Toggle::onValueChanged>();
 }
 
 void Toggle::SetGraphic(Handle<Graphic> value) {

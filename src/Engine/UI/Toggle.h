@@ -31,7 +31,6 @@ public:
     void OnFieldsSet() override { announced = isOn; }
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override { onValueChanged->RemoveAllListeners(); }
 
 private:
     void Switch(bool value, bool notify);

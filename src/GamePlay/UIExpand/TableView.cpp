@@ -42,7 +42,12 @@ DEFINE_TYPE(TableView) {
         .Field<&TableView::aniIntervalTime>("aniIntervalTime")
         .Field<&TableView::startDelayTime>("startDelayTime")
         .Field<&TableView::extraAddCellNum>("extraAddCellNum")
-        .Field<&TableView::forceOrder>("forceOrder");
+        .Field<&TableView::forceOrder>("forceOrder")
+        .Callbacks<&TableView::cellCreateCall, &TableView::cellUpdateCall,
+                   &TableView::cellRemoveCall, &TableView::refreshCall, &TableView::moveCall,
+                   &TableView::getCellSizeCall, &TableView::rollCellsCall, &TableView::moveCellCall,
+                   &TableView::endDragAction, &TableView::_gachaCellAnimationStart,
+                   &TableView::_gachaCellAnimationFinished, &TableView::_gachaAnimationFinished>();
 }
 
 bool TableView::disableAllAnimatoin = false;
@@ -63,7 +68,7 @@ int CountAcross(float space, float step) {
 // Data source, layout and recycling
 
 void TableView::ReloadData(bool resetPos) {
-    BeginChange();
+    passes.Begin(*this);
     for (auto& [position, call] : std::exchange(delayedTweenMap, {})) {
         call->Kill();
     }
@@ -76,9 +81,9 @@ void TableView::ReloadData(bool resetPos) {
         }
         GetContent().SetAnchors({0, 0}, {0, 0});
         GetContent().SetPivot({0, 1});
-        const unsigned change = changes;
+        const PassCounter::Pass pass = passes.Current(*this);
         _updateCellPositions();
-        if (HasChangedSince(change)) {
+        if (pass.IsStale()) {
             return;
         }
         _updateContentSize();
@@ -167,12 +172,12 @@ void TableView::_updateCellPositions() {
 
     std::vector<Vector2> positions;
     positions.reserve(static_cast<std::size_t>(n) + 1);
-    const unsigned change = changes;
+    const PassCounter::Pass pass = passes.Current(*this);
     int row = 0;
     for (int i = 0; i < n; ++i) {
         // The previous cell's size, which is why the first question is about -1.
         const Vector2 size = GetCellSize(i - 1);
-        if (HasChangedSince(change)) {
+        if (pass.IsStale()) {
             return;
         }
         if (const int r = i / perRow; r > row) {
@@ -190,7 +195,7 @@ void TableView::_updateCellPositions() {
         positions.push_back(position);
     }
     lastCellSize = GetCellSize(n - 1);
-    if (HasChangedSince(change)) {
+    if (pass.IsStale()) {
         return;
     }
     advance(lastCellSize);
@@ -305,7 +310,7 @@ void TableView::OnScoreViewValueChanged(Vector2 /*asixMoved*/) {
     if (mCellPositions.empty()) {
         return;
     }
-    const unsigned change = BeginChange();
+    const PassCounter::Pass pass = passes.Begin(*this);
     const int n = GetLaidOutCount();
     const int perRow = GetCellsPerRow();
     const bool across = IsHorizontal();
@@ -322,13 +327,13 @@ void TableView::OnScoreViewValueChanged(Vector2 /*asixMoved*/) {
     const std::vector<Cell>& live = mCellsUsed->items;
     while (!live.empty() && live.front()->index < start) {
         _moveCellOutOfSight(live.front());
-        if (HasChangedSince(change)) {
+        if (pass.IsStale()) {
             return;
         }
     }
     while (!live.empty() && live.back()->index > end && live.back()->index <= maxIdx) {
         _moveCellOutOfSight(live.back());
-        if (HasChangedSince(change)) {
+        if (pass.IsStale()) {
             return;
         }
     }
@@ -336,7 +341,7 @@ void TableView::OnScoreViewValueChanged(Vector2 /*asixMoved*/) {
     for (int i = start; i <= end; ++i) {
         if (std::find(mIndices.begin(), mIndices.end(), i) == mIndices.end()) {
             built = updateCellAtIndex(i) || built;
-            if (HasChangedSince(change)) {
+            if (pass.IsStale()) {
                 return;
             }
         }
@@ -348,7 +353,7 @@ void TableView::OnScoreViewValueChanged(Vector2 /*asixMoved*/) {
     if (cellUpdateCall) {
         for (const Cell& cell : std::vector<Cell>(live)) {
             cellUpdateCall(GetHandle(), cell);
-            if (HasChangedSince(change)) {
+            if (pass.IsStale()) {
                 return;
             }
         }
@@ -379,9 +384,9 @@ bool TableView::updateCellAtIndex(int index) {
         return false;
     }
     if (const Cell shown = CellAtIndex(index)) {
-        const unsigned change = changes;
+        const PassCounter::Pass pass = passes.Current(*this);
         _moveCellOutOfSight(shown);
-        if (HasChangedSince(change)) {
+        if (pass.IsStale()) {
             return false;
         }
     }
@@ -487,23 +492,11 @@ int TableView::GetLastRowStart() const {
     return perRow * ((count + perRow - 1) / perRow - 1);
 }
 
-bool TableView::IsAlive() const {
-    return static_cast<bool>(Handle<TableView>(const_cast<TableView*>(this)));
-}
-
 void TableView::StopCellTweens(TableViewCell& cell) {
     if (cell._rectTransform) {
         Tweens::Kill(cell._rectTransform);
     }
     Tweens::Kill(Handle<CanvasGroup>(&cell.GetCanvasGroup()));
-}
-
-const Ref<Tween>& TableView::Own(const Ref<Tween>& tween) {
-    if (ownedTweens.size() >= 64) {
-        std::erase_if(ownedTweens, [](const Ref<Tween>& each) { return !each->IsActive(); });
-    }
-    ownedTweens.push_back(tween);
-    return tween;
 }
 
 // Engine-driven entries
@@ -520,27 +513,6 @@ void TableView::OnDisable() {
     Tweens::KillAndClear(scrollTweener, true);
     Tweens::KillAndClear(tweenerFade, true);
     ScrollRect::OnDisable();
-}
-
-void TableView::OnDestroy() {
-    cellCreateCall = nullptr;
-    cellUpdateCall = nullptr;
-    cellRemoveCall = nullptr;
-    refreshCall = nullptr;
-    getCellSizeCall = nullptr;
-    rollCellsCall = nullptr;
-    moveCellCall = nullptr;
-    _gachaCellAnimationStart = nullptr;
-    _gachaCellAnimationFinished = nullptr;
-    _gachaAnimationFinished = nullptr;
-    for (const Ref<Tween>& tween : std::exchange(ownedTweens, {})) {
-        tween->Kill();
-    }
-    for (auto& [position, call] : std::exchange(delayedTweenMap, {})) {
-        call->Kill();
-    }
-    CancelFlights();
-    ScrollRect::OnDestroy();
 }
 
 void TableView::OnBeginDrag(const Ref<PointerEventData>& event) {

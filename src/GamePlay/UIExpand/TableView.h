@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Collections.h"
+#include "Engine/Base/PassCounter.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/ScrollRect.h"
 #include "GamePlay/UIExpand/TableViewCell.h"
@@ -22,7 +23,7 @@ ENUM_NAMES(ListOrder, None, Positive, Reverse);
 ///
 /// A component of the scene, on the main thread. Callbacks may reload, remove, scroll or destroy
 /// the view: a pass that finds the view changed under it stops, since the change made its own.
-/// Every tween, delayed call and flight it starts ends with it.
+/// Every tween, delayed call and flight it starts is its own (`Component::Own`), and ends with it.
 class TableView : public ScrollRect {
     DECLARE_TYPE(TableView, ScrollRect)
 
@@ -90,7 +91,6 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnBeginDrag(const Ref<PointerEventData>& event) override;
     void OnDrag(const Ref<PointerEventData>& event) override;
     void OnEndDrag(const Ref<PointerEventData>& event) override;
@@ -192,19 +192,12 @@ private:
     void _moveCellOutOfSight(Cell cell);
     Vector2 GetCellSize(int i);
     void SortLiveCells();
-    /// The first step of every callback-calling loop: a pass, reload or removal that starts
-    /// while one runs makes the older one stop after its callback returns.
-    unsigned BeginChange() { return ++changes; }
-    bool HasChangedSince(unsigned change) const { return changes != change || !IsAlive(); }
-    bool IsAlive() const;
 
     void RunScrollTween(float duration, int rolledIndex);
     void ResetAni();
     void PlayAni();
     void ClearCellAnimTweeners();
     static void StopCellTweens(TableViewCell& cell);
-    /// Ends with the view.
-    const Ref<Tween>& Own(const Ref<Tween>& tween);
     static Transform* GetFirstChild(const TableViewCell& cell);
     void AfterPop();
 
@@ -231,9 +224,11 @@ private:
     Ref<Array<Vector3>> _pathList;
     int MIN_BAI_TIME = 3;
 
-    std::vector<Ref<Tween>> ownedTweens;
-    std::vector<int> flightTimers;
-    unsigned changes = 0;
+    /// The gacha roll's pending flights, which the view also owns.
+    std::vector<Ref<Cancellable>> flights;
+    /// Every callback-calling loop is a pass: a pass, reload or removal that starts while one runs
+    /// makes the older one stop after its callback returns.
+    PassCounter passes;
     /// Whether the positions never go back along the scroll axis, so that at most one cell
     /// matches an offset and a nearby match is the one the binary search finds.
     bool ordered = false;

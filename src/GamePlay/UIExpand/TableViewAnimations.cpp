@@ -163,7 +163,7 @@ void TableView::RemoveCell(int index) {
     if (index < 0 || index >= numOfCell || index >= GetLaidOutCount()) {
         return;
     }
-    const unsigned change = BeginChange();
+    const PassCounter::Pass pass = passes.Begin(*this);
     mCellPositions.pop_back();
     --numOfCell;
     const int count = GetLaidOutCount();
@@ -209,7 +209,7 @@ void TableView::RemoveCell(int index) {
     } else if (removed) {
         _moveCellOutOfSight(removed);
     }
-    if (HasChangedSince(change)) {
+    if (pass.IsStale()) {
         return;
     }
     _updateContentSize();
@@ -316,7 +316,7 @@ void TableView::PlayAni() {
         if (slot) {
             slot->Kill();
         }
-        slot = Tweens::DelayedCall(delay, start, true);
+        slot = Own(Tweens::DelayedCall(delay, start, true));
         slot->SetTarget(GetHandle());
     }
 }

@@ -51,8 +51,8 @@ void TableView::PlayGachaAnimation(float delay, float baseDuration, Vector3 born
 }
 
 void TableView::ScheduleFlight(int position, float delay) {
-    const Callback<void(int)> fly(this, [this, position](int timer) {
-        std::erase(flightTimers, timer);
+    const Callback<void(int)> fly(this, [this, position](int) {
+        std::erase_if(flights, [](const Ref<Cancellable>& flight) { return flight->HasEnded(); });
         const Cell cell = GetLiveCell(position);
         if (!cell) {
             return;
@@ -60,14 +60,12 @@ void TableView::ScheduleFlight(int position, float delay) {
         _currentCellIndex = position;
         PlayCellAnimation(position, cell);
     });
-    flightTimers.push_back(Sched::Instance()->Schedule(delay, fly));
+    flights.push_back(Own(Sched::Instance()->ScheduleWork(delay, fly)));
 }
 
 void TableView::CancelFlights() {
-    if (Sched::IsCreated()) {
-        for (const int timer : std::exchange(flightTimers, {})) {
-            Sched::Instance()->RemoveTimer(timer);
-        }
+    for (const Ref<Cancellable>& flight : std::exchange(flights, {})) {
+        flight->Cancel();
     }
 }
 

@@ -27,7 +27,10 @@ DEFINE_TYPE(ButtonEx) {
         .Field<&ButtonEx::disableClickSound>("disableClickSound")
         .Field<&ButtonEx::clickSoundVolume>("clickSoundVolume")
         .Field<&ButtonEx::clickInterval>("clickInterval")
-        .Field<&ButtonEx::state>("state");
+        .Field<&ButtonEx::state>("state")
+        .Callbacks<&ButtonEx::pointDownCallBack, &ButtonEx::pointUpCallBack,
+                   &ButtonEx::pointClickCallBack, &ButtonEx::pointExitClickCallBack,
+                   &ButtonEx::onDisableClick, &ButtonEx::onInteractableChanged>();
 }
 
 const Action& ButtonEx::NoOp() {
@@ -142,15 +145,6 @@ void ButtonEx::OnEnable() {
     }
 }
 
-void ButtonEx::OnDestroy() {
-    Button::OnDestroy();
-    pointDownCallBack = nullptr;
-    pointUpCallBack = nullptr;
-    pointClickCallBack = nullptr;
-    onDisableClick = nullptr;
-    StopAnimations();
-}
-
 void ButtonEx::Bounce(float delay) {
     Tweens::KillAndClear(delayTweener);
     const float peak = bounceParam * 1.5f;
@@ -203,20 +197,16 @@ void ButtonEx::DoStateTransition(SelectionState selection, bool instant) {
 }
 
 Ref<Tween> ButtonEx::ScaleTween(float from, float to, float duration) {
-    return Tweens::Value(
-               from, to, duration,
-               {this,
-                [this](float value) { GetTransform().SetLocalScale(defaultScale * (1 + value)); }})
-        ->SetTarget(Handle<Object>(this));
+    return Own(Tweens::Value(from, to, duration,
+                             {this,
+                              [this](float value) {
+                                  GetTransform().SetLocalScale(defaultScale * (1 + value));
+                              }})
+                   ->SetTarget(Handle<Object>(this)));
 }
 
 template <class Step>
 Ref<Tween> ButtonEx::DelayedStep(float delay, Step step) {
-    return Tweens::DelayedCall(delay, {this, std::move(step)}, true)
-        ->SetTarget(Handle<Object>(this));
-}
-
-void ButtonEx::StopAnimations() {
-    Tweens::KillAndClear(tweener);
-    Tweens::KillAndClear(delayTweener);
+    return Own(
+        Tweens::DelayedCall(delay, {this, std::move(step)}, true)->SetTarget(Handle<Object>(this)));
 }

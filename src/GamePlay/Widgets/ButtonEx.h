@@ -73,7 +73,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     /// The show bounce, after `delay` seconds of unscaled time.
     void Bounce(float delay);
@@ -88,11 +87,9 @@ protected:
 private:
     static const Action& NoOp();
 
-    // Both end with the button, so that nothing scales an object that has lost it.
+    // Both are owned by the button, so that nothing scales an object that has lost it.
     Ref<Tween> ScaleTween(float from, float to, float duration);
     /// On unscaled time.
     template <class Step>
     Ref<Tween> DelayedStep(float delay, Step step);
-    /// Kills both the scale tween and the pending bounce step.
-    void StopAnimations();
 };

@@ -6,7 +6,8 @@
 DEFINE_TYPE(ColliderButton) {
     table.Field<&ColliderButton::meshCollider>("meshCollider")
         .Field<&ColliderButton::meshVertices>("meshVertices")
-        .Field<&ColliderButton::meshTriangles>("meshTriangles");
+        .Field<&ColliderButton::meshTriangles>("meshTriangles")
+        .Callbacks<&ColliderButton::clickAction>();
 }
 
 void ColliderButton::OnClick() {

@@ -3,7 +3,8 @@
 #include "Engine/Base/FieldTable.h"
 
 DEFINE_TYPE(DragButtonEx) {
-    table.Field<&DragButtonEx::parentScrollRect>("parentScrollRect");
+    table.Field<&DragButtonEx::parentScrollRect>("parentScrollRect")
+        .Callbacks<&DragButtonEx::onBeginDrag, &DragButtonEx::onDrag, &DragButtonEx::onEndDrag>();
 }
 
 void DragButtonEx::AddDragEvent(DragCall beginDrag, DragCall drag, DragCall endDrag) {
@@ -34,13 +35,6 @@ void DragButtonEx::OnEndDrag(const Ref<PointerEventData>& event) {
     if (LetsPass(onEndDrag, event) && parentScrollRect) {
         parentScrollRect->OnEndDrag(event);
     }
-}
-
-void DragButtonEx::OnDestroy() {
-    ButtonEx::OnDestroy();
-    onBeginDrag = nullptr;
-    onDrag = nullptr;
-    onEndDrag = nullptr;
 }
 
 bool DragButtonEx::LetsPass(const DragCall& callback, const Ref<PointerEventData>& event) {

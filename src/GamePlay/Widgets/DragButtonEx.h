@@ -29,8 +29,6 @@ public:
     void OnDrag(const Ref<PointerEventData>& event) override;
     void OnEndDrag(const Ref<PointerEventData>& event) override;
 
-    void OnDestroy() override;
-
 private:
     /// Whether the scroll view gets the event.
     static bool LetsPass(const DragCall& callback, const Ref<PointerEventData>& event);

@@ -6,7 +6,8 @@
 
 DEFINE_TYPE(LongPressButtonEx) {
     table.Field<&LongPressButtonEx::_interval>("_interval")
-        .Field<&LongPressButtonEx::_delay>("_delay");
+        .Field<&LongPressButtonEx::_delay>("_delay")
+        .Callbacks<&LongPressButtonEx::_longPressAction>();
 }
 
 void LongPressButtonEx::AddLongPressEvent(Callback<void(int)> action, float delay, float interval) {
@@ -39,11 +40,6 @@ void LongPressButtonEx::OnPointerExit(const Ref<PointerEventData>& event) {
 void LongPressButtonEx::OnDisable() {
     ButtonEx::OnDisable();
     EndPress();
-}
-
-void LongPressButtonEx::OnDestroy() {
-    ButtonEx::OnDestroy();
-    _longPressAction = nullptr;
 }
 
 void LongPressButtonEx::Update() {

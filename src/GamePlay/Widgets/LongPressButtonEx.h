@@ -16,7 +16,6 @@ public:
     void OnPointerExit(const Ref<PointerEventData>& event) override;
 
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -3,10 +3,20 @@
 #include "Scripting/Binding/Catalogue.h"
 #include "Scripting/Binding/Dispatch.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstring>
 
 namespace Binding {
+
+void RequireListedCallback(const Type& type, const void* key, const char* name) {
+    if (!type.ListsCallback(key)) {
+        throw std::logic_error(fmt::format(
+            "{}.{} holds script functions, so the field table of {} must list it in Callbacks",
+            type.GetName(), name, type.GetName()));
+    }
+}
 
 namespace {
 

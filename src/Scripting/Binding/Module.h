@@ -1,11 +1,31 @@
 #pragma once
 
+#include "Engine/Base/FieldTable.h"
 #include "Scripting/Binding/Thunk.h"
 
 /// What a binding is written with; docs/bindings.md has the whole picture.
 namespace Binding {
 
 struct Scope;
+
+/// A value that holds script functions: a callback, or an event with listeners.
+template <class Value>
+concept HoldsCallbacks = requires(Value& value) { value.GetList(); } ||
+                         requires(Value& value) { value->RemoveAllListeners(); };
+
+/// Throws unless the field table of `Class` lists the member, so that the component lets go of the
+/// functions when it ends.
+void RequireListedCallback(const Type& type, const void* key, const char* name);
+
+/// A callback stored in a component ends with it, also in copies that live on.
+template <class Class, class Value>
+Value OwnedBy(Class& owner, Value value) {
+    if constexpr (SceneOwned<Class> && requires { value.GetList(); }) {
+        return Value(value.GetList().OwnedBy(Handle<Object>(&owner)));
+    } else {
+        return value;
+    }
+}
 
 /// The values of a function's last parameters, for a script that leaves them out.
 struct Defaults {
@@ -71,12 +91,14 @@ public:
     /// A field, static or not. It is read-only when it is const.
     template <auto Pointer>
     ClassBinder& Variable(const char* name) {
+        RequireListed<Pointer>(name);
         AddVariable(name, GetterOf<Pointer>(Pointer), SetterOf<Pointer>(Pointer));
         return *this;
     }
 
     template <auto Pointer>
     ClassBinder& ReadOnly(const char* name) {
+        RequireListed<Pointer>(name);
         AddVariable(name, GetterOf<Pointer>(Pointer), {});
         return *this;
     }
@@ -108,17 +130,31 @@ public:
             return 1;
         };
         const lua_CFunction set = [](lua_State* L) {
-            Handlers& event = Read<T>(L, 1).*Pointer;
-            event = Handlers(
-                ApplyEventRequest(L, 2, event.GetList(), callbackTypeOf<Handlers>, classOf<T>));
+            T& owner = Read<T>(L, 1);
+            Handlers& event = owner.*Pointer;
+            event =
+                OwnedBy(owner, Handlers(ApplyEventRequest(L, 2, event.GetList(),
+                                                          callbackTypeOf<Handlers>, classOf<T>)));
             return 0;
         };
+        RequireListed<Pointer>(name);
         AddVariable(name, {get, &InvokerFor<Handlers, T&>::prototype},
                     {set, &InvokerFor<void, T&, Handlers>::prototype});
         return *this;
     }
 
 private:
+    template <auto Pointer>
+    static void RequireListed(const char* name) {
+        if constexpr (std::is_member_object_pointer_v<decltype(Pointer)> && SceneOwned<T>) {
+            using Value = std::remove_cvref_t<decltype(std::declval<T&>().*Pointer)>;
+            if constexpr (HoldsCallbacks<Value>) {
+                RequireListedCallback(TypeOf<typename T::Self>(), &Fields::memberKey<Pointer>,
+                                      name);
+            }
+        }
+    }
+
     template <class... Args>
     static auto Construct(Args... args) {
         if constexpr (ObjectClass<T>) {
@@ -140,7 +176,9 @@ private:
 
     template <class Value, class Class>
     struct Assignment {
-        void operator()(Class& self, Value value) const { self.*field = std::move(value); }
+        void operator()(Class& self, Value value) const {
+            self.*field = OwnedBy(self, std::move(value));
+        }
         Value Class::*field;
     };
 

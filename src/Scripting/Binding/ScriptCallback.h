@@ -52,7 +52,7 @@ public:
 
     Result Invoke(const Args&... args) const override {
         lua_State* const L = target.function ? target.function.Get()->GetState() : nullptr;
-        if (!L) {
+        if (!L || HasLostOwner()) {
             return ZeroResult<Result>();
         }
         LuaCall call(L);
@@ -74,9 +74,20 @@ public:
         return twin && twin->target == target;
     }
 
+    Ref<CallbackEntry> OwnedBy(const Handle<Object>& owner) const override {
+        if (!target.function || target.owner == owner) {
+            return nullptr;
+        }
+        ScriptTarget owned = target;
+        owned.owner = owner;
+        return MakeRef<ScriptCallback>(std::move(owned));
+    }
+
     std::string ToString() const override { return "Lua function"; }
 
 private:
+    bool HasLostOwner() const { return target.owner.GetId() != 0 && !target.owner; }
+
     const ScriptTarget target;
 };
 

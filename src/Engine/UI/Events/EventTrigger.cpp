@@ -4,7 +4,9 @@
 
 inline namespace Engine {
 
-DEFINE_TYPE(EventTrigger) {}
+DEFINE_TYPE(EventTrigger) {
+    table.Callbacks<&EventTrigger::triggers>();
+}
 
 Ref<EventTrigger::Event> EventTrigger::GetEvent(EventTriggerType type) {
     for (const Ref<Entry>& entry : triggers->items) {
@@ -16,14 +18,6 @@ Ref<EventTrigger::Event> EventTrigger::GetEvent(EventTriggerType type) {
     added->eventID = type;
     triggers->items.push_back(added);
     return added->callback;
-}
-
-void EventTrigger::OnDestroy() {
-    for (const Ref<Entry>& entry : std::exchange(triggers->items, {})) {
-        if (entry) {
-            entry->callback->RemoveAllListeners();
-        }
-    }
 }
 
 void EventTrigger::Raise(EventTriggerType type, const Ref<BaseEventData>& event) const {

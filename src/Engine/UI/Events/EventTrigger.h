@@ -58,6 +58,8 @@ public:
     struct Entry : RefCounted {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         const Ref<Event> callback = MakeRef<Event>();
+
+        void RemoveAllListeners() { callback->RemoveAllListeners(); }
     };
 
     /// Every entry of a kind hears it, in this order.
@@ -83,8 +85,6 @@ public:
     void OnEndDrag(const Ref<PointerEventData>& event) override;
     void OnSubmit(const Ref<BaseEventData>& event) override;
     void OnCancel(const Ref<BaseEventData>& event) override;
-
-    void OnDestroy() override;
 
 private:
     void Raise(EventTriggerType type, const Ref<BaseEventData>& event) const;
