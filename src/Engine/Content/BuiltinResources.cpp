@@ -4,7 +4,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Content/AssetPath.h"
 #include "Engine/Content/AssetSource.h"
-#include "Engine/Content/BuiltinFiles.h"
+#include "Engine/Os/BuiltinFiles.h"
 
 inline namespace Engine {
 

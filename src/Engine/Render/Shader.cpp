@@ -1,7 +1,7 @@
 #include "Engine/Render/Shader.h"
 
 #include "Engine/Base/FieldTable.h"
-#include "Engine/Content/BuiltinFiles.h"
+#include "Engine/Os/BuiltinFiles.h"
 #include "Engine/Render/Gl/ShaderProgram.h"
 #include "Engine/Render/InstanceList.h"
 

@@ -1,6 +1,6 @@
 #include "Scripting/Binding/Stack.h"
 
-#include "Engine/Content/BuiltinFiles.h"
+#include "Engine/Os/BuiltinFiles.h"
 #include "Scripting/Binding/Module.h"
 #include "Scripting/ScriptError.h"
 

@@ -1,6 +1,6 @@
 #include "Engine/Content/AssetBundle.h"
-#include "Engine/Content/BuiltinFiles.h"
 #include "Engine/Content/BuiltinResources.h"
+#include "Engine/Os/BuiltinFiles.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/SpriteAtlas.h"
 #include "Support/TestProject.h"

@@ -1,4 +1,4 @@
-#include "Engine/Content/BuiltinFiles.h"
+#include "Engine/Os/BuiltinFiles.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Primitives.h"
 #include "Engine/Render/Screen.h"

@@ -1,7 +1,7 @@
 #include "Engine/Render/Gl/ShaderProgram.h"
 
 #include "Engine/Base/Log.h"
-#include "Engine/Content/BuiltinFiles.h"
+#include "Engine/Os/BuiltinFiles.h"
 #include "Engine/Render/Texture2D.h"
 
 #include <GLES3/gl3.h>

@@ -1,4 +1,4 @@
-#include "Engine/Content/BuiltinFiles.h"
+#include "Engine/Os/BuiltinFiles.h"
 
 inline namespace Engine {
 
