@@ -34,7 +34,7 @@ Ref<GameObjectPool> ObjectPoolManager::CreatePool(const std::string& name, const
 void ObjectPoolManager::CreatePoolAsync(const std::string& name, const std::string& path,
                                         Handle<Transform> root,
                                         Callback<void(Ref<GameObjectPool>)> created) {
-    const Ref<ObjectPoolManager> self = this;
+    const Ref<ObjectPoolManager> self(this);
     ResourceHelper::GetInstance()->LoadAsync<SceneObject>(
         path, [=](const Handle<SceneObject>& prefab, auto&) {
             created(self->CreatePool(name, prefab, root));

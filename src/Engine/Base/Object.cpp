@@ -39,7 +39,8 @@ Object::Object() {
         slots.free.pop_back();
     }
     lifetime.id = ++slots.lastId;
-    *lifetime.slot = {this, lifetime.id};
+    lifetime.slot->object.store(this, std::memory_order_release);
+    lifetime.slot->id.store(lifetime.id, std::memory_order_release);
 }
 
 Object::~Object() {
@@ -87,13 +88,16 @@ void Object::EndLife() {
 }
 
 void Object::ReleaseSlot() {
-    if (!lifetime.slot) {
+    // The object keeps its slot, which others may be reading: once released, the slot may pass to
+    // another object, but never with this id again.
+    if (lifetime.Get() != this) {
         return;
     }
     auto& slots = Immortal<Lifetime::Slots>();
     const std::lock_guard lock(slots.mutex);
-    *lifetime.slot = {};
-    slots.free.push_back(std::exchange(lifetime.slot, nullptr));
+    lifetime.slot->id.store(0, std::memory_order_release);
+    lifetime.slot->object.store(nullptr, std::memory_order_release);
+    slots.free.push_back(lifetime.slot);
 }
 
 } // namespace Engine

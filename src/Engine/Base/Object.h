@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Ref.h"
 
+#include <atomic>
 #include <string>
 
 inline namespace Engine {
@@ -25,13 +26,21 @@ public:                                                                         
         return staticType;                                                                         \
     }
 
-/// Tells whether an object is alive without touching it.
+/// Tells whether an object is alive without touching it. Any thread may ask, while another makes
+/// or ends objects.
 class Lifetime {
 public:
     Lifetime() = default;
 
     /// Null once the object has been destroyed.
-    Object* Get() const noexcept { return slot && slot->id == id ? slot->object : nullptr; }
+    Object* Get() const noexcept {
+        if (!slot || slot->id.load(std::memory_order_acquire) != id) {
+            return nullptr;
+        }
+        Object* const object = slot->object.load(std::memory_order_acquire);
+        // The slot may have passed to a new object in between, which is published before its id.
+        return slot->id.load(std::memory_order_acquire) == id ? object : nullptr;
+    }
 
     /// The object's instance id, also after its end; 0 for no object.
     int GetId() const noexcept { return id; }
@@ -39,10 +48,11 @@ public:
 private:
     friend class Object;
 
-    /// Slots are reused and never freed; an id is never reused.
+    /// Slots are reused and never freed; an id is never reused. An object is published before its
+    /// id, and its id withdrawn before the object.
     struct Slot {
-        Object* object;
-        int id;
+        std::atomic<Object*> object = nullptr;
+        std::atomic<int> id = 0;
     };
     struct Slots;
 

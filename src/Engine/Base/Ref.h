@@ -16,9 +16,10 @@ public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
 
-    /// One more hold on an object that `MakeRef` made.
+    /// One more hold on an object that `MakeRef` made. Explicit, so that an object made otherwise
+    /// is not held by accident.
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(U* object) noexcept : Ref(object, object) {}
+    explicit Ref(U* object) noexcept : Ref(object, object) {}
 
     Ref(const Ref& other) noexcept : Ref(other.object, other.root) {}
     Ref(Ref&& other) noexcept

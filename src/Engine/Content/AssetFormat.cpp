@@ -41,7 +41,7 @@ Assets ReadAnyClass(const AssetFile& file) {
 
 Assets ReadTemplate(const AssetFile& file) {
     TreeReader reader(ContentDocument(file.bytes), TreeReader::Kind::Template, file.source);
-    return {reader.TakeRoots().front()};
+    return {Ref<Object>(reader.TakeRoots().front())};
 }
 
 const AssetFormat formats[] = {

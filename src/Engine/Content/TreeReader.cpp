@@ -166,13 +166,13 @@ Handle<SceneObject> TreeReader::FindObject(std::string_view path) const {
 
 Ref<Object> SelectPart(SceneObject& object, const Type& type) {
     if (!type.IsA(TypeOf<Component>())) {
-        return &object;
+        return Ref<Object>(&object);
     }
     const Handle<Component> component = object.GetComponent(type);
     if (!component) {
         throw AuthoringError(fmt::format("'{}' has no {}", object.GetName(), type.GetName()));
     }
-    return component.Get();
+    return Ref<Object>(component.Get());
 }
 
 } // namespace Engine

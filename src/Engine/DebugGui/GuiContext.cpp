@@ -139,7 +139,7 @@ void GuiContext::Draw(const ImDrawData& data) {
         for (const ImDrawCmd& command : list->CmdBuffer) {
             const ImVec4& clip = command.ClipRect;
             state.clip = Rect::FromMinMax({clip.x, height - clip.w}, {clip.z, height - clip.y});
-            state.texture = static_cast<Texture*>(command.TextureId);
+            state.texture = Ref<Texture>(static_cast<Texture*>(command.TextureId));
             painter.Draw(geometry, firstIndex + command.IdxOffset, command.ElemCount, state);
         }
         firstIndex += list->IdxBuffer.size();

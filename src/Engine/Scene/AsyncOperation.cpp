@@ -7,7 +7,7 @@ inline namespace Engine {
 
 void AsyncOperation::OnCompleted(const Completed& callback) {
     if (done) {
-        Loop::Post({this, [this, callback] { callback(this); }});
+        Loop::Post({this, [this, callback] { callback(Ref<AsyncOperation>(this)); }});
     } else {
         completed += callback;
     }
@@ -15,7 +15,7 @@ void AsyncOperation::OnCompleted(const Completed& callback) {
 
 void AsyncOperation::Complete() {
     done = true;
-    Log::Guard([this] { std::exchange(completed, nullptr)(this); });
+    Log::Guard([this] { std::exchange(completed, nullptr)(Ref<AsyncOperation>(this)); });
 }
 
 } // namespace Engine

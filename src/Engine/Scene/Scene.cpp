@@ -58,7 +58,7 @@ void Scene::MakeActive() {
     if (std::ranges::count(GetLoaded(), Ref<Scene>(this)) == 0) {
         throw std::invalid_argument("only a loaded scene can be the active one: " + name);
     }
-    Immortal<Scenes>().active = this;
+    Immortal<Scenes>().active = Ref<Scene>(this);
 }
 
 void Scene::Adopt(std::span<SceneObject* const> objects) {
@@ -73,7 +73,7 @@ void Scene::Unload() {
     if (!std::exchange(loaded, false)) {
         return;
     }
-    const Ref<Scene> self = this;
+    const Ref<Scene> self(this);
     auto& scenes = Immortal<Scenes>();
     std::erase(scenes.loaded, self);
     if (scenes.loaded.empty()) {

@@ -321,7 +321,7 @@ void SceneObject::Link(SceneObject* newParent, Scene& newScene) {
     parent = newParent;
     if (scene != &newScene) {
         WalkDown(true, [&newScene](SceneObject& object) {
-            object.scene = &newScene;
+            object.scene = Ref<Scene>(&newScene);
             return false;
         });
     }

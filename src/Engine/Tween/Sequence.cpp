@@ -11,19 +11,19 @@ Ref<Sequence> Sequence::Append(const Ref<Tween>& tween) {
     const float time = duration;
     Insert(time, tween);
     lastAppendTime = time;
-    return this;
+    return Ref<Sequence>(this);
 }
 
 Ref<Sequence> Sequence::AppendCallback(TweenCallback callback) {
     InsertCallback(duration, std::move(callback));
     lastAppendTime = duration;
-    return this;
+    return Ref<Sequence>(this);
 }
 
 Ref<Sequence> Sequence::AppendInterval(float seconds) {
     RequireOpen();
     lastAppendTime = std::exchange(duration, duration + ValidSeconds(seconds));
-    return this;
+    return Ref<Sequence>(this);
 }
 
 Ref<Sequence> Sequence::Insert(float time, const Ref<Tween>& tween) {
@@ -41,7 +41,7 @@ Ref<Sequence> Sequence::Insert(float time, const Ref<Tween>& tween) {
     const float start = ValidSeconds(time) + tween->delay;
     items.insert(std::ranges::upper_bound(items, start, {}, &Item::start), {start, tween});
     duration = std::max(duration, start + tween->GetDuration());
-    return this;
+    return Ref<Sequence>(this);
 }
 
 Ref<Sequence> Sequence::InsertCallback(float time, TweenCallback callback) {

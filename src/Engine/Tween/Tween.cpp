@@ -18,19 +18,19 @@ Ref<Tween> Tween::SetEase(Ease kind, float backOvershoot) {
     ease = kind;
     overshoot = backOvershoot;
     easeCurve = {};
-    return this;
+    return Ref<Tween>(this);
 }
 
 Ref<Tween> Tween::SetEaseCurve(AnimationCurve curve) {
     easeCurve = std::move(curve);
-    return this;
+    return Ref<Tween>(this);
 }
 
 Ref<Tween> Tween::SetDelay(float seconds) {
     if (!IsLocked()) {
         delay = ValidSeconds(seconds);
     }
-    return this;
+    return Ref<Tween>(this);
 }
 
 Ref<Tween> Tween::SetLoops(int count, LoopType type) {
@@ -38,24 +38,24 @@ Ref<Tween> Tween::SetLoops(int count, LoopType type) {
         loops = count < 0 ? forever : std::max(count, 1);
         loopType = type;
     }
-    return this;
+    return Ref<Tween>(this);
 }
 
 Ref<Tween> Tween::SetIgnoreTimeScale(bool ignore) {
     ignoreTimeScale = ignore;
-    return this;
+    return Ref<Tween>(this);
 }
 
 Ref<Tween> Tween::SetTarget(const Handle<Object>& object) {
     target = object;
-    return this;
+    return Ref<Tween>(this);
 }
 
 Ref<Tween> Tween::Set(TweenCallback& slot, TweenCallback callback) {
     if (active) {
         slot = std::move(callback);
     }
-    return this;
+    return Ref<Tween>(this);
 }
 
 void Tween::Complete() {
@@ -89,7 +89,7 @@ void Tween::Step() {
 }
 
 void Tween::Seek(double time) {
-    const Ref<Tween> hold = this;
+    const Ref<Tween> hold(this);
     if (HasLostTarget()) {
         End(Ending::Dropped);
     } else if (active && !Log::Guard([&] { SeekUnguarded(time); })) {
@@ -148,7 +148,7 @@ void Tween::End(Ending ending) {
     if (!std::exchange(active, false)) {
         return;
     }
-    const Ref<Tween> hold = this;
+    const Ref<Tween> hold(this);
     const Callbacks last = std::exchange(callbacks, {});
     Release(ending);
     if (ending == Ending::Completed) {

@@ -83,7 +83,7 @@ Ref<WebRequest> WebRequest::Send() {
     sent = true;
     WebClient::GetThreads().Run(
         [self = Ref<WebRequest>(this)](const std::stop_token& quit) { self->Transfer(quit); });
-    return this;
+    return Ref<WebRequest>(this);
 }
 
 void WebRequest::Abort() {

@@ -1,6 +1,8 @@
 #include "Scripting/Binding/Boundary.h"
 
 #include "Scripting/Binding/Box.h"
+#include "Scripting/Binding/Catalogue.h"
+#include "Scripting/Binding/Dispatch.h"
 
 namespace Binding {
 
@@ -9,8 +11,22 @@ namespace {
 /// Its address is the first upvalue of an accessor; the variable's name is the second.
 char accessorMark;
 
+/// A missing object is named by the call that needed it: "...: TableView.ReloadData".
+void PushNullReference(lua_State* L, const std::exception& error, lua_CFunction function) {
+    const FunctionEntry* const entry = FindRunningFunction(L, function);
+    if (!entry) {
+        lua_pushstring(L, error.what());
+        return;
+    }
+    const std::string_view path = entry->scope->path;
+    const std::string_view owner = path.substr(path.rfind('.') + 1);
+    lua_pushfstring(L, "%s : %s%s%s", error.what(), std::string(owner).c_str(),
+                    owner.empty() ? "" : ".", entry->name);
+}
+
 /// Leaves the text on the stack; returns the position of the argument at fault, or 0.
-[[gnu::cold, gnu::noinline]] int Explain(lua_State* L, const std::exception& error) {
+[[gnu::cold, gnu::noinline]] int Explain(lua_State* L, const std::exception& error,
+                                         lua_CFunction function) {
     const auto* const argument = dynamic_cast<const ArgumentError*>(&error);
     if (lua_touserdata(L, lua_upvalueindex(1)) == &accessorMark) {
         if (!FindObject<RefCounted>(L, 1)) {
@@ -22,6 +38,10 @@ char accessorMark;
             return 0;
         }
     }
+    if (dynamic_cast<const NullReferenceError*>(&error)) {
+        PushNullReference(L, error, function);
+        return 0;
+    }
     lua_pushstring(L, error.what());
     return argument ? argument->index : 0;
 }
@@ -31,7 +51,7 @@ int Guard(lua_State* L, lua_CFunction function) {
     try {
         return function(L);
     } catch (const std::exception& error) {
-        position = Explain(L, error);
+        position = Explain(L, error, function);
     }
     // Raised outside the handler, which has to end before the stack unwinds again.
     return position > 0 ? luaL_argerror(L, position, lua_tostring(L, -1)) : lua_error(L);

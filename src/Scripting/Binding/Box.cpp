@@ -41,7 +41,7 @@ Box& PushBox(lua_State* L, RefCounted& object, ClassInfo& info) {
         box.lifetime = engineObject->GetLifetime();
     }
     if (!engineObject || dynamic_cast<const Asset*>(engineObject)) {
-        box.hold = &object;
+        box.hold = Ref<RefCounted>(&object);
     }
 }
 

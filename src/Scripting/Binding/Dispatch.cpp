@@ -98,6 +98,21 @@ int DispatchUnary(lua_State* L) {
 
 } // namespace
 
+const FunctionEntry* FindRunningFunction(lua_State* L, lua_CFunction function) {
+    if (function == &Dispatch || function == &DispatchUnary) {
+        return static_cast<const FunctionEntry*>(lua_touserdata(L, lua_upvalueindex(1)));
+    }
+    // A thunk that several classes share is named after the first that publishes it.
+    for (const Scope& scope : Catalogue::Get().GetScopes()) {
+        for (const FunctionEntry& entry : scope.functions) {
+            if (entry.overloads.size() == 1 && entry.overloads.front().native.call == function) {
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void PushFunction(lua_State* L, const FunctionEntry& function) {
     const std::string_view name = function.name;
     const bool unary = name == "__len" || name == "__unm";

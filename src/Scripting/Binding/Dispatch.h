@@ -11,4 +11,8 @@ struct FunctionEntry;
 /// enough.
 void PushFunction(lua_State* L, const FunctionEntry& function);
 
+/// The entry of the running native function `function`, for an error's text; null when it is
+/// none of the catalogue's. Slow.
+const FunctionEntry* FindRunningFunction(lua_State* L, int (*function)(lua_State*));
+
 } // namespace Binding

@@ -237,7 +237,7 @@ template <template <class> class Holder, class T>
 struct HolderMarshal : ObjectMarshal<std::remove_const_t<T>> {
     static Holder<T> Read(lua_State* L, int index) {
         if constexpr (std::is_base_of_v<RefCounted, T>) {
-            return HolderMarshal::ReadNullable(L, index);
+            return Holder<T>(HolderMarshal::ReadNullable(L, index));
         } else {
             auto* const root = ReadObject(L, index, classOf<std::remove_const_t<T>>);
             using Root = std::conditional_t<isHandle<Holder<T>>, Object, RefCounted>;
@@ -269,7 +269,7 @@ struct Marshal : ObjectMarshal<Boxed<T>> {
 
 template <>
 struct Marshal<Routine> : ObjectMarshal<Routine::State> {
-    static Routine Read(lua_State* L, int index) { return Routine(ReadNullable(L, index)); }
+    static Routine Read(lua_State* L, int index) { return Routine(Ref<Routine::State>(ReadNullable(L, index))); }
     static void Push(lua_State* L, const Routine& routine) {
         PushObject(L, routine.GetState().Get());
     }
@@ -304,7 +304,7 @@ struct Marshal<Ref<Array<T>>> : HolderMarshal<Ref, Array<T>> {
         if (lua_istable(L, index)) {
             return MakeRef<Array<T>>(ReadElements<T>(L, index));
         }
-        return Marshal::ReadNullable(L, index);
+        return Ref<Array<T>>(Marshal::ReadNullable(L, index));
     }
     static bool Test(lua_State* L, int index) {
         return TestObject(L, index, classOf<Array<T>>) || TestElements(L, index, &Marshal<T>::Test);

@@ -28,7 +28,7 @@ case("each mistake has its text", function()
         ["Zoo.Animal expected, got Zoo.Mood"] = function() Keeper.Same(Mood.Calm) end,
         ["string expected, got Zoo.Dog"] = function() Keeper.Echo(rex) end,
         ["string or byte[] expected"] = function() Keeper.Bytes(nil) end,
-        ["null reference"] = function() Animal.Speak(nil) end,
+        ["has been destroyed : Animal.Speak"] = function() Animal.Speak(nil) end,
         ["Zoo.Mood expected, got number"] = function() rex.mood = 2 end,
         ["Vector3 expected, got number at index 2"] = function() rex.route = { Vector3.one, 1 } end,
         ["Vector3 expected, got Vector2"] = function() Vector3.Angle(Vector2.one, Vector3.one) end,

@@ -13,7 +13,7 @@ std::vector<Color> GetPixels(const Texture2D& texture) {
 
 Ref<Sprite> CreateSprite(Texture2D& texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                          Vector4 border) {
-    return MakeRef<Sprite>(&texture, rect, pivot, pixelsPerUnit, border);
+    return MakeRef<Sprite>(Ref<Texture2D>(&texture), rect, pivot, pixelsPerUnit, border);
 }
 
 void PublishTextures(Module& module) {
