@@ -269,7 +269,9 @@ struct Marshal : ObjectMarshal<Boxed<T>> {
 
 template <>
 struct Marshal<Routine> : ObjectMarshal<Routine::State> {
-    static Routine Read(lua_State* L, int index) { return Routine(Ref<Routine::State>(ReadNullable(L, index))); }
+    static Routine Read(lua_State* L, int index) {
+        return Routine(Ref<Routine::State>(ReadNullable(L, index)));
+    }
     static void Push(lua_State* L, const Routine& routine) {
         PushObject(L, routine.GetState().Get());
     }
