@@ -315,3 +315,16 @@ case("a collider button is clicked by the script that casts a ray at its mesh", 
     equal(collider.sharedMesh.vertexCount, 4)
     Object.DestroyImmediate(object)
 end)
+
+case("a listener that destroys its button keeps the later listeners of the same raise from running", function()
+    local button = newButton()
+    local heard = {}
+    button.onInteractableChanged = button.onInteractableChanged + function()
+        heard[#heard + 1] = "first"
+        Object.DestroyImmediate(button)
+    end
+    button.onInteractableChanged = button.onInteractableChanged + function() heard[#heard + 1] = "second" end
+    button.interactable = false
+    equal(table.concat(heard, " "), "first")
+    raises("has been destroyed : ButtonEx.AddClickEvent", function() button:AddClickEvent(print, print) end)
+end)

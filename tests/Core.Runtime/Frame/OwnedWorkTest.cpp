@@ -1,0 +1,56 @@
+#include "Core.Runtime/Frame/Sched.h"
+#include "Core.Runtime/Frame/UnityMain.h"
+#include "Engine/Base/FieldTable.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Tween/Tweens.h"
+#include "Support/Frames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Beacon final : public Component {
+    DECLARE_TYPE(Beacon, Component)
+
+public:
+    Action onBlink;
+    Callback<void(int)> onCount;
+};
+DEFINE_TYPE(Beacon) {
+    table.Callbacks<&Beacon::onBlink, &Beacon::onCount>();
+}
+
+struct Counter : RefCounted {
+    int calls = 0;
+};
+
+TEST(OwnedWork, EndsWithItsComponentWithoutItsCallbacks) {
+    UnityMain::Instance();
+    const Ref<Counter> counter = MakeRef<Counter>();
+    const auto count = [counter] { ++counter->calls; };
+    const Handle<Beacon> beacon = SceneObject::Create()->AddComponent<Beacon>();
+    beacon->onBlink = count;
+    beacon->onCount = [counter](int) { ++counter->calls; };
+    const Ref<Tween> tween =
+        beacon->Own(Tweens::DelayedCall(0.1f, count, false)->OnKill(count)->OnComplete(count));
+    const Ref<Cancellable> timer =
+        beacon->Own(Sched::Instance()->ScheduleWork(0.1f, [counter](int) { ++counter->calls; }));
+    const Action copy = beacon->onBlink;
+    // Its memory lasts until the frame ends.
+    Beacon& ended = *beacon;
+
+    Object::DestroyImmediate(beacon);
+    EXPECT_FALSE(ended.onBlink);
+    EXPECT_FALSE(ended.onCount);
+    EXPECT_TRUE(tween->HasEnded());
+    EXPECT_TRUE(timer->HasEnded());
+    const Ref<Tween> late = ended.Own(Tweens::DelayedCall(0.1f, count, true));
+    EXPECT_TRUE(late->HasEnded());
+    Testing::RunFrames(20, 0.02f);
+    EXPECT_EQ(counter->calls, 0);
+    // A copy taken before the end is the copier's own.
+    copy();
+    EXPECT_EQ(counter->calls, 1);
+}
+
+} // namespace
