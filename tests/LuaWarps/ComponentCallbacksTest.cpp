@@ -2,8 +2,7 @@
 // destroyed: tests/scripts/Scripting/ComponentCallbacks.lua gives them and looks for them after a
 // collection. Classes join by being published.
 
-#include "Engine/Scene/SceneObject.h"
-#include "LuaWarps/Startup/LuaRegister.h"
+#include "LuaWarps/BareState.h"
 #include "Scripting/Binding/Catalogue.h"
 #include "Scripting/Binding/LuaCall.h"
 #include "Scripting/DelegateFactory.h"
@@ -99,11 +98,7 @@ TEST(ComponentCallbacks, AreCollectedInTheFrameTheirComponentIsDestroyed) {
     Testing::ExpectError("", Testing::anyNumber);
     Testing::ExpectWarning("", Testing::anyNumber);
     LuaState state;
-    SceneObject::Create()->AddComponent<LuaRegister>();
-    LuaBinder::Bind(state);
-    DelegateFactory::Init();
-    state.SetScriptDirectory(Testing::SourceDirectory() + "/tests/scripts");
-    state.DoFile("Scripting/ComponentCallbacks.lua");
+    Testing::BindAndRun(state, "Scripting/ComponentCallbacks.lua");
     Survey(state);
     EXPECT_EQ(state.Call("CheckAll")->To<std::string>(), "");
     EXPECT_GT(state.Call("CountGiven")->To<int>(), 40);

@@ -1,8 +1,7 @@
 // Calls everything that is published with what no script should pass. Any result and any Lua error
 // is fine; a crash, a hang or a sanitizer's report is not. Classes join by being published.
 
-#include "Engine/Scene/SceneObject.h"
-#include "LuaWarps/Startup/LuaRegister.h"
+#include "LuaWarps/BareState.h"
 #include "Scripting/Binding/Catalogue.h"
 #include "Scripting/Binding/LuaCall.h"
 #include "Scripting/DelegateFactory.h"
@@ -106,13 +105,8 @@ TEST_P(HostileArguments, NeverCrash) {
     Testing::ExpectWarning("", Testing::anyNumber);
     std::filesystem::current_path(Testing::ScratchDirectory() + "/data");
 
-    // No client: the calls would soon find its object and destroy it.
     LuaState state;
-    SceneObject::Create()->AddComponent<LuaRegister>();
-    LuaBinder::Bind(state);
-    DelegateFactory::Init();
-    state.SetScriptDirectory(Testing::SourceDirectory() + "/tests/scripts");
-    state.DoFile("HostileArguments.lua");
+    Testing::BindAndRun(state, "HostileArguments.lua");
     Survey(state).Run();
     for (const CallbackType* type : DelegateFactory::GetTypes()) {
         state.Call("AddCallbackConstructor", std::array{Variant(std::string(type->path))});
