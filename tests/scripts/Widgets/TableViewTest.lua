@@ -202,6 +202,23 @@ local function sameColor(actual, expected, tolerance)
     end
 end
 
+case("a list that is reloaded to its start rests there", function()
+    local view, content = TableViews.new(0, { x = 300 })
+    view.movementType, view.inertia = Engine.UI.ScrollMovement.Elastic, true
+    -- Before its first reload the content is a line along the view's top, so it springs.
+    content:SetAnchors(Vector2(0, 1), Vector2(1, 1))
+    content.sizeDelta = Vector2.zero
+    waitFrames(3)
+    assert(view.velocity.y ~= 0, "no spring to stop")
+    view.numOfCell = 20
+    view:ReloadData(true)
+    local y = content.anchoredPosition.y
+    for _ = 1, 20 do
+        waitFrames(1)
+        equal(content.anchoredPosition.y, y)
+    end
+end)
+
 case("a filled list looks right", function()
     Test.OpenScreen(120, 120)
     local earlier = Engine.SceneObject.Find("Canvas")
