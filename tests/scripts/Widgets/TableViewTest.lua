@@ -202,6 +202,26 @@ local function sameColor(actual, expected, tolerance)
     end
 end
 
+-- The pointer starts over the gap below row 0; a notch moves 30, so a gap comes under it again
+-- every fifth notch.
+case("the wheel reaches the list between its rows, down to the last row and back", function()
+    local view, content = TableViews.new(20, { x = 300 })
+    view.movementType = Engine.UI.ScrollMovement.Clamped
+    view:ReloadData()
+    Test.PostMouseMove(Vector2(350, 77))
+    local function turn(notches, direction)
+        for _ = 1, notches do
+            Test.PostWheel(Vector2(0, direction))
+            waitFrames(1)
+        end
+    end
+    turn(14, -1)
+    equal(content.anchoredPosition.y, 500)
+    assert(view:CellAtIndex(19), "the last row is not shown")
+    turn(14, 1)
+    equal(content.anchoredPosition.y, 100)
+end)
+
 case("a list that is reloaded to its start rests there", function()
     local view, content = TableViews.new(0, { x = 300 })
     view.movementType, view.inertia = Engine.UI.ScrollMovement.Elastic, true
