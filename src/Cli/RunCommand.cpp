@@ -2,6 +2,7 @@
 
 #include "Cli/EditorProject.h"
 #include "Cli/Signals.h"
+#include "Core.Runtime/Diagnostics/Debug.h"
 #include "Core.Runtime/Packaging/Zip.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Base/Log.h"
@@ -50,6 +51,17 @@ void SetFrameTime(std::optional<float> seconds) {
     }
 }
 
+/// A start that fails leaves nothing else on the screen, so the error is shown there. Without a
+/// window, the run ends once a frame has drawn it, for a screenshot.
+void ShowFailedStarts(bool headless) {
+    LuaClient::onStartFailed = [headless](std::string_view error) {
+        Core::Unity::Debug::ShowFailure(error);
+        if (headless) {
+            Loop::Post([] { Loop::Quit(1); });
+        }
+    };
+}
+
 } // namespace
 
 int RunCommand::Execute() const {
@@ -60,6 +72,7 @@ int RunCommand::Execute() const {
         EditorProject::Open();
     }
     SetFrameTime(frameTime);
+    ShowFailedStarts(window.headless);
 
     const Window screen(window);
     const auto sound = window.headless ? nullptr : std::make_unique<AudioDevice>();

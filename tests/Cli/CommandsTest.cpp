@@ -1,12 +1,15 @@
 #include "Cli/Game.h"
 #include "Engine/Os/Files.h"
 #include "Engine/Render/Bitmap.h"
+#include "Support/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 using namespace Testing;
 using testing::HasSubstr, testing::Not;
@@ -14,6 +17,19 @@ using testing::HasSubstr, testing::Not;
 namespace {
 
 const Arguments someFrames = {"--frames", "200", "--frame-time", "0.02"};
+
+/// Whether the on-screen console shows a line of an error.
+bool ShowsAnError(const Bitmap& screen) {
+    constexpr Color32 errorText{255, 26, 51, 255};
+    constexpr int tolerance = 12;
+    int count = 0;
+    for (const Color32 pixel : screen.GetPixels()) {
+        count += std::abs(pixel.r - errorText.r) <= tolerance &&
+                 std::abs(pixel.g - errorText.g) <= tolerance &&
+                 std::abs(pixel.b - errorText.b) <= tolerance;
+    }
+    return count > 100;
+}
 
 class OnEachPlatform : public testing::TestWithParam<std::string> {};
 
@@ -65,6 +81,35 @@ TEST(Run, TheExitCodeTellsWhetherMainReturned) {
         EXPECT_THAT(run.errors, HasSubstr(error));
     }
     EXPECT_EQ(Program(game.Run({"--frames", "1"})).Finish(), 1);
+}
+
+TEST(Run, AFailedStartIsShownOnTheScreenUntilTheWindowCloses) {
+    Game game;
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua", "function Main() error('broken') end"}}), 0);
+    const std::string picture = ScratchDirectory() + "/failure.png";
+
+    // Without a window there is no one to read it, so the run ends once a frame has shown it.
+    const Arguments run = {"run", game.package, "--data", game.data, "--size", "1280x720"};
+    Arguments headlessRun = run;
+    headlessRun.insert(headlessRun.end(), {"--headless", "--screenshot", picture, "--frames",
+                                           "3000", "--frame-time", "0.02"});
+    Program headless(headlessRun);
+    EXPECT_EQ(headless.Finish(), 1);
+    EXPECT_THAT(headless.errors, HasSubstr("Main.lua:1: broken\nstack traceback:"));
+    EXPECT_TRUE(ShowsAnError(Bitmap::Decode(Files::Read(picture))));
+
+    const VirtualDisplay display(1280, 720);
+    Program windowed(run);
+    ASSERT_TRUE(windowed.WaitFor("stack traceback:"));
+    bool shown = false;
+    // The program draws on its own clock; this only waits for it.
+    for (int look = 0; look < 200 && !shown; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        shown = ShowsAnError(display.Capture());
+    }
+    EXPECT_TRUE(shown);
+    windowed.Signal(SIGTERM);
+    EXPECT_EQ(windowed.Finish(), 1);
 }
 
 TEST(Run, SettingsAssetsAndTheCappedScreenReachTheGame) {

@@ -42,16 +42,26 @@ VirtualDisplay::~VirtualDisplay() {
     waitpid(server, nullptr, 0);
 }
 
-Color32 VirtualDisplay::GetPixel(int x, int y) const {
+Bitmap VirtualDisplay::Capture() const {
     const std::string dump = Files::Read(ScratchDirectory() + "/Xvfb_screen0");
     const auto headerField = [&](int index) {
         uint32_t value;
         std::memcpy(&value, &dump[index * 4], 4);
-        return ntohl(value);
+        return static_cast<int>(ntohl(value));
     };
-    const size_t pixels = headerField(0) + headerField(19) * 12;
-    const auto* bgr = reinterpret_cast<const uint8_t*>(&dump[pixels + y * headerField(12) + x * 4]);
-    return {bgr[2], bgr[1], bgr[0], 255};
+    const int width = headerField(4);
+    const int height = headerField(5);
+    const int rowSize = headerField(12);
+    const auto* const pixels = reinterpret_cast<const uint8_t*>(
+        &dump[static_cast<std::size_t>(headerField(0) + headerField(19) * 12)]);
+    Bitmap screen(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* const bgr = pixels + y * rowSize + x * 4;
+            screen.At(x, y) = {bgr[2], bgr[1], bgr[0], 255};
+        }
+    }
+    return screen;
 }
 
 bool VirtualDisplay::Act(const std::string& commands) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Math/Color.h"
+#include "Engine/Render/Bitmap.h"
 
 #include <sys/types.h>
 
@@ -16,8 +16,8 @@ public:
     VirtualDisplay(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
-    /// From the top left, out of the window dump that the server keeps its screen in.
-    Color32 GetPixel(int x, int y) const;
+    /// The screen as it stands, from the top left, out of the window dump that the server keeps.
+    Bitmap Capture() const;
 
     /// Runs xdotool with these commands, such as "mousemove 100 50 click 4", and returns whether
     /// it succeeded.

@@ -16,8 +16,8 @@ TEST(Window, ShowsTheStretchedFrameAndPassesOnClicksDragsAndTyping) {
     Screen::SetResolution(200, 100);
     AddFlatCamera()->backgroundColor = Color::Blue();
     AddSquare(Color::Red(), {-3.5f, 1.5f, 0});
-    ASSERT_TRUE(RunUntil([&] { return display.GetPixel(45, 45) == Color32{255, 0, 0, 255}; }));
-    EXPECT_EQ(display.GetPixel(390, 190), (Color32{0, 0, 255, 255}));
+    ASSERT_TRUE(RunUntil([&] { return display.Capture().At(45, 45) == Color32{255, 0, 0, 255}; }));
+    EXPECT_EQ(display.Capture().At(390, 190), (Color32{0, 0, 255, 255}));
 
     ASSERT_TRUE(VirtualDisplay::Act("mousemove 100 149 click 3"));
     ASSERT_TRUE(RunUntil([] { return Input::GetMouseButtonDown(1); }));
