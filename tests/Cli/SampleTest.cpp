@@ -1,6 +1,7 @@
 // Plays the sample game through as its own package: a driver from tests/Cli/Sample joins a copy of
 // the project and runs once `Main` has started the game.
 #include "Cli/Game.h"
+#include "Engine/Base/Strings.h"
 #include "Engine/Os/Files.h"
 #include "Support/VirtualDisplay.h"
 
@@ -44,6 +45,13 @@ end
 constexpr const char* hostStartUpWarning =
     "Can not find luaState to call functionDeviceModel.OnDeviceEvent\n";
 
+/// Each start prints these once, not once for each of the steps that make up the work.
+void ExpectOneStart(const std::string& out) {
+    for (const char* line : {"Register lua type cost time: ", "NetworkManager was destroy\n"}) {
+        EXPECT_EQ(Strings::Split(out, line).size(), 2) << line;
+    }
+}
+
 std::string WithoutStartUpWarning(std::string errors) {
     if (const std::size_t at = errors.find(hostStartUpWarning); at != std::string::npos) {
         errors.erase(at, std::string_view(hostStartUpWarning).size());
@@ -64,6 +72,7 @@ TEST(Sample, PlaysThroughWithoutAWarningAndUnpacksOnlyOnTheFirstStart) {
     EXPECT_THAT(first.out, HasSubstr("The connection came back"));
     EXPECT_THAT(first.out, HasSubstr("Played through"));
     EXPECT_EQ(WithoutStartUpWarning(first.errors), "");
+    ExpectOneStart(first.out);
 
     Program second(run);
     EXPECT_EQ(second.Finish(), 0);
@@ -88,11 +97,14 @@ TEST(Sample, TheWheelScrollsTheRosterInAWindowWhereverThePointerIs) {
             VirtualDisplay::Act(fmt::format("mousemove {} click --repeat 103 --delay 8 5", point)));
         ASSERT_TRUE(run.WaitFor(reached)) << "stuck before " << reached << " at " << point;
     }
-    run.out.clear();
     ASSERT_TRUE(VirtualDisplay::Act("click --repeat 340 --delay 8 4"));
-    ASSERT_TRUE(run.WaitFor("row 0\n"));
+    ASSERT_TRUE(run.WaitFor("Back at the top"));
 
     run.Signal(SIGTERM);
     EXPECT_EQ(run.Finish(), 0);
     EXPECT_THAT(run.out, Not(HasSubstr("The list moved by itself")));
+    ExpectOneStart(run.out);
+    // With or without a sound device, the sound libraries keep quiet.
+    EXPECT_THAT(run.errors, Not(HasSubstr("ALSA")));
+    EXPECT_THAT(run.errors, Not(HasSubstr("AL lib")));
 }

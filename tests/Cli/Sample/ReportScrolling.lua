@@ -1,5 +1,6 @@
 -- Reports how many rows down the roster shows, each row that it passes on a separate line, and
--- says so if the list moves before anyone scrolls it. The window test turns the wheel and reads.
+-- when it is back at the top; and says so if the list moves before anyone scrolls it. The window
+-- test turns the wheel and reads.
 local rowHeight = 92
 
 return function()
@@ -22,7 +23,7 @@ return function()
         local step = now > row and 1 or -1
         while row ~= now do
             row = row + step
-            print("row " .. row)
+            print(row == 0 and "Back at the top" or "row " .. row)
         end
         WaitForNextFrame()
     end
