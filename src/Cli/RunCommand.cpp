@@ -23,16 +23,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Without `--data` each package keeps its data apart from the others', in a folder named after
+/// it, so that running one does not uninstall another.
+fs::path ChooseDataDirectory(const RunCommand& command, const fs::path& package) {
+    if (!command.dataDirectory.empty()) {
+        return command.dataDirectory;
+    }
+    const fs::path name = package.filename();
+    return Platform::Get().persistentDataDirectory / (name.empty() ? fs::path("package") : name);
+}
+
 /// Scripts build paths from these directories, and a path with ".." in it is refused.
 void SetUpPlatform(const RunCommand& command) {
     Platform& platform = Platform::Get();
-    const fs::path data =
-        command.dataDirectory.empty() ? platform.persistentDataDirectory : command.dataDirectory;
+    const fs::path package = fs::canonical(command.package);
+    const fs::path data = ChooseDataDirectory(command, package);
     fs::create_directories(data);
     platform.kind = command.platform;
     platform.persistentDataDirectory = fs::canonical(data);
-    platform.streamingAssetsDirectory = fs::canonical(command.package);
+    platform.streamingAssetsDirectory = package;
     platform.dataDirectory = platform.streamingAssetsDirectory;
+    Log::Message("Running {}, with its data in {}", platform.streamingAssetsDirectory,
+                 platform.persistentDataDirectory);
 }
 
 void LoadSettings() {

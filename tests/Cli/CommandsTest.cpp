@@ -3,6 +3,7 @@
 #include "Engine/Render/Bitmap.h"
 #include "Support/VirtualDisplay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -64,6 +65,32 @@ TEST_P(OnEachPlatform, ALoneMainScriptIsInstalledOnceAndRuns) {
 INSTANTIATE_TEST_SUITE_P(Run, OnEachPlatform,
                          testing::Values("desktop", "android", "ios", "editor"),
                          [](const auto& info) { return info.param; });
+
+TEST(Run, WithoutDataEachPackageHasAFolderOfItsOwnNamedInTheFirstLine) {
+    const std::string shared = ScratchDirectory() + "/shared";
+    setenv("XDG_DATA_HOME", shared.c_str(), true);
+    Game first;
+    Game second;
+    second.package = ScratchDirectory() + "/hello.package";
+    for (const auto& [game, code] : {std::pair{&first, 7}, {&second, 8}}) {
+        const std::string main =
+            fmt::format("function Main() Engine.Application.Quit({}) end", code);
+        ASSERT_EQ(game->Pack({{"Lua/Main.lua", main}}), 0);
+    }
+    const auto start = [](const Game& game, int code) {
+        Program run(
+            {"run", game.package + "/", "--headless", "--frames", "50", "--frame-time", "0.02"});
+        EXPECT_EQ(run.Finish(), code) << run.errors;
+        return run.out;
+    };
+
+    const std::string out = start(first, 7);
+    EXPECT_THAT(out.substr(0, out.find('\n')), HasSubstr(shared + "/brackenfell/package #1"));
+    EXPECT_THAT(out, HasSubstr("Unzip Finish"));
+    EXPECT_THAT(start(second, 8), HasSubstr("Unzip Finish"));
+    EXPECT_THAT(start(first, 7), Not(HasSubstr("[Unzip]")));
+    EXPECT_TRUE(Files::Exists(shared + "/brackenfell/hello.package/Android/zip.json"));
+}
 
 TEST(Run, TheExitCodeTellsWhetherMainReturned) {
     const std::tuple<const char*, int, const char*> cases[] = {
