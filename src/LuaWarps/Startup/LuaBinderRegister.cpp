@@ -117,10 +117,8 @@ void LuaBinderRegister::Init() {
 }
 
 void LuaBinderRegister::Bind(LuaState* state) {
-    LuaBinder::Timed([state] {
-        const Module global = Module::Global(state->Get());
-        PublishOwnClasses(global);
-        PublishPlatform(global);
-        DelegateFactoryRegister::PublishConstructors(global);
-    });
+    const Module global = Module::Global(state->Get());
+    PublishOwnClasses(global);
+    PublishPlatform(global);
+    DelegateFactoryRegister::PublishConstructors(global);
 }
