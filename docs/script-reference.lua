@@ -1928,6 +1928,43 @@ EventTriggerListener = {}
 ---@field GetFacebookResultRawResult fun(a1: Social.Result): string?
 FacebookHelper = {}
 
+---@class FogMath: Engine.Component
+---@field EncodeUV any
+---@field gridW number
+---@field gridH number
+---@field gridCountX integer
+---@field gridCountY integer
+---@field fogH integer
+---@field gridAllot integer
+---@field fogTiling boolean
+---@field Awake fun(self: FogMath)
+---@field GridXY2Index fun(self: FogMath, a2: integer, a3: integer): integer
+---@field Index2GridXY fun(self: FogMath, a2: integer): Vector2
+---@field Pos2GridXY fun(self: FogMath, a2: Vector3): Vector2
+---@field Pos2Index fun(self: FogMath, a2: Vector3): integer
+---@field Index2Pos fun(self: FogMath, a2: integer): Vector3
+---@field Pos1Index fun(self: FogMath, a2: Vector3): Lang.List_int
+---@field Pos9Index fun(self: FogMath, a2: Vector3): Lang.List_int
+---@field PosAllotIndex fun(self: FogMath, a2: Vector3): Lang.List_int
+---@field IsValidGrid fun(self: FogMath, a2: integer, a3: integer): boolean
+---@field GetGridState fun(self: FogMath, a2: integer, a3: integer): boolean
+---@field GetNeighborMaskValue fun(self: FogMath, a2: integer, a3: integer, a4: boolean): integer
+---@field GetNeighborMaskAngleValue fun(self: FogMath, a2: integer, a3: integer, a4: boolean): integer
+---@field _GetColorByNeighborValue fun(a1: integer, a2: integer): Color
+---@field GetGridColor fun(self: FogMath, a2: integer, a3: integer): Color
+---@field GetOutGridColor fun(self: FogMath, a2: integer, a3: integer): Color
+---@field SetMaterailData fun(self: FogMath, a2: integer, a3: integer, a4: Lang.Array_integer_|table, a5: Lang.Array_integer_|table)
+---@field SetMaterailTextrue fun(self: FogMath, a2: integer, a3: integer, a4: Lang.Array_Color_|table, a5: Lang.Array_Color_|table)
+---@field InitAllGridsColor fun(self: FogMath)
+---@field InitGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field AddGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field AddSelectGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field ClearSelectGridData fun(self: FogMath)
+---@field RemoveGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field UpdateFogRect fun(self: FogMath, a2: integer, a3: integer, a4: integer, a5: integer)
+---@field CheckInSpecialGrids fun(self: FogMath, a2: integer): boolean
+FogMath = {}
+
 ---@class GameCenterHelper: Lang.Object
 ---@field SignIn fun(a1: Lang.Action_GameCenterSignature)
 ---@field New fun(): GameCenterHelper

@@ -55,7 +55,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
         global);
 
     // The world map
-    Publish<BezierPathWrap>(global);
+    Publish<BezierPathWrap, FogMathWrap>(global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);

@@ -3,3 +3,4 @@
 #include "LuaWarps/Bindings/Wrap.h"
 
 DECLARE_WRAP(BezierPathWrap);
+DECLARE_WRAP(FogMathWrap);
