@@ -2185,6 +2185,10 @@ GameObjectPool = {}
 ---@class GraphicRaycasterTrigger: Engine.UI.Graphic
 GraphicRaycasterTrigger = {}
 
+---@class GridMeshRenderer: Engine.Component
+---@field Create fun(a1: Engine.SceneObject, a2: Vector3, a3: Vector3, a4: Lang.Array_integer_|table): GridMeshRenderer
+GridMeshRenderer = {}
+
 ---@class HexMazeCreator
 HexMazeCreator = {}
 

@@ -55,7 +55,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
         global);
 
     // The world map
-    Publish<BezierPathWrap, FogMathWrap>(global);
+    Publish<BezierPathWrap, FogMathWrap, GridMeshRendererWrap>(global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);

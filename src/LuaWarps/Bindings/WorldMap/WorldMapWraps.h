@@ -4,3 +4,4 @@
 
 DECLARE_WRAP(BezierPathWrap);
 DECLARE_WRAP(FogMathWrap);
+DECLARE_WRAP(GridMeshRendererWrap);
