@@ -1922,6 +1922,29 @@ Engine.WrapMode = {}
 ---@field New fun(): EventTriggerListener
 EventTriggerListener = {}
 
+---@class FOWCityState: Lang.Enum
+---@field All FOWCityState
+---@field City FOWCityState
+---@field Explore FOWCityState
+---@field IntToEnum fun(number: integer): FOWCityState
+FOWCityState = {}
+
+---@class FOWLogicMgr: Singleton_FOWLogicMgr
+---@field Init fun(self: FOWLogicMgr, a2: Engine.Transform)
+---@field Clear fun(self: FOWLogicMgr)
+---@field CreateRender fun(self: FOWLogicMgr, a2: Engine.Transform): FOWRender
+---@field Update fun(self: FOWLogicMgr, a2: integer)
+---@field RemoveRevealers fun(self: FOWLogicMgr, a2: integer)
+---@field AddTroopRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number)
+---@field UpdateTroopRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number)
+---@field AddTempRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number, a4: FOWCityState, a5: integer)
+---@field AddRectRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: Vector3, a4: FOWCityState, a5: integer)
+---@field SetActive fun(self: FOWLogicMgr, a2: boolean)
+---@field SetCityState fun(self: FOWLogicMgr, a2: FOWCityState)
+---@field SaveBufferToPng fun(self: FOWLogicMgr)
+---@field New fun(): FOWLogicMgr
+FOWLogicMgr = {}
+
 ---@class FacebookHelper
 ---@field GetFacebookResultCancelled fun(a1: Social.Result): boolean
 ---@field GetFacebookResultError fun(a1: Social.Result): string?
@@ -3013,6 +3036,12 @@ SdfText.Text = {}
 ---@field lineCount integer
 ---@field GetLinkId fun(self: SdfText.TextInfo, a2: integer): string
 SdfText.TextInfo = {}
+
+---@class Singleton_FOWLogicMgr: Lang.Object
+---@field Instance FOWLogicMgr # static # read-only
+---@field IsCreated fun(): boolean
+---@field Dispose fun(self: Singleton_FOWLogicMgr)
+Singleton_FOWLogicMgr = {}
 
 ---@class Skeletal
 Skeletal = {}

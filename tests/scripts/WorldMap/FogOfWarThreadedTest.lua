@@ -1,0 +1,69 @@
+-- The fog's worker draws while a script changes everything that it reads. Under ThreadSanitizer.
+local SceneObject, State = Engine.SceneObject, FOWCityState
+
+useResources {
+    ["Assets/Art/Scene/Fog/FOWRender.prefab"] = [=[{"components": [
+        {"type": "MeshFilter", "mesh": "builtin/Meshes/Quad.mesh"},
+        {"type": "MeshRenderer", "materials": ["Assets/Art/Scene/Fog/Fog.mat"]}]}]=],
+    ["Assets/Art/Scene/Fog/Fog.mat"] = [[{"shader": "Unlit"}]],
+}
+
+Test.OpenScreen(16, 16)
+local camera = SceneObject.New("Camera"):AddComponent(Engine.Camera)
+camera.transform.position, camera.transform.eulerAngles = Vector3(0, 10, 0), Vector3(90, 0, 0)
+camera.orthographic, camera.orthographicSize = true, 4
+local map = SceneObject.New("Map")
+
+local function fogTexture()
+    local render = map.transform:GetChild(map.transform.childCount - 1)
+    return render:GetComponent(Engine.MeshRenderer).sharedMaterial:GetTexture("_MainTex")
+end
+
+-- Each frame the troop moves, 50 revealers come in one area and another area's go, and every
+-- seventh frame the view changes.
+local function churn(fog, frames)
+    local views = { State.All, State.City, State.Explore }
+    for frame = 1, frames do
+        local angle = frame / 50
+        fog:UpdateTroopRevealer(Vector3(3 * math.cos(angle), 0, 3 * math.sin(angle)), 0.5)
+        for i = 1, 50 do
+            local at = Vector3(math.random() * 8 - 4, 0, math.random() * 8 - 4)
+            if i % 2 == 0 then
+                fog:AddTempRevealer(at, math.random(), views[i % 3 + 1], frame % 10)
+            else
+                fog:AddRectRevealer(at, at + Vector3(1, 0, 1), views[i % 3 + 1], frame % 10)
+            end
+        end
+        fog:RemoveRevealers((frame + 5) % 10)
+        if frame % 7 == 0 then
+            fog:SetCityState(views[frame / 7 % 3 + 1])
+        end
+        fog:Update(20)
+        WaitForNextFrame()
+    end
+end
+
+case("the worker draws while revealers move, come and go, and the view changes", function()
+    local fog = FOWLogicMgr.Instance
+    fog:Init(map.transform)
+    churn(fog, 1000)
+    local before = fogTexture()
+    assert(before)
+
+    -- A switch to Explore asks for a pass at once, which the disposal meets under way.
+    fog:SetCityState(State.City)
+    fog:SetCityState(State.Explore)
+    fog:Dispose()
+    equal(FOWLogicMgr.IsCreated(), false)
+
+    local again = FOWLogicMgr.Instance
+    again:Init(map.transform)
+    waitUntil(function() return fogTexture() and fogTexture() ~= before end)
+    local fresh = fogTexture()
+    for x = 0, 99, 9 do
+        for y = 0, 99, 9 do
+            equal(fresh:GetPixel(x, y).a, 0)
+        end
+    end
+    churn(again, 1000)
+end)
