@@ -52,8 +52,9 @@ void GridMeshRenderer::CreateMesh() {
         }
         mesh->SetName("grid");
     }
-    vertices.clear();
-    indices.clear();
+    lists.vertices.clear();
+    lists.uv.clear();
+    lists.triangles.clear();
     const int columns = std::max(sizeX, 1);
     for (std::size_t i = 0; i < gridProperty.size(); ++i) {
         if (gridProperty[i] <= 0) {
@@ -64,12 +65,12 @@ void GridMeshRenderer::CreateMesh() {
         const int column = cell - row * columns;
         const Vector3 p{spacing.x * static_cast<float>(column), 0,
                         spacing.z * static_cast<float>(row)};
-        const auto b = static_cast<std::uint32_t>(vertices.size());
-        vertices.push_back({.position = p, .uv0 = {0, 0}});
-        vertices.push_back({.position = p + Vector3{spacing.x, 0, 0}, .uv0 = {1, 0}});
-        vertices.push_back({.position = p + Vector3{0, 0, spacing.z}, .uv0 = {0, 1}});
-        vertices.push_back({.position = p + Vector3{spacing.x, 0, spacing.z}, .uv0 = {1, 1}});
-        indices.insert(indices.end(), {b + 2, b + 1, b, b + 2, b + 3, b + 1});
+        const auto b = static_cast<int>(lists.vertices.size());
+        lists.vertices.insert(lists.vertices.end(),
+                              {p, p + Vector3{spacing.x, 0, 0}, p + Vector3{0, 0, spacing.z},
+                               p + Vector3{spacing.x, 0, spacing.z}});
+        lists.uv.insert(lists.uv.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+        lists.triangles.insert(lists.triangles.end(), {b + 2, b + 1, b, b + 2, b + 3, b + 1});
     }
-    mesh->Assign(vertices, indices);
+    mesh->Exchange(lists);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Engine/Math/Vector3.h"
-#include "Engine/Render/Vertex.h"
+#include "Engine/Render/Mesh.h"
 #include "Engine/Scene/Component.h"
 
 #include <span>
 
 inline namespace Engine {
-class Mesh;
 class MeshFilter;
 class SceneObject;
 } // namespace Engine
@@ -38,7 +37,6 @@ public:
 private:
     Handle<MeshFilter> filter;
     Ref<Mesh> mesh;
-    /// Kept from one build to the next.
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    /// The lists of the build before the last, which the next fills.
+    Mesh::Lists lists;
 };
