@@ -14,12 +14,9 @@ void FOWRevealer::OnInit() {
 }
 
 void FOWTempRevealer::InitInfo(Vector3 position, float radius, FOWCityState state, int areaId) {
-    Change([&](FOWRevealerValues& values) {
+    Begin(state, areaId, [&](FOWRevealerValues& values) {
         values.position = position;
         values.radius = radius;
-        values.cityState = state;
-        values.areaId = areaId;
-        values.valid = true;
     });
 }
 
@@ -30,12 +27,9 @@ void FOWForEverRevealer::OnInit() {
 
 void FOWForEverRevealer::InitInfo(Vector3 posLeftBt, Vector3 posRightTop, FOWCityState state,
                                   int areaId) {
-    Change([&](FOWRevealerValues& values) {
+    Begin(state, areaId, [&](FOWRevealerValues& values) {
         values.leftBottom = posLeftBt;
         values.rightTop = posRightTop;
-        values.cityState = state;
-        values.areaId = areaId;
-        values.valid = true;
     });
 }
 

@@ -30,6 +30,17 @@ protected:
         edit(values);
     }
 
+    /// Makes it valid in a view and an area, with the shape's values that `edit` sets.
+    template <class Edit>
+    void Begin(FOWCityState state, int areaId, Edit edit) {
+        Change([&](FOWRevealerValues& values) {
+            edit(values);
+            values.cityState = state;
+            values.areaId = areaId;
+            values.valid = true;
+        });
+    }
+
 private:
     mutable std::mutex mutex;
     FOWRevealerValues values;

@@ -1,11 +1,14 @@
 #include "Core.Runtime/Resources/UseResources.h"
+#include "Engine/Os/Files.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Texture2D.h"
+#include "Engine/Scene/Loop.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "GamePlay/WorldMap/FOWLogicMgr.h"
 #include "GamePlay/WorldMap/FOWRender.h"
 #include "GamePlay/WorldMap/FOWSystem.h"
+#include "Support/Directories.h"
 #include "Support/Frames.h"
 #include "Support/Pictures.h"
 
@@ -16,30 +19,15 @@ namespace {
 using namespace Testing;
 using State = FOWCityState;
 
-/// The fog's template, and a shader that blends from the old picture to the new one and shows
-/// what is explored in grey, what is visible in white.
-const Project fogProject = {
-    {"Assets/Art/Scene/Fog/FOWRender.prefab", R"({"components": [
-        {"type": "MeshFilter", "mesh": "Assets/Art/Scene/Fog/Square.mesh"},
-        {"type": "MeshRenderer", "materials": ["Assets/Art/Scene/Fog/Fog.mat"]}]})"},
-    // One unit across, with texel (0, 0) where the render's half turn puts the fog's corner.
-    {"Assets/Art/Scene/Fog/Square.mesh",
-     R"({"vertices": [[0.5, 0, 0.5], [-0.5, 0, 0.5], [0.5, 0, -0.5], [-0.5, 0, -0.5]],
-         "uv": [[0, 0], [1, 0], [0, 1], [1, 1]], "triangles": [0, 1, 2, 2, 1, 3]})"},
-    {"Assets/Art/Scene/Fog/Fog.mat", R"({"shader": "Assets/Art/Scene/Fog/Fog.shader"})"},
-    {"Assets/Art/Scene/Fog/Fog.shader", R"(@shader Test/Fog
-@texture _MainTex black
-@float _BlendFactor 0
-@pass
-@cull off
-@fragment
-void main() {
-    vec4 fog = texture(_MainTex, v_Uv);
-    float visible = mix(fog.r, fog.b, _BlendFactor);
-    float explored = mix(fog.g, fog.a, _BlendFactor);
-    o_Color = vec4(vec3(0.1 + 0.3 * explored + 0.6 * visible), 1.0);
-})"},
-};
+/// The fog's template, from tests/data/Fog.
+Project FogProject() {
+    Project project;
+    for (const char* file : {"FOWRender.prefab", "Square.mesh", "Fog.mat", "Fog.shader"}) {
+        project[std::string("Assets/Art/Scene/Fog/") + file] =
+            Files::Read(SourceDirectory() + "/tests/data/Fog/" + file);
+    }
+    return project;
+}
 
 /// The world position of a texel coordinate, on the ground.
 Vector3 AtTexel(float x, float y) {
@@ -56,11 +44,21 @@ float Texels(float count) {
 class FogOfWar : public testing::Test {
 protected:
     FogOfWar() {
-        UseResources(fogProject);
+        UseResources(FogProject());
         fog->Init(map->GetTransform());
     }
 
     FOWSystem& System() const { return *FOWSystem::Existing(); }
+
+    /// A camera over the fog's square, with a pixel for each texel.
+    static void LookFromAbove() {
+        OpenScreen(FOWSystem::textureSize, FOWSystem::textureSize);
+        const Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->GetTransform().SetPosition({0, 10, 0});
+        camera->GetTransform().SetEulerAngles({90, 0, 0});
+        camera->orthographic = true;
+        camera->orthographicSize = FOWSystem::GetWorldWidth() / 2;
+    }
 
     /// Draws a picture at once.
     void Draw() { System().RenderImmediately(); }
@@ -205,14 +203,7 @@ TEST_F(FogOfWar, WhileRenderingIsOffNothingIsUploaded) {
 }
 
 TEST_F(FogOfWar, APictureAfterOneSecondOfARectangleAndACircle) {
-    OpenScreen(FOWSystem::textureSize, FOWSystem::textureSize);
-    // One pixel for each texel.
-    const Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-    camera->GetTransform().SetPosition({0, 10, 0});
-    camera->GetTransform().SetEulerAngles({90, 0, 0});
-    camera->orthographic = true;
-    camera->orthographicSize = FOWSystem::GetWorldWidth() / 2;
-
+    LookFromAbove();
     fog->AddRectRevealer(AtTexel(10.5f, 10.5f), AtTexel(45.5f, 30.5f), State::All, 1);
     fog->AddTempRevealer(AtTexel(65, 60), Texels(20), State::All, 2);
     // Seen for a while, then only remembered.
@@ -236,6 +227,24 @@ TEST_F(FogOfWar, APictureAfterOneSecondOfARectangleAndACircle) {
     EXPECT_TRUE(PixelIs(picture, 90, 90, {0.1f, 0.1f, 0.1f}));
     EXPECT_TRUE(PixelIs(picture, 25, 75, {0.4f, 0.4f, 0.4f}));
     EXPECT_TRUE(MatchesReference(picture, "FogOfWar"));
+}
+
+TEST_F(FogOfWar, NothingButInitStartsAFogAgainAfterItsEnd) {
+    LookFromAbove();
+    RunFrames(2);
+    fog->Dispose();
+    fog->Update(16);
+    fog->SetActive(true);
+    fog->SetCityState(State::Explore);
+    fog->SaveBufferToPng();
+    fog->AddTempRevealer({}, 1, State::All, 1);
+    RunFrames(2);
+    EXPECT_FALSE(FOWSystem::IsCreated()) << "its render drew without one";
+    EXPECT_TRUE(map->GetTransform().GetChild(0).GetSceneObject().IsActiveInHierarchy());
+
+    FOWLogicMgr::Instance()->Init(map->GetTransform());
+    Loop::Shutdown();
+    EXPECT_FALSE(FOWSystem::IsCreated());
 }
 
 using FogOfWarThreaded = FogOfWar;

@@ -1,53 +1,6 @@
-local SceneObject, State = Engine.SceneObject, FOWCityState
-
--- The fog's template: a square one unit across, whose material shows the new picture.
-local fogFolder = "Assets/Art/Scene/Fog/"
-useResources {
-    [fogFolder .. "FOWRender.prefab"] = [=[{"components": [
-        {"type": "MeshFilter", "mesh": "Assets/Art/Scene/Fog/Square.mesh"},
-        {"type": "MeshRenderer", "materials": ["Assets/Art/Scene/Fog/Fog.mat"]}]}]=],
-    [fogFolder .. "Square.mesh"] = [=[{"vertices": [[0.5, 0, 0.5], [-0.5, 0, 0.5], [0.5, 0, -0.5], [-0.5, 0, -0.5]],
-        "uv": [[0, 0], [1, 0], [0, 1], [1, 1]], "triangles": [0, 1, 2, 2, 1, 3]}]=],
-    [fogFolder .. "Fog.mat"] = [[{"shader": "Assets/Art/Scene/Fog/Fog.shader"}]],
-    [fogFolder .. "Fog.shader"] = [[@shader Test/Fog
-@texture _MainTex black
-@float _BlendFactor 0
-@pass
-@cull off
-@fragment
-void main() {
-    vec4 fog = texture(_MainTex, v_Uv);
-    o_Color = vec4(mix(fog.rg, fog.ba, _BlendFactor), 0.0, 1.0);
-}]],
-}
-
--- A camera over the fog's square, so that its renders are drawn.
-Test.OpenScreen(64, 64)
-local camera = SceneObject.New("Camera"):AddComponent(Engine.Camera)
-camera.transform.position, camera.transform.eulerAngles = Vector3(0, 10, 0), Vector3(90, 0, 0)
-camera.orthographic, camera.orthographicSize = true, 4
-
-local map = SceneObject.New("Map")
+local Fogs = require("WorldMap.Fogs")
+local State, map, at, visible, explored = FOWCityState, Fogs.map, Fogs.at, Fogs.visible, Fogs.explored
 local fog, render
-
--- The new picture at a texel of the fog: visible and explored, from 0 to 1.
-local function texel(x, y)
-    local texture = render.gameObject:GetComponent(Engine.MeshRenderer).sharedMaterial:GetTexture("_MainTex")
-    if not texture then
-        return -1, -1
-    end
-    local color = texture:GetPixel(x, y)
-    return color.b, color.a
-end
-
-local function visible(x, y)
-    return (texel(x, y)) == 1
-end
-
--- A world point at a texel: 12.5 texels to a unit, texel 0 at -4.
-local function at(x, y)
-    return Vector3(x / 12.5 - 4, 0, y / 12.5 - 4)
-end
 
 case("the facade is a singleton that Init places over the fog's square", function()
     equal(Singleton_FOWLogicMgr.IsCreated(), false)
@@ -72,7 +25,7 @@ case("revealers join at the next pass, and an area's leave at the next Update", 
     fog:RemoveRevealers(1)
     fog:Update(20)
     waitUntil(function() return not visible(30, 30) end)
-    equal(select(2, texel(30, 30)), 1)
+    assert(explored(30, 30))
     assert(visible(70, 70))
 end)
 
@@ -103,10 +56,10 @@ case("each view shows its own revealers and memory", function()
     fog:AddTempRevealer(at(40, 60), 0.5, State.Explore, 5)
     fog:AddTempRevealer(at(60, 40), 0.5, State.City, 5)
     waitUntil(function() return visible(60, 40) end)
-    assert(not visible(40, 60) and select(2, texel(30, 30)) == 0)
+    assert(not visible(40, 60) and not explored(30, 30))
     fog:SetCityState(State.Explore)
     waitUntil(function() return visible(40, 60) and not visible(60, 40) end)
-    equal(select(2, texel(30, 30)), 1)
+    assert(explored(30, 30))
 end)
 
 case("Clear drops every revealer, the troop's too, and the renders", function()
@@ -114,7 +67,6 @@ case("Clear drops every revealer, the troop's too, and the renders", function()
     waitFrames(2)
     equal(map.transform.childCount, 0)
     fog:Init(map.transform)
-    render = map.transform:GetChild(0)
     fog:AddTempRevealer(at(10, 10), 0.5, State.All, 6)
     waitUntil(function() return visible(10, 10) end)
     assert(not visible(70, 70) and not visible(80, 20) and not visible(50, 50))
@@ -143,9 +95,8 @@ case("after disposal the next Instance is a new facade with a new fog", function
     local again = FOWLogicMgr.Instance
     assert(again ~= fog)
     again:Init(map.transform)
-    render = map.transform:GetChild(map.transform.childCount - 1)
     again:AddTempRevealer(at(90, 10), 0.5, State.All, 1)
     waitUntil(function() return visible(90, 10) end)
     assert(not visible(10, 10))
-    equal(select(2, texel(10, 10)), 0)
+    assert(not explored(10, 10))
 end)

@@ -1,23 +1,6 @@
 -- The fog's worker draws while a script changes everything that it reads. Under ThreadSanitizer.
-local SceneObject, State = Engine.SceneObject, FOWCityState
-
-useResources {
-    ["Assets/Art/Scene/Fog/FOWRender.prefab"] = [=[{"components": [
-        {"type": "MeshFilter", "mesh": "builtin/Meshes/Quad.mesh"},
-        {"type": "MeshRenderer", "materials": ["Assets/Art/Scene/Fog/Fog.mat"]}]}]=],
-    ["Assets/Art/Scene/Fog/Fog.mat"] = [[{"shader": "Unlit"}]],
-}
-
-Test.OpenScreen(16, 16)
-local camera = SceneObject.New("Camera"):AddComponent(Engine.Camera)
-camera.transform.position, camera.transform.eulerAngles = Vector3(0, 10, 0), Vector3(90, 0, 0)
-camera.orthographic, camera.orthographicSize = true, 4
-local map = SceneObject.New("Map")
-
-local function fogTexture()
-    local render = map.transform:GetChild(map.transform.childCount - 1)
-    return render:GetComponent(Engine.MeshRenderer).sharedMaterial:GetTexture("_MainTex")
-end
+local Fogs = require("WorldMap.Fogs")
+local State, map, fogTexture = FOWCityState, Fogs.map, Fogs.texture
 
 -- Each frame the troop moves, 50 revealers come in one area and another area's go, and every
 -- seventh frame the view changes.
