@@ -1,6 +1,6 @@
--- The fog's worker draws while a script changes everything that it reads. Under ThreadSanitizer.
-local Fogs = require("WorldMap.Fogs")
-local State, map, fogTexture = FOWCityState, Fogs.map, Fogs.texture
+-- The fog's worker draws while a script changes everything that it reads. Under ThreadSanitizer,
+-- and so without a screen, whose driver has threads of its own.
+local State = FOWCityState
 
 -- Each frame the troop moves, 50 revealers come in one area and another area's go, and every
 -- seventh frame the view changes.
@@ -27,11 +27,10 @@ local function churn(fog, frames)
 end
 
 case("the worker draws while revealers move, come and go, and the view changes", function()
+    -- Without a map: the worker needs no render object.
     local fog = FOWLogicMgr.Instance
-    fog:Init(map.transform)
+    fog:Init(nil)
     churn(fog, 1000)
-    local before = fogTexture()
-    assert(before)
 
     -- A switch to Explore asks for a pass at once, which the disposal meets under way.
     fog:SetCityState(State.City)
@@ -40,13 +39,7 @@ case("the worker draws while revealers move, come and go, and the view changes",
     equal(FOWLogicMgr.IsCreated(), false)
 
     local again = FOWLogicMgr.Instance
-    again:Init(map.transform)
-    waitUntil(function() return fogTexture() and fogTexture() ~= before end)
-    local fresh = fogTexture()
-    for x = 0, 99, 9 do
-        for y = 0, 99, 9 do
-            equal(fresh:GetPixel(x, y).a, 0)
-        end
-    end
+    assert(again ~= fog)
+    again:Init(nil)
     churn(again, 1000)
 end)
