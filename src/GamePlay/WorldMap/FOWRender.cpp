@@ -11,7 +11,10 @@ DEFINE_TYPE(FOWRender) {
 }
 
 void FOWRender::Activate(bool active) {
-    GetSceneObject().SetActive(active);
+    // The facade asks every frame.
+    if (IsActive() != active) {
+        GetSceneObject().SetActive(active);
+    }
 }
 
 bool FOWRender::IsActive() const {
