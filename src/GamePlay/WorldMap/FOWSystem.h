@@ -54,7 +54,6 @@ public:
     /// Only City to Explore and back keeps the explore memory: the city view keeps none, and a
     /// switch by way of All loses it. Waits for a pass that is under way.
     void SetCityState(FOWCityState state);
-    FOWCityState GetCityState() const { return mCityState; }
 
     /// None before the first upload.
     const Ref<Texture2D>& GetTexture() const { return mTexture; }
