@@ -1922,11 +1922,71 @@ Engine.WrapMode = {}
 ---@field New fun(): EventTriggerListener
 EventTriggerListener = {}
 
+---@class FOWCityState: Lang.Enum
+---@field All FOWCityState
+---@field City FOWCityState
+---@field Explore FOWCityState
+---@field IntToEnum fun(number: integer): FOWCityState
+FOWCityState = {}
+
+---@class FOWLogicMgr: Singleton_FOWLogicMgr
+---@field Init fun(self: FOWLogicMgr, a2: Engine.Transform)
+---@field Clear fun(self: FOWLogicMgr)
+---@field CreateRender fun(self: FOWLogicMgr, a2: Engine.Transform): FOWRender
+---@field Update fun(self: FOWLogicMgr, a2: integer)
+---@field RemoveRevealers fun(self: FOWLogicMgr, a2: integer)
+---@field AddTroopRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number)
+---@field UpdateTroopRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number)
+---@field AddTempRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number, a4: FOWCityState, a5: integer)
+---@field AddRectRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: Vector3, a4: FOWCityState, a5: integer)
+---@field SetActive fun(self: FOWLogicMgr, a2: boolean)
+---@field SetCityState fun(self: FOWLogicMgr, a2: FOWCityState)
+---@field SaveBufferToPng fun(self: FOWLogicMgr)
+---@field New fun(): FOWLogicMgr
+FOWLogicMgr = {}
+
 ---@class FacebookHelper
 ---@field GetFacebookResultCancelled fun(result: Social.Result): boolean
 ---@field GetFacebookResultError fun(result: Social.Result): string?
 ---@field GetFacebookResultRawResult fun(result: Social.Result): string?
 FacebookHelper = {}
+
+---@class FogMath: Engine.Component
+---@field EncodeUV any
+---@field gridW number
+---@field gridH number
+---@field gridCountX integer
+---@field gridCountY integer
+---@field fogH integer
+---@field gridAllot integer
+---@field fogTiling boolean
+---@field Awake fun(self: FogMath)
+---@field GridXY2Index fun(self: FogMath, a2: integer, a3: integer): integer
+---@field Index2GridXY fun(self: FogMath, a2: integer): Vector2
+---@field Pos2GridXY fun(self: FogMath, a2: Vector3): Vector2
+---@field Pos2Index fun(self: FogMath, a2: Vector3): integer
+---@field Index2Pos fun(self: FogMath, a2: integer): Vector3
+---@field Pos1Index fun(self: FogMath, a2: Vector3): Lang.List_int
+---@field Pos9Index fun(self: FogMath, a2: Vector3): Lang.List_int
+---@field PosAllotIndex fun(self: FogMath, a2: Vector3): Lang.List_int
+---@field IsValidGrid fun(self: FogMath, a2: integer, a3: integer): boolean
+---@field GetGridState fun(self: FogMath, a2: integer, a3: integer): boolean
+---@field GetNeighborMaskValue fun(self: FogMath, a2: integer, a3: integer, a4: boolean): integer
+---@field GetNeighborMaskAngleValue fun(self: FogMath, a2: integer, a3: integer, a4: boolean): integer
+---@field _GetColorByNeighborValue fun(a1: integer, a2: integer): Color
+---@field GetGridColor fun(self: FogMath, a2: integer, a3: integer): Color
+---@field GetOutGridColor fun(self: FogMath, a2: integer, a3: integer): Color
+---@field SetMaterailData fun(self: FogMath, a2: integer, a3: integer, a4: Lang.Array_integer_|table, a5: Lang.Array_integer_|table)
+---@field SetMaterailTextrue fun(self: FogMath, a2: integer, a3: integer, a4: Lang.Array_Color_|table, a5: Lang.Array_Color_|table)
+---@field InitAllGridsColor fun(self: FogMath)
+---@field InitGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field AddGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field AddSelectGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field ClearSelectGridData fun(self: FogMath)
+---@field RemoveGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field UpdateFogRect fun(self: FogMath, a2: integer, a3: integer, a4: integer, a5: integer)
+---@field CheckInSpecialGrids fun(self: FogMath, a2: integer): boolean
+FogMath = {}
 
 ---@class GameCenterHelper: Lang.Object
 ---@field SignIn fun(luaCallback: Lang.Action_GameCenterSignature)
@@ -2147,6 +2207,10 @@ GameObjectPool = {}
 
 ---@class GraphicRaycasterTrigger: Engine.UI.Graphic
 GraphicRaycasterTrigger = {}
+
+---@class GridMeshRenderer: Engine.Component
+---@field Create fun(a1: Engine.SceneObject, a2: Vector3, a3: Vector3, a4: Lang.Array_integer_|table): GridMeshRenderer
+GridMeshRenderer = {}
 
 ---@class HexMazeCreator
 HexMazeCreator = {}
@@ -2972,6 +3036,12 @@ SdfText.Text = {}
 ---@field lineCount integer
 ---@field GetLinkId fun(self: SdfText.TextInfo, index: integer): string
 SdfText.TextInfo = {}
+
+---@class Singleton_FOWLogicMgr: Lang.Object
+---@field Instance FOWLogicMgr # static # read-only
+---@field IsCreated fun(): boolean
+---@field Dispose fun(self: Singleton_FOWLogicMgr)
+Singleton_FOWLogicMgr = {}
 
 ---@class Skeletal
 Skeletal = {}

@@ -55,7 +55,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
         global);
 
     // The world map
-    Publish<BezierPathWrap>(global);
+    Publish<BezierPathWrap, FOWLogicMgrWrap, FOWCityStateWrap, FogMathWrap>(global);
+    Publish<GridMeshRendererWrap, Singleton_FOWLogicMgrWrap>(global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
