@@ -1930,17 +1930,17 @@ EventTriggerListener = {}
 FOWCityState = {}
 
 ---@class FOWLogicMgr: Singleton_FOWLogicMgr
----@field Init fun(self: FOWLogicMgr, a2: Engine.Transform)
+---@field Init fun(self: FOWLogicMgr, mapParent: Engine.Transform)
 ---@field Clear fun(self: FOWLogicMgr)
----@field CreateRender fun(self: FOWLogicMgr, a2: Engine.Transform): FOWRender
----@field Update fun(self: FOWLogicMgr, a2: integer)
----@field RemoveRevealers fun(self: FOWLogicMgr, a2: integer)
----@field AddTroopRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number)
----@field UpdateTroopRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number)
----@field AddTempRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: number, a4: FOWCityState, a5: integer)
----@field AddRectRevealer fun(self: FOWLogicMgr, a2: Vector3, a3: Vector3, a4: FOWCityState, a5: integer)
----@field SetActive fun(self: FOWLogicMgr, a2: boolean)
----@field SetCityState fun(self: FOWLogicMgr, a2: FOWCityState)
+---@field CreateRender fun(self: FOWLogicMgr, mapParent: Engine.Transform): FOWRender
+---@field Update fun(self: FOWLogicMgr, deltaMS: integer)
+---@field RemoveRevealers fun(self: FOWLogicMgr, areaId: integer)
+---@field AddTroopRevealer fun(self: FOWLogicMgr, postion: Vector3, radius: number)
+---@field UpdateTroopRevealer fun(self: FOWLogicMgr, postion: Vector3, radius: number)
+---@field AddTempRevealer fun(self: FOWLogicMgr, position: Vector3, radius: number, state: FOWCityState, areaId: integer)
+---@field AddRectRevealer fun(self: FOWLogicMgr, posLeftBt: Vector3, posRightTop: Vector3, state: FOWCityState, areaId: integer)
+---@field SetActive fun(self: FOWLogicMgr, isActive: boolean)
+---@field SetCityState fun(self: FOWLogicMgr, state: FOWCityState)
 ---@field SaveBufferToPng fun(self: FOWLogicMgr)
 ---@field New fun(): FOWLogicMgr
 FOWLogicMgr = {}
@@ -1961,31 +1961,31 @@ FacebookHelper = {}
 ---@field gridAllot integer
 ---@field fogTiling boolean
 ---@field Awake fun(self: FogMath)
----@field GridXY2Index fun(self: FogMath, a2: integer, a3: integer): integer
----@field Index2GridXY fun(self: FogMath, a2: integer): Vector2
----@field Pos2GridXY fun(self: FogMath, a2: Vector3): Vector2
----@field Pos2Index fun(self: FogMath, a2: Vector3): integer
----@field Index2Pos fun(self: FogMath, a2: integer): Vector3
----@field Pos1Index fun(self: FogMath, a2: Vector3): Lang.List_int
----@field Pos9Index fun(self: FogMath, a2: Vector3): Lang.List_int
----@field PosAllotIndex fun(self: FogMath, a2: Vector3): Lang.List_int
----@field IsValidGrid fun(self: FogMath, a2: integer, a3: integer): boolean
----@field GetGridState fun(self: FogMath, a2: integer, a3: integer): boolean
----@field GetNeighborMaskValue fun(self: FogMath, a2: integer, a3: integer, a4: boolean): integer
----@field GetNeighborMaskAngleValue fun(self: FogMath, a2: integer, a3: integer, a4: boolean): integer
----@field _GetColorByNeighborValue fun(a1: integer, a2: integer): Color
----@field GetGridColor fun(self: FogMath, a2: integer, a3: integer): Color
----@field GetOutGridColor fun(self: FogMath, a2: integer, a3: integer): Color
----@field SetMaterailData fun(self: FogMath, a2: integer, a3: integer, a4: Lang.Array_integer_|table, a5: Lang.Array_integer_|table)
----@field SetMaterailTextrue fun(self: FogMath, a2: integer, a3: integer, a4: Lang.Array_Color_|table, a5: Lang.Array_Color_|table)
+---@field GridXY2Index fun(self: FogMath, x: integer, y: integer): integer
+---@field Index2GridXY fun(self: FogMath, index: integer): Vector2
+---@field Pos2GridXY fun(self: FogMath, position: Vector3): Vector2
+---@field Pos2Index fun(self: FogMath, position: Vector3): integer
+---@field Index2Pos fun(self: FogMath, index: integer): Vector3
+---@field Pos1Index fun(self: FogMath, position: Vector3): Lang.List_int
+---@field Pos9Index fun(self: FogMath, position: Vector3): Lang.List_int
+---@field PosAllotIndex fun(self: FogMath, position: Vector3): Lang.List_int
+---@field IsValidGrid fun(self: FogMath, x: integer, y: integer): boolean
+---@field GetGridState fun(self: FogMath, x: integer, y: integer): boolean
+---@field GetNeighborMaskValue fun(self: FogMath, x: integer, y: integer, isOutGrid: boolean): integer
+---@field GetNeighborMaskAngleValue fun(self: FogMath, x: integer, y: integer, isOutGrid: boolean): integer
+---@field _GetColorByNeighborValue fun(maskValue: integer, maskAngleValue: integer): Color
+---@field GetGridColor fun(self: FogMath, x: integer, y: integer): Color
+---@field GetOutGridColor fun(self: FogMath, x: integer, y: integer): Color
+---@field SetMaterailData fun(self: FogMath, w: integer, h: integer, maskData: Lang.Array_integer_|table, maskAngleData: Lang.Array_integer_|table)
+---@field SetMaterailTextrue fun(self: FogMath, w: integer, h: integer, colors: Lang.Array_Color_|table, seColors: Lang.Array_Color_|table)
 ---@field InitAllGridsColor fun(self: FogMath)
----@field InitGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
----@field AddGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
----@field AddSelectGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
+---@field InitGridData fun(self: FogMath, grids: Lang.Array_integer_|table)
+---@field AddGridData fun(self: FogMath, grids: Lang.Array_integer_|table)
+---@field AddSelectGridData fun(self: FogMath, grids: Lang.Array_integer_|table)
 ---@field ClearSelectGridData fun(self: FogMath)
----@field RemoveGridData fun(self: FogMath, a2: Lang.Array_integer_|table)
----@field UpdateFogRect fun(self: FogMath, a2: integer, a3: integer, a4: integer, a5: integer)
----@field CheckInSpecialGrids fun(self: FogMath, a2: integer): boolean
+---@field RemoveGridData fun(self: FogMath, grids: Lang.Array_integer_|table)
+---@field UpdateFogRect fun(self: FogMath, minX: integer, maxX: integer, minY: integer, maxY: integer)
+---@field CheckInSpecialGrids fun(self: FogMath, gridId: integer): boolean
 FogMath = {}
 
 ---@class GameCenterHelper: Lang.Object
@@ -2209,7 +2209,7 @@ GameObjectPool = {}
 GraphicRaycasterTrigger = {}
 
 ---@class GridMeshRenderer: Engine.Component
----@field Create fun(a1: Engine.SceneObject, a2: Vector3, a3: Vector3, a4: Lang.Array_integer_|table): GridMeshRenderer
+---@field Create fun(go: Engine.SceneObject, size: Vector3, spacing: Vector3, property: Lang.Array_integer_|table): GridMeshRenderer
 GridMeshRenderer = {}
 
 ---@class HexMazeCreator

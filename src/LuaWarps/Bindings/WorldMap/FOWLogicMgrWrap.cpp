@@ -9,17 +9,20 @@ void FOWCityStateWrap::Register(Module& module) {
 
 void FOWLogicMgrWrap::Register(Module& module) {
     module.Class<FOWLogicMgr, Singleton<FOWLogicMgr>>("FOWLogicMgr")
-        .Function<&FOWLogicMgr::Init>("Init")
+        .Function<&FOWLogicMgr::Init>("Init", Params("mapParent"))
         .Function<&FOWLogicMgr::Clear>("Clear")
-        .Function<&FOWLogicMgr::CreateRender>("CreateRender")
-        .Function<&FOWLogicMgr::Update>("Update")
-        .Function<&FOWLogicMgr::RemoveRevealers>("RemoveRevealers")
-        .Function<&FOWLogicMgr::AddTroopRevealer>("AddTroopRevealer")
-        .Function<&FOWLogicMgr::UpdateTroopRevealer>("UpdateTroopRevealer")
-        .Function<&FOWLogicMgr::AddTempRevealer>("AddTempRevealer")
-        .Function<&FOWLogicMgr::AddRectRevealer>("AddRectRevealer")
-        .Function<&FOWLogicMgr::SetActive>("SetActive")
-        .Function<&FOWLogicMgr::SetCityState>("SetCityState")
+        .Function<&FOWLogicMgr::CreateRender>("CreateRender", Params("mapParent"))
+        .Function<&FOWLogicMgr::Update>("Update", Params("deltaMS"))
+        .Function<&FOWLogicMgr::RemoveRevealers>("RemoveRevealers", Params("areaId"))
+        .Function<&FOWLogicMgr::AddTroopRevealer>("AddTroopRevealer", Params("postion", "radius"))
+        .Function<&FOWLogicMgr::UpdateTroopRevealer>("UpdateTroopRevealer",
+                                                     Params("postion", "radius"))
+        .Function<&FOWLogicMgr::AddTempRevealer>("AddTempRevealer",
+                                                 Params("position", "radius", "state", "areaId"))
+        .Function<&FOWLogicMgr::AddRectRevealer>(
+            "AddRectRevealer", Params("posLeftBt", "posRightTop", "state", "areaId"))
+        .Function<&FOWLogicMgr::SetActive>("SetActive", Params("isActive"))
+        .Function<&FOWLogicMgr::SetCityState>("SetCityState", Params("state"))
         .Function<&FOWLogicMgr::SaveBufferToPng>("SaveBufferToPng")
         .Constructor<>();
 }

@@ -4,5 +4,5 @@
 
 void GridMeshRendererWrap::Register(Module& module) {
     module.Class<GridMeshRenderer>("GridMeshRenderer")
-        .Function<&GridMeshRenderer::Create>("Create");
+        .Function<&GridMeshRenderer::Create>("Create", Params("go", "size", "spacing", "property"));
 }
