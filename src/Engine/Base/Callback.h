@@ -3,6 +3,7 @@
 #include "Engine/Base/Asset.h"
 #include "Engine/Base/Handle.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,8 @@ inline namespace Engine {
 class CallbackEntry : public RefCounted {
 public:
     virtual bool Equals(const CallbackEntry& other) const { return this == &other; }
+    /// Alike for equal entries.
+    virtual std::size_t Hash() const { return std::hash<const void*>()(this); }
 
     /// A twin that does nothing once `owner` has ended, for an entry that has no target of its own
     /// to tell it so; null when the entry needs none.
@@ -44,6 +47,8 @@ public:
 
     explicit operator bool() const noexcept { return static_cast<bool>(head); }
     bool operator==(const CallbackList& other) const;
+    /// Alike for equal lists.
+    std::size_t Hash() const;
 
     std::span<const Ref<CallbackEntry>> GetEntries() const {
         return chained ? GetChain() : std::span(&head, head ? 1 : 0);
@@ -164,6 +169,13 @@ private:
                 return this == &other;
             }
         }
+        std::size_t Hash() const override {
+            if constexpr (std::is_pointer_v<Function>) {
+                return std::hash<Function>()(function);
+            } else {
+                return Entry::Hash();
+            }
+        }
         std::string ToString() const override { return ReadableName(typeid(Function)); }
 
         mutable Function function;
@@ -192,6 +204,14 @@ private:
                 return twin && twin->target == target && twin->function == function;
             } else {
                 return this == &other;
+            }
+        }
+        /// The methods of one target share a hash.
+        std::size_t Hash() const override {
+            if constexpr (isMethod) {
+                return std::hash<decltype(target)>()(target);
+            } else {
+                return Entry::Hash();
             }
         }
         std::string ToString() const override { return ReadableName(typeid(Function)); }
