@@ -22,8 +22,11 @@ struct Second : Base {};
 struct Third : Second {};
 struct Unit : Third {
     static float Add(float a, float b) { return a + b; }
+    static float Sum(float x, float y, float z) { return x + y + z; }
+    static float SumOf(Vector3 v) { return v.x + v.y + v.z; }
     int Hurt(int amount) { return health -= amount; }
     Unit* GetSelf() { return this; }
+    float GetSpeed() const { return 2; }
     Vector3 GetPosition() const { return {1, 2, 3}; }
     int health = 0;
     Callback<int(int)> onHurt;
@@ -143,13 +146,17 @@ struct Bound {
         global.Class<Third, Second>("Third");
         global.Class<Unit, Third>("Unit")
             .Function<&Unit::Add>("Add")
+            .Function<&Unit::Sum>("Sum")
+            .Function<&Unit::SumOf>("SumOf")
             .Function<&Unit::Hurt>("Hurt")
+            .Function<&Unit::GetSpeed>("GetSpeed")
             .Function<&Unit::GetSelf>("GetSelf")
             .Function<&Unit::GetPosition>("GetPosition")
             .Variable<&Unit::health>("health")
             .Variable<&Unit::onHurt>("onHurt");
         Binding::Push(L, unit);
         lua_setglobal(L, "unit");
+        state.DoString("position = Vector3(1, 2, 3)");
     }
 
     Ref<Unit> unit = MakeRef<Unit>();
@@ -160,8 +167,9 @@ struct Bound {
 template <class Host>
 void RunStatement(benchmark::State& run, const char* statement) {
     const Host host;
-    const std::string loop = fmt::format("local unit, Unit = unit, Unit for i = 1, {} do {} end",
-                                         callsPerRun, statement);
+    const std::string loop =
+        fmt::format("local unit, Unit, position = unit, Unit, position for i = 1, {} do {} end",
+                    callsPerRun, statement);
     luaL_loadstring(host.L, loop.c_str());
     for (auto _ : run) {
         lua_pushvalue(host.L, -1);
@@ -182,6 +190,19 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((name + "/hand").c_str(), &RunStatement<ByHand>, statement);
         Bench::Ratio(name + " / by hand", name + "/bound", name + "/hand", Bench::AtMost(1.3));
     }
+    // Vectors against numbers, both by the runtime.
+    const std::pair<std::string, const char*> vectors[] = {
+        {"ThreeNumbers", "Unit.Sum(1, 2, 3)"},
+        {"VectorArgument", "Unit.SumOf(position)"},
+        {"NumberResult", "unit:GetSpeed()"},
+    };
+    for (const auto& [name, statement] : vectors) {
+        benchmark::RegisterBenchmark((name + "/bound").c_str(), &RunStatement<Bound>, statement);
+    }
+    Bench::Ratio("A vector argument / three numbers", "VectorArgument/bound", "ThreeNumbers/bound",
+                 Bench::AtMost(2));
+    Bench::Ratio("A vector result / a number", "VectorResult/bound", "NumberResult/bound",
+                 Bench::AtMost(3));
     return true;
 }();
 

@@ -107,12 +107,12 @@ struct VectorMarshal {
 
     static T Read(lua_State* L, int index) {
         Components components;
-        ReadVector(L, index, Kind, components.data());
+        ReadVector<Kind>(L, index, components.data());
         return std::bit_cast<T>(components);
     }
     static bool Test(lua_State* L, int index) { return IsVector(L, index, Kind); }
     static void Push(lua_State* L, T value) {
-        PushVector(L, Kind, std::bit_cast<Components>(value).data());
+        PushVector<Kind>(L, std::bit_cast<Components>(value).data());
     }
     static std::string Name() { return NameOf(Kind); }
 };
