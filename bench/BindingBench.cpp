@@ -206,37 +206,68 @@ const bool registered = [] {
     return true;
 }();
 
-void CallLuaBound(benchmark::State& run) {
-    Bound host;
-    host.state.DoString("unit.onHurt = function(amount) return amount + 1 end");
-    for (auto _ : run) {
-        benchmark::DoNotOptimize(host.unit->onHurt(1));
+/// The hand-written way into Lua: a protected call with a traceback, one result.
+class HandCall {
+public:
+    explicit HandCall(lua_State* L) : L(L) {
+        luaL_loadstring(L, "return debug.traceback, function(amount) return amount + 1 end");
+        lua_call(L, 0, 2);
+        function = luaL_ref(L, LUA_REGISTRYINDEX);
+        handler = luaL_ref(L, LUA_REGISTRYINDEX);
     }
-}
-BENCHMARK(CallLuaBound);
 
-void CallLuaByHand(benchmark::State& run) {
-    const ByHand host;
-    lua_State* const L = host.L;
-    luaL_loadstring(L, "return debug.traceback, function(amount) return amount + 1 end");
-    lua_call(L, 0, 2);
-    const int function = luaL_ref(L, LUA_REGISTRYINDEX);
-    const int handler = luaL_ref(L, LUA_REGISTRYINDEX);
-    for (auto _ : run) {
+    lua_Integer operator()(lua_Integer amount) const {
         const int top = lua_gettop(L);
         lua_rawgeti(L, LUA_REGISTRYINDEX, handler);
         lua_rawgeti(L, LUA_REGISTRYINDEX, function);
-        lua_pushinteger(L, 1);
+        lua_pushinteger(L, amount);
         if (lua_pcall(L, 1, 1, top + 1) != 0 || !lua_isnumber(L, -1)) {
-            run.SkipWithError("the call failed");
+            throw std::runtime_error("the call failed");
         }
-        benchmark::DoNotOptimize(lua_tointeger(L, -1));
+        const lua_Integer result = lua_tointeger(L, -1);
         lua_settop(L, top);
+        return result;
     }
+
+private:
+    lua_State* L;
+    int function = 0;
+    int handler = 0;
+};
+
+/// Both ways take turns of a few thousand calls within one repetition. The machine that this runs
+/// on is shared, and a repetition runs at one of two speeds, as fast as the others or near half as
+/// fast, whichever way it times; two benchmarks, each with its median of a few repetitions, could
+/// so differ by that factor. In turns, both meet the machine in the same mood.
+void CallLua(benchmark::State& run) {
+    Bound bound;
+    bound.state.DoString("unit.onHurt = function(amount) return amount + 1 end");
+    const ByHand hand;
+    const HandCall handCall(hand.L);
+    constexpr int turn = 2000;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration boundTime{};
+    Clock::duration handTime{};
+    for (auto _ : run) {
+        const auto start = Clock::now();
+        for (int i = 0; i < turn; ++i) {
+            benchmark::DoNotOptimize(bound.unit->onHurt(1));
+        }
+        const auto middle = Clock::now();
+        for (int i = 0; i < turn; ++i) {
+            benchmark::DoNotOptimize(handCall(1));
+        }
+        boundTime += middle - start;
+        handTime += Clock::now() - middle;
+    }
+    const auto calls = static_cast<double>(run.iterations()) * turn;
+    run.counters["bound_ns"] = std::chrono::duration<double, std::nano>(boundTime).count() / calls;
+    run.counters["hand_ns"] = std::chrono::duration<double, std::nano>(handTime).count() / calls;
+    run.counters["ratio"] = std::chrono::duration<double>(boundTime) / handTime;
 }
-BENCHMARK(CallLuaByHand);
-const Bench::Ratio callback("Native calling Lua / by hand", "CallLuaBound", "CallLuaByHand",
-                            Bench::AtMost(1.3));
+BENCHMARK(CallLua);
+const Bench::Counter callback("Native calling Lua / by hand", "CallLua", "ratio",
+                              Bench::AtMost(1.1));
 
 void RegisterTree(benchmark::State& run) {
     std::chrono::duration<double, std::milli> spent{};
