@@ -166,7 +166,7 @@ public:
 private:
     /// Keeps the order.
     void CloseGaps() {
-        std::vector<PlaceIndex::Place> moved(actions.size(), PlaceIndex::none);
+        moved.assign(actions.size(), PlaceIndex::none);
         PlaceIndex::Place kept = 0;
         for (std::size_t i = 0; i < actions.size(); ++i) {
             if (actions[i]) {
@@ -185,6 +185,8 @@ private:
     /// Empty in a gap.
     std::vector<Action> actions;
     PlaceIndex places;
+    /// Kept, so that closing the gaps of a long list takes no fresh memory.
+    std::vector<PlaceIndex::Place> moved;
     std::size_t gaps = 0;
     int passes = 0;
 };
