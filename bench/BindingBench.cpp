@@ -5,6 +5,7 @@
 #include "Scripting/Binding/Module.h"
 #include "Scripting/LuaState.h"
 #include "Support/Targets.h"
+#include "Support/Turns.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -235,35 +236,24 @@ private:
     int handler = 0;
 };
 
-/// Both ways take turns of a few thousand calls within one repetition. The machine that this runs
-/// on is shared, and a repetition runs at one of two speeds, as fast as the others or near half as
-/// fast, whichever way it times; two benchmarks, each with its median of a few repetitions, could
-/// so differ by that factor. In turns, both meet the machine in the same mood.
 void CallLua(benchmark::State& run) {
     Bound bound;
     bound.state.DoString("unit.onHurt = function(amount) return amount + 1 end");
     const ByHand hand;
     const HandCall handCall(hand.L);
-    constexpr int turn = 2000;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration boundTime{};
-    Clock::duration handTime{};
-    for (auto _ : run) {
-        const auto start = Clock::now();
-        for (int i = 0; i < turn; ++i) {
-            benchmark::DoNotOptimize(bound.unit->onHurt(1));
-        }
-        const auto middle = Clock::now();
-        for (int i = 0; i < turn; ++i) {
-            benchmark::DoNotOptimize(handCall(1));
-        }
-        boundTime += middle - start;
-        handTime += Clock::now() - middle;
-    }
-    const auto calls = static_cast<double>(run.iterations()) * turn;
-    run.counters["bound_ns"] = std::chrono::duration<double, std::nano>(boundTime).count() / calls;
-    run.counters["hand_ns"] = std::chrono::duration<double, std::nano>(handTime).count() / calls;
-    run.counters["ratio"] = std::chrono::duration<double>(boundTime) / handTime;
+    Bench::TakeTurns(
+        run, 2000, "bound",
+        [&](int calls) {
+            for (int i = 0; i < calls; ++i) {
+                benchmark::DoNotOptimize(bound.unit->onHurt(1));
+            }
+        },
+        "hand",
+        [&](int calls) {
+            for (int i = 0; i < calls; ++i) {
+                benchmark::DoNotOptimize(handCall(1));
+            }
+        });
 }
 BENCHMARK(CallLua);
 const Bench::Counter callback("Native calling Lua / by hand", "CallLua", "ratio",

@@ -2,10 +2,10 @@
 
 #include "Core.Runtime/Frame/SchedulerService.h"
 #include "Support/Targets.h"
+#include "Support/Turns.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -17,10 +17,9 @@ struct Mover : RefCounted {
 /// One list of the scheduler, filled with the callbacks of `count` objects.
 class Listed {
 public:
-    using Add = void (*)(const Action&);
-    using Remove = void (*)(const Action&);
+    using Change = void (*)(const Action&);
 
-    Listed(std::size_t count, Add add, Remove remove) : add(add), remove(remove) {
+    Listed(std::size_t count, Change add, Change remove) : add(add), remove(remove) {
         for (std::size_t i = 0; i < count; ++i) {
             updates.emplace_back(MakeRef<Mover>().Get(), &Mover::Update);
             add(updates.back());
@@ -38,33 +37,19 @@ public:
     }
 
 private:
-    const Add add;
-    const Remove remove;
+    const Change add;
+    const Change remove;
     std::vector<Action> updates;
     std::size_t oldest = 0;
 };
 
-/// The short list and the long one take turns within a repetition, so that both meet the shared
-/// machine in the same mood.
+/// Two of the scheduler's lists, one short and one long.
 void RemoveOne(benchmark::State& state) {
     Listed few(1'000, &SchedulerService::AddUpdate, &SchedulerService::RemoveUpdate);
     Listed many(100'000, &SchedulerService::AddLateUpdate, &SchedulerService::RemoveLateUpdate);
-    constexpr int turn = 5'000;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration fewTime{};
-    Clock::duration manyTime{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        few.Churn(turn);
-        const auto middle = Clock::now();
-        many.Churn(turn);
-        fewTime += middle - start;
-        manyTime += Clock::now() - middle;
-    }
-    const auto steps = static_cast<double>(state.iterations()) * turn;
-    state.counters["few_ns"] = std::chrono::duration<double, std::nano>(fewTime).count() / steps;
-    state.counters["many_ns"] = std::chrono::duration<double, std::nano>(manyTime).count() / steps;
-    state.counters["ratio"] = std::chrono::duration<double>(manyTime) / fewTime;
+    Bench::TakeTurns(
+        state, 5'000, "many", [&](int steps) { many.Churn(steps); }, "few",
+        [&](int steps) { few.Churn(steps); });
     SchedulerService::Clear();
 }
 BENCHMARK(RemoveOne);
