@@ -165,18 +165,43 @@ struct Bound {
     lua_State* L = state.Get();
 };
 
+/// A statement in a loop, compiled once, that runs a given number of times.
+class StatementLoop {
+public:
+    StatementLoop(lua_State* L, const char* statement) : L(L) {
+        const std::string loop = fmt::format(
+            "local n, unit, Unit, position = ..., unit, Unit, position for i = 1, n do {} end",
+            statement);
+        luaL_loadstring(L, loop.c_str());
+        reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+
+    void operator()(int times) const {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
+        lua_pushinteger(L, times);
+        lua_call(L, 1, 0);
+    }
+
+private:
+    lua_State* L;
+    int reference;
+};
+
 template <class Host>
 void RunStatement(benchmark::State& run, const char* statement) {
     const Host host;
-    const std::string loop =
-        fmt::format("local unit, Unit, position = unit, Unit, position for i = 1, {} do {} end",
-                    callsPerRun, statement);
-    luaL_loadstring(host.L, loop.c_str());
+    const StatementLoop loop(host.L, statement);
     for (auto _ : run) {
-        lua_pushvalue(host.L, -1);
-        lua_call(host.L, 0, 0);
+        loop(callsPerRun);
     }
     run.SetItemsProcessed(run.iterations() * callsPerRun);
+}
+
+/// Two statements by the runtime, in turns.
+void CompareStatements(benchmark::State& run, const char* statement, const char* baseline) {
+    const Bound host;
+    Bench::TakeTurns(run, callsPerRun, "statement", StatementLoop(host.L, statement), "baseline",
+                     StatementLoop(host.L, baseline));
 }
 
 const bool registered = [] {
@@ -191,19 +216,14 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((name + "/hand").c_str(), &RunStatement<ByHand>, statement);
         Bench::Ratio(name + " / by hand", name + "/bound", name + "/hand", Bench::AtMost(1.3));
     }
-    // Vectors against numbers, both by the runtime.
-    const std::pair<std::string, const char*> vectors[] = {
-        {"ThreeNumbers", "Unit.Sum(1, 2, 3)"},
-        {"VectorArgument", "Unit.SumOf(position)"},
-        {"NumberResult", "unit:GetSpeed()"},
-    };
-    for (const auto& [name, statement] : vectors) {
-        benchmark::RegisterBenchmark((name + "/bound").c_str(), &RunStatement<Bound>, statement);
-    }
-    Bench::Ratio("A vector argument / three numbers", "VectorArgument/bound", "ThreeNumbers/bound",
-                 Bench::AtMost(2));
-    Bench::Ratio("A vector result / a number", "VectorResult/bound", "NumberResult/bound",
-                 Bench::AtMost(3));
+    benchmark::RegisterBenchmark("VectorOrNumbers/argument", &CompareStatements,
+                                 "Unit.SumOf(position)", "Unit.Sum(1, 2, 3)");
+    benchmark::RegisterBenchmark("VectorOrNumbers/result", &CompareStatements, "unit:GetPosition()",
+                                 "unit:GetSpeed()");
+    Bench::Counter("A vector argument / three numbers", "VectorOrNumbers/argument", "ratio",
+                   Bench::AtMost(2));
+    Bench::Counter("A vector result / a number", "VectorOrNumbers/result", "ratio",
+                   Bench::AtMost(3));
     return true;
 }();
 

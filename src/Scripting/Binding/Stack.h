@@ -5,6 +5,8 @@
 
 #include <lua.hpp>
 
+#include <array>
+
 /// Reads and pushes of the values that are not handles. A read that fails throws; it never raises a
 /// Lua error, so it is as safe on a callback's result as on an argument.
 namespace Binding {
@@ -118,10 +120,14 @@ struct VectorLayout {
     }
 };
 
+template <VectorKind Kind>
+using VectorComponents = std::array<float, VectorLayout<Kind>::count>;
+
 /// Takes any table that has the kind's fields as numbers.
 template <VectorKind Kind>
-void ReadVector(lua_State* L, int index, float* components) {
+VectorComponents<Kind> ReadVector(lua_State* L, int index) {
     using Layout = VectorLayout<Kind>;
+    VectorComponents<Kind> components;
     if (!lua_istable(L, index)) {
         ThrowExpected(L, index, NameOf(Kind));
     }
@@ -136,10 +142,11 @@ void ReadVector(lua_State* L, int index, float* components) {
         }
     }
     lua_pop(L, Layout::count);
+    return components;
 }
 
 template <VectorKind Kind>
-void PushVector(lua_State* L, const float* components) {
+void PushVector(lua_State* L, const VectorComponents<Kind>& components) {
     using Layout = VectorLayout<Kind>;
     lua_createtable(L, 0, Layout::count);
     for (int field = 0; field < Layout::count; ++field) {
