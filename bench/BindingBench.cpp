@@ -5,6 +5,7 @@
 #include "Scripting/Binding/Module.h"
 #include "Scripting/LuaState.h"
 #include "Support/Targets.h"
+#include "Support/Turns.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -22,8 +23,11 @@ struct Second : Base {};
 struct Third : Second {};
 struct Unit : Third {
     static float Add(float a, float b) { return a + b; }
+    static float Sum(float x, float y, float z) { return x + y + z; }
+    static float SumOf(Vector3 v) { return v.x + v.y + v.z; }
     int Hurt(int amount) { return health -= amount; }
     Unit* GetSelf() { return this; }
+    float GetSpeed() const { return 2; }
     Vector3 GetPosition() const { return {1, 2, 3}; }
     int health = 0;
     Callback<int(int)> onHurt;
@@ -143,13 +147,17 @@ struct Bound {
         global.Class<Third, Second>("Third");
         global.Class<Unit, Third>("Unit")
             .Function<&Unit::Add>("Add")
+            .Function<&Unit::Sum>("Sum")
+            .Function<&Unit::SumOf>("SumOf")
             .Function<&Unit::Hurt>("Hurt")
+            .Function<&Unit::GetSpeed>("GetSpeed")
             .Function<&Unit::GetSelf>("GetSelf")
             .Function<&Unit::GetPosition>("GetPosition")
             .Variable<&Unit::health>("health")
             .Variable<&Unit::onHurt>("onHurt");
         Binding::Push(L, unit);
         lua_setglobal(L, "unit");
+        state.DoString("position = Vector3(1, 2, 3)");
     }
 
     Ref<Unit> unit = MakeRef<Unit>();
@@ -157,17 +165,43 @@ struct Bound {
     lua_State* L = state.Get();
 };
 
+/// A statement in a loop, compiled once, that runs a given number of times.
+class StatementLoop {
+public:
+    StatementLoop(lua_State* L, const char* statement) : L(L) {
+        const std::string loop = fmt::format(
+            "local n, unit, Unit, position = ..., unit, Unit, position for i = 1, n do {} end",
+            statement);
+        luaL_loadstring(L, loop.c_str());
+        reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+
+    void operator()(int times) const {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
+        lua_pushinteger(L, times);
+        lua_call(L, 1, 0);
+    }
+
+private:
+    lua_State* L;
+    int reference;
+};
+
 template <class Host>
 void RunStatement(benchmark::State& run, const char* statement) {
     const Host host;
-    const std::string loop = fmt::format("local unit, Unit = unit, Unit for i = 1, {} do {} end",
-                                         callsPerRun, statement);
-    luaL_loadstring(host.L, loop.c_str());
+    const StatementLoop loop(host.L, statement);
     for (auto _ : run) {
-        lua_pushvalue(host.L, -1);
-        lua_call(host.L, 0, 0);
+        loop(callsPerRun);
     }
     run.SetItemsProcessed(run.iterations() * callsPerRun);
+}
+
+/// Two statements by the runtime, in turns.
+void CompareStatements(benchmark::State& run, const char* statement, const char* baseline) {
+    const Bound host;
+    Bench::TakeTurns(run, callsPerRun, "statement", StatementLoop(host.L, statement), "baseline",
+                     StatementLoop(host.L, baseline));
 }
 
 const bool registered = [] {
@@ -182,40 +216,68 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((name + "/hand").c_str(), &RunStatement<ByHand>, statement);
         Bench::Ratio(name + " / by hand", name + "/bound", name + "/hand", Bench::AtMost(1.3));
     }
+    benchmark::RegisterBenchmark("VectorOrNumbers/argument", &CompareStatements,
+                                 "Unit.SumOf(position)", "Unit.Sum(1, 2, 3)");
+    benchmark::RegisterBenchmark("VectorOrNumbers/result", &CompareStatements, "unit:GetPosition()",
+                                 "unit:GetSpeed()");
+    Bench::Counter("A vector argument / three numbers", "VectorOrNumbers/argument", "ratio",
+                   Bench::AtMost(2));
+    Bench::Counter("A vector result / a number", "VectorOrNumbers/result", "ratio",
+                   Bench::AtMost(3));
     return true;
 }();
 
-void CallLuaBound(benchmark::State& run) {
-    Bound host;
-    host.state.DoString("unit.onHurt = function(amount) return amount + 1 end");
-    for (auto _ : run) {
-        benchmark::DoNotOptimize(host.unit->onHurt(1));
+/// The hand-written way into Lua: a protected call with a traceback, one result.
+class HandCall {
+public:
+    explicit HandCall(lua_State* L) : L(L) {
+        luaL_loadstring(L, "return debug.traceback, function(amount) return amount + 1 end");
+        lua_call(L, 0, 2);
+        function = luaL_ref(L, LUA_REGISTRYINDEX);
+        handler = luaL_ref(L, LUA_REGISTRYINDEX);
     }
-}
-BENCHMARK(CallLuaBound);
 
-void CallLuaByHand(benchmark::State& run) {
-    const ByHand host;
-    lua_State* const L = host.L;
-    luaL_loadstring(L, "return debug.traceback, function(amount) return amount + 1 end");
-    lua_call(L, 0, 2);
-    const int function = luaL_ref(L, LUA_REGISTRYINDEX);
-    const int handler = luaL_ref(L, LUA_REGISTRYINDEX);
-    for (auto _ : run) {
+    lua_Integer operator()(lua_Integer amount) const {
         const int top = lua_gettop(L);
         lua_rawgeti(L, LUA_REGISTRYINDEX, handler);
         lua_rawgeti(L, LUA_REGISTRYINDEX, function);
-        lua_pushinteger(L, 1);
+        lua_pushinteger(L, amount);
         if (lua_pcall(L, 1, 1, top + 1) != 0 || !lua_isnumber(L, -1)) {
-            run.SkipWithError("the call failed");
+            throw std::runtime_error("the call failed");
         }
-        benchmark::DoNotOptimize(lua_tointeger(L, -1));
+        const lua_Integer result = lua_tointeger(L, -1);
         lua_settop(L, top);
+        return result;
     }
+
+private:
+    lua_State* L;
+    int function = 0;
+    int handler = 0;
+};
+
+void CallLua(benchmark::State& run) {
+    Bound bound;
+    bound.state.DoString("unit.onHurt = function(amount) return amount + 1 end");
+    const ByHand hand;
+    const HandCall handCall(hand.L);
+    Bench::TakeTurns(
+        run, 2000, "bound",
+        [&](int calls) {
+            for (int i = 0; i < calls; ++i) {
+                benchmark::DoNotOptimize(bound.unit->onHurt(1));
+            }
+        },
+        "hand",
+        [&](int calls) {
+            for (int i = 0; i < calls; ++i) {
+                benchmark::DoNotOptimize(handCall(1));
+            }
+        });
 }
-BENCHMARK(CallLuaByHand);
-const Bench::Ratio callback("Native calling Lua / by hand", "CallLuaBound", "CallLuaByHand",
-                            Bench::AtMost(1.3));
+BENCHMARK(CallLua);
+const Bench::Counter callback("Native calling Lua / by hand", "CallLua", "ratio",
+                              Bench::AtMost(1.1));
 
 void RegisterTree(benchmark::State& run) {
     std::chrono::duration<double, std::milli> spent{};

@@ -13,6 +13,11 @@ bool ScriptTarget::operator==(const ScriptTarget& other) const {
     return same(function, other.function) && same(self, other.self) && withSelf == other.withSelf;
 }
 
+std::size_t ScriptTarget::Hash() const {
+    const auto hash = [](const Ref<LuaRef>& value) { return value ? value->Hash() : 0; };
+    return (hash(function) * 31 + hash(self)) * 2 + (withSelf ? 1 : 0);
+}
+
 std::string CallbackType::GetName() const {
     return path.empty() ? ReadableName(native) : std::string(path);
 }

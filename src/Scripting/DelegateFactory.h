@@ -17,6 +17,8 @@ struct ScriptTarget {
 
     /// The same function and the same table, in the same form, whoever holds them.
     bool operator==(const ScriptTarget& other) const;
+    /// Alike for equal targets.
+    std::size_t Hash() const;
 };
 
 /// One callback type, as scripts know it. There is one per C++ type (`Binding::callbackTypeOf`).

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Ref.h"
 
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     bool IsSame(const LuaRef& other) const {
         return link == other.link && address == other.address;
     }
+    /// Alike for the same table or function.
+    std::size_t Hash() const { return std::hash<const void*>()(address); }
 
     std::string ToString() const override { return "Lua value"; }
 

@@ -29,7 +29,15 @@ std::span<const Ref<CallbackEntry>> CallbackList::GetChain() const {
 
 bool CallbackList::operator==(const CallbackList& other) const {
     return std::ranges::equal(GetEntries(), other.GetEntries(),
-                              [](const auto& a, const auto& b) { return a->Equals(*b); });
+                              [](const auto& a, const auto& b) { return a == b || a->Equals(*b); });
+}
+
+std::size_t CallbackList::Hash() const {
+    std::size_t hash = 0;
+    for (const Ref<CallbackEntry>& entry : GetEntries()) {
+        hash = hash * 31 + entry->Hash();
+    }
+    return hash;
 }
 
 void CallbackList::Add(const CallbackList& other) {

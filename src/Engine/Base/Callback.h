@@ -3,6 +3,7 @@
 #include "Engine/Base/Asset.h"
 #include "Engine/Base/Handle.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,8 @@ inline namespace Engine {
 class CallbackEntry : public RefCounted {
 public:
     virtual bool Equals(const CallbackEntry& other) const { return this == &other; }
+    /// Alike for equal entries.
+    virtual std::size_t Hash() const { return std::hash<const void*>()(this); }
 
     /// A twin that does nothing once `owner` has ended, for an entry that has no target of its own
     /// to tell it so; null when the entry needs none.
@@ -30,20 +33,35 @@ public:
 /// What all callbacks share: an immutable list of entries, so that a copy is a snapshot.
 class CallbackList {
 public:
+    class Running;
+
     CallbackList() = default;
     explicit CallbackList(Ref<CallbackEntry> entry) : head(std::move(entry)) {}
     CallbackList(const CallbackList&) = default;
     CallbackList(CallbackList&& other) noexcept
         : head(std::move(other.head)), chained(std::exchange(other.chained, false)) {}
-    CallbackList& operator=(const CallbackList&) = default;
+    ~CallbackList() { LetGo(head); }
+    CallbackList& operator=(const CallbackList& other) {
+        if (this != &other) {
+            Ref<CallbackEntry> old = std::exchange(head, other.head);
+            chained = other.chained;
+            LetGo(old);
+        }
+        return *this;
+    }
     CallbackList& operator=(CallbackList&& other) noexcept {
-        head = std::move(other.head);
-        chained = std::exchange(other.chained, false);
+        if (this != &other) {
+            Ref<CallbackEntry> old = std::exchange(head, std::move(other.head));
+            chained = std::exchange(other.chained, false);
+            LetGo(old);
+        }
         return *this;
     }
 
     explicit operator bool() const noexcept { return static_cast<bool>(head); }
     bool operator==(const CallbackList& other) const;
+    /// Alike for equal lists.
+    std::size_t Hash() const;
 
     std::span<const Ref<CallbackEntry>> GetEntries() const {
         return chained ? GetChain() : std::span(&head, head ? 1 : 0);
@@ -66,9 +84,49 @@ private:
 
     std::span<const Ref<CallbackEntry>> GetChain() const;
 
+    /// Hands a head that this thread is running to its outermost run, which lets go of it at its
+    /// end; leaves any other one to die with `head`.
+    static void LetGo(Ref<CallbackEntry>& head) noexcept;
+
     Ref<CallbackEntry> head;
     bool chained = false;
 };
+
+/// A list's entries under way on this thread. A callback may replace, clear or destroy the very
+/// callback it is called from: the list's head then lives on until the run ends, as a snapshot
+/// would keep it, but at no cost while nothing is let go. Runs nest, on the native stack.
+class [[nodiscard]] CallbackList::Running {
+public:
+    explicit Running(const CallbackList& list) noexcept : head(list.head.Get()), outer(innermost) {
+        innermost = this;
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    /// Then `kept` dies.
+    ~Running() { innermost = outer; }
+
+private:
+    friend class CallbackList;
+
+    static inline constinit thread_local Running* innermost = nullptr;
+
+    const CallbackEntry* const head;
+    Running* const outer;
+    Ref<CallbackEntry> kept;
+};
+
+inline void CallbackList::LetGo(Ref<CallbackEntry>& head) noexcept {
+    if (!head || !Running::innermost) {
+        return;
+    }
+    Running* outermost = nullptr;
+    for (Running* run = Running::innermost; run; run = run->outer) {
+        outermost = run->head == head.Get() ? run : outermost;
+    }
+    if (outermost && !outermost->kept) {
+        outermost->kept = std::move(head);
+    }
+}
 
 /// The name that tells callback types of one signature apart.
 template <std::size_t Size>
@@ -90,8 +148,8 @@ struct CallbackName {
 ///     Action c(this, [this] { Sweep(); });     // equal only to its own copies
 ///
 /// A plain target is kept alive; a destroyed component is skipped. A lambda without a target has
-/// neither guard, so it should capture `Ref`s and `Handle`s. Invoking works on a snapshot and gives
-/// the last entry's result, or `Result()` when there is none.
+/// neither guard, so it should capture `Ref`s and `Handle`s. Invoking works on a snapshot (see
+/// `CallbackList::Running`) and gives the last entry's result, or `Result()` when there is none.
 ///
 /// `Name` is the Lua path of a callback type that scripts know by a name of its own, such as
 /// "SkillManager.OnDamageCall". Signatures that scripts see take their arguments by value.
@@ -136,12 +194,13 @@ public:
         return *this;
     }
 
+    /// Reads nothing of this callback once the first entry runs.
     Result operator()(const Args&... args) const {
         if (!list) {
             return Result();
         }
-        const CallbackList snapshot = list;
-        const auto entries = snapshot.GetEntries();
+        const CallbackList::Running running(list);
+        const auto entries = list.GetEntries();
         for (const Ref<CallbackEntry>& entry : entries.first(entries.size() - 1)) {
             static_cast<const Entry*>(entry.Get())->Invoke(args...);
         }
@@ -162,6 +221,13 @@ private:
                 return twin && twin->function == function;
             } else {
                 return this == &other;
+            }
+        }
+        std::size_t Hash() const override {
+            if constexpr (std::is_pointer_v<Function>) {
+                return std::hash<Function>()(function);
+            } else {
+                return Entry::Hash();
             }
         }
         std::string ToString() const override { return ReadableName(typeid(Function)); }
@@ -192,6 +258,14 @@ private:
                 return twin && twin->target == target && twin->function == function;
             } else {
                 return this == &other;
+            }
+        }
+        /// The methods of one target share a hash.
+        std::size_t Hash() const override {
+            if constexpr (isMethod) {
+                return std::hash<decltype(target)>()(target);
+            } else {
+                return Entry::Hash();
             }
         }
         std::string ToString() const override { return ReadableName(typeid(Function)); }

@@ -101,18 +101,13 @@ struct Marshal<T> {
 
 template <class T, VectorKind Kind>
 struct VectorMarshal {
-    using Components = std::array<float, sizeof(T) / sizeof(float)>;
     /// A callback's result must be of exactly its kind.
     static constexpr bool strictResult = true;
 
-    static T Read(lua_State* L, int index) {
-        Components components;
-        ReadVector(L, index, Kind, components.data());
-        return std::bit_cast<T>(components);
-    }
+    static T Read(lua_State* L, int index) { return std::bit_cast<T>(ReadVector<Kind>(L, index)); }
     static bool Test(lua_State* L, int index) { return IsVector(L, index, Kind); }
     static void Push(lua_State* L, T value) {
-        PushVector(L, Kind, std::bit_cast<Components>(value).data());
+        PushVector<Kind>(L, std::bit_cast<VectorComponents<Kind>>(value));
     }
     static std::string Name() { return NameOf(Kind); }
 };

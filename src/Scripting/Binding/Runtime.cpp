@@ -59,13 +59,14 @@ void OpenClasses(lua_State* L) {
 
 void OpenVectors(lua_State* L) {
     constexpr int first = static_cast<int>(Slot::FirstVector);
-    constexpr int end = static_cast<int>(Slot::End);
+    constexpr int end = static_cast<int>(Slot::FirstField);
     LuaCall call(L);
     LoadBuiltin(L, "Lua/Vectors.lua");
     call.Run(0, end - first);
     for (int slot = end - 1; slot >= first; --slot) {
         StoreInSlot(L, static_cast<Slot>(slot));
     }
+    StoreFieldNames(L);
 }
 
 /// What is more than a line of arithmetic is the engine's, so that both sides agree.

@@ -73,6 +73,7 @@ public:
         const auto* const twin = dynamic_cast<const ScriptCallback*>(&other);
         return twin && twin->target == target;
     }
+    std::size_t Hash() const override { return target.Hash(); }
 
     Ref<CallbackEntry> OwnedBy(const Handle<Object>& owner) const override {
         if (!target.function || target.owner == owner) {

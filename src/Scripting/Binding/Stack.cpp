@@ -10,24 +10,7 @@ namespace Binding {
 
 namespace {
 
-struct VectorLayout {
-    const char* name;
-    /// A letter per field.
-    std::string_view fields;
-};
-
-constexpr VectorLayout layouts[] = {
-    {"Vector2", "xy"},      {"Vector3", "xyz"}, {"Vector4", "xyzw"},
-    {"Quaternion", "xyzw"}, {"Color", "rgba"},
-};
-
-const VectorLayout& LayoutOf(VectorKind kind) {
-    return layouts[static_cast<int>(kind)];
-}
-
-void PushMetatableOf(lua_State* L, VectorKind kind) {
-    PushSlot(L, static_cast<Slot>(static_cast<int>(Slot::FirstVector) + static_cast<int>(kind)));
-}
+constexpr const char* kindNames[] = {"Vector2", "Vector3", "Vector4", "Quaternion", "Color"};
 
 Variant VariantOf(RefCounted* object) {
     if (const auto* const value = dynamic_cast<const EnumValue*>(object)) {
@@ -71,7 +54,7 @@ struct VariantPusher {
 } // namespace
 
 std::optional<VectorKind> FindVectorKind(lua_State* L, int index) {
-    for (int kind = 0; kind < std::ssize(layouts); ++kind) {
+    for (int kind = 0; kind < std::ssize(kindNames); ++kind) {
         if (IsVector(L, index, static_cast<VectorKind>(kind))) {
             return static_cast<VectorKind>(kind);
         }
@@ -97,47 +80,24 @@ void ThrowArgumentCount(int count) {
 }
 
 const char* NameOf(VectorKind kind) {
-    return LayoutOf(kind).name;
+    return kindNames[static_cast<int>(kind)];
 }
 
 bool IsVector(lua_State* L, int index, VectorKind kind) {
     if (!lua_istable(L, index) || !lua_getmetatable(L, index)) {
         return false;
     }
-    PushMetatableOf(L, kind);
+    PushSlot(L, static_cast<Slot>(static_cast<int>(Slot::FirstVector) + static_cast<int>(kind)));
     const bool same = lua_rawequal(L, -1, -2);
     lua_pop(L, 2);
     return same;
 }
 
-void ReadVector(lua_State* L, int index, VectorKind kind, float* components) {
-    const auto& [name, fields] = LayoutOf(kind);
-    if (!lua_istable(L, index)) {
-        ThrowExpected(L, index, name);
+void StoreFieldNames(lua_State* L) {
+    for (int field = 0; field < std::ssize(fieldNames); ++field) {
+        lua_pushlstring(L, &fieldNames[static_cast<std::size_t>(field)], 1);
+        StoreInSlot(L, static_cast<Slot>(static_cast<int>(Slot::FirstField) + field));
     }
-    // Raw reads: no script runs between the reading of one argument and the next.
-    for (const char& field : fields) {
-        lua_pushlstring(L, &field, 1);
-        lua_rawget(L, index);
-        int valid = 0;
-        *components++ = static_cast<float>(lua_tonumberx(L, -1, &valid));
-        if (!valid) {
-            ThrowExpected(L, index, name);
-        }
-    }
-    lua_pop(L, static_cast<int>(fields.size()));
-}
-
-void PushVector(lua_State* L, VectorKind kind, const float* components) {
-    const std::string_view fields = LayoutOf(kind).fields;
-    lua_createtable(L, 0, static_cast<int>(fields.size()));
-    for (const char& field : fields) {
-        lua_pushlstring(L, &field, 1);
-        lua_pushnumber(L, *components++);
-        lua_rawset(L, -3);
-    }
-    PushMetatableOf(L, kind);
-    lua_setmetatable(L, -2);
 }
 
 Ref<LuaRef> ReadReference(lua_State* L, int index, int luaType) {

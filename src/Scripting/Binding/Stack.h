@@ -5,6 +5,8 @@
 
 #include <lua.hpp>
 
+#include <array>
+
 /// Reads and pushes of the values that are not handles. A read that fails throws; it never raises a
 /// Lua error, so it is as safe on a callback's result as on an argument.
 namespace Binding {
@@ -23,7 +25,9 @@ enum class Slot {
     Classes,
     /// The metatables of the five `VectorKind`s.
     FirstVector,
-    End = FirstVector + 5,
+    /// The names of the vectors' fields, "xyzwrgba", each a string made once.
+    FirstField = FirstVector + 5,
+    End = FirstField + 8,
 };
 
 inline void PushSlot(lua_State* L, Slot slot) {
@@ -92,9 +96,67 @@ const char* NameOf(VectorKind kind);
 /// Whether the value was made as exactly that kind.
 bool IsVector(lua_State* L, int index, VectorKind kind);
 std::optional<VectorKind> FindVectorKind(lua_State* L, int index);
+
+/// The names of all kinds' fields, each kept in a slot from `Slot::FirstField`: a registry read
+/// costs less than making the string anew.
+inline constexpr std::string_view fieldNames = "xyzwrgba";
+/// Once per state.
+void StoreFieldNames(lua_State* L);
+
+template <VectorKind Kind>
+struct VectorLayout {
+    /// In `fieldNames`.
+    static constexpr int first = Kind == VectorKind::Color ? 4 : 0;
+    static constexpr int count = Kind == VectorKind::Vector2   ? 2
+                                 : Kind == VectorKind::Vector3 ? 3
+                                                               : 4;
+
+    static void PushField(lua_State* L, int field) {
+        PushSlot(L, static_cast<Slot>(static_cast<int>(Slot::FirstField) + first + field));
+    }
+    static void PushMetatable(lua_State* L) {
+        PushSlot(L,
+                 static_cast<Slot>(static_cast<int>(Slot::FirstVector) + static_cast<int>(Kind)));
+    }
+};
+
+template <VectorKind Kind>
+using VectorComponents = std::array<float, VectorLayout<Kind>::count>;
+
 /// Takes any table that has the kind's fields as numbers.
-void ReadVector(lua_State* L, int index, VectorKind kind, float* components);
-void PushVector(lua_State* L, VectorKind kind, const float* components);
+template <VectorKind Kind>
+VectorComponents<Kind> ReadVector(lua_State* L, int index) {
+    using Layout = VectorLayout<Kind>;
+    VectorComponents<Kind> components;
+    if (!lua_istable(L, index)) {
+        ThrowExpected(L, index, NameOf(Kind));
+    }
+    // Raw reads: no script runs between the reading of one argument and the next.
+    for (int field = 0; field < Layout::count; ++field) {
+        Layout::PushField(L, field);
+        lua_rawget(L, index);
+        int valid = 0;
+        components[field] = static_cast<float>(lua_tonumberx(L, -1, &valid));
+        if (!valid) {
+            ThrowExpected(L, index, NameOf(Kind));
+        }
+    }
+    lua_pop(L, Layout::count);
+    return components;
+}
+
+template <VectorKind Kind>
+void PushVector(lua_State* L, const VectorComponents<Kind>& components) {
+    using Layout = VectorLayout<Kind>;
+    lua_createtable(L, 0, Layout::count);
+    for (int field = 0; field < Layout::count; ++field) {
+        Layout::PushField(L, field);
+        lua_pushnumber(L, components[field]);
+        lua_rawset(L, -3);
+    }
+    Layout::PushMetatable(L);
+    lua_setmetatable(L, -2);
+}
 
 /// A value of the Lua type `luaType`; empty for nil.
 Ref<LuaRef> ReadReference(lua_State* L, int index, int luaType);

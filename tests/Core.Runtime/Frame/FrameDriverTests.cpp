@@ -54,6 +54,25 @@ TEST(SchedulerService, AFreshCallbackRemovesOneOfItsEquals) {
     EXPECT_EQ(trace, "t");
 }
 
+TEST(SchedulerService, RemovalTakesTheFirstEqualAfterTheGapsClose) {
+    const Action a = Note('a');
+    const Action x = Note('x');
+    for (const Action& action : {x, x, x, a, Note('c'), a}) {
+        SchedulerService::AddUpdate(action);
+    }
+    for (int i = 0; i < 3; ++i) {
+        SchedulerService::RemoveUpdate(x);
+    }
+    SchedulerService::OnUpdate();
+    SchedulerService::RemoveUpdate(a);
+    SchedulerService::OnUpdate();
+    SchedulerService::AddUpdate(x);
+    SchedulerService::RemoveUpdate(a);
+    SchedulerService::RemoveUpdate(a);
+    SchedulerService::OnUpdate();
+    EXPECT_EQ(trace, "acacacx");
+}
+
 TEST(UnityMain, AThrowingCallbackEndsOnlyItsOwnListsPass) {
     UnityMain::Instance();
     Time::SetFixedDeltaTime(0.125f);

@@ -41,6 +41,34 @@ TEST(Callback, RunsOnASnapshotAndGivesTheLastResult) {
     EXPECT_FALSE(callback);
 }
 
+struct Holder : RefCounted {
+    Callback<void(int)> onCall;
+};
+
+TEST(Callback, AnEntryLivesUntilTheOutermostRunOfItsListEnds) {
+    std::string seen;
+    Action single;
+    single = [&single, &seen, text = std::string(100, 'a')] {
+        single = nullptr;
+        seen += text.front();
+    };
+    single();
+
+    // The inner run destroys the holder; the outer one still reads its capture.
+    Ref<Holder> holder = MakeRef<Holder>();
+    holder->onCall = [&holder, &seen, text = std::string(100, 'b')](int depth) {
+        if (depth == 0) {
+            holder->onCall(1);
+        } else {
+            holder = nullptr;
+        }
+        seen += text.front();
+    };
+    holder->onCall(0);
+    EXPECT_EQ(seen, "abb");
+    EXPECT_FALSE(holder);
+}
+
 TEST(Callback, KeepsAPlainTargetAliveAndSkipsADestroyedComponent) {
     Ref<Counter> counter = MakeRef<Counter>();
     const Counter& plain = *counter;
