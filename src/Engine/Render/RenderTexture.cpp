@@ -67,6 +67,13 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
     Bitmap::CheckSize(width, height);
 }
 
+Ref<RenderTexture> RenderTexture::OfWindow(int width, int height) {
+    auto picture = MakeRef<RenderTexture>(width, height);
+    picture->hasDepth = true;
+    picture->isWindow = true;
+    return picture;
+}
+
 void RenderTexture::Release() {
     framebuffer.Reset();
     depthBuffer.Reset();
@@ -101,6 +108,11 @@ void RenderTexture::TearDown() {
 }
 
 void RenderTexture::BindAsTarget() {
+    if (isWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        return;
+    }
     const bool isNew = framebuffer.Create();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.GetName());
     glViewport(0, 0, width, height);
