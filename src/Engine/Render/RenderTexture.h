@@ -43,6 +43,8 @@ public:
     void BindAsTarget();
 
 private:
+    friend class Painter;
+
     void Upload(bool isNew) override;
     void TearDown() override;
 
@@ -51,6 +53,9 @@ private:
     bool hasDepth;
     bool isWindow = false;
     bool isLent = false;
+    /// Every depth is the far plane's. Painters clear the depth buffer only once something writes
+    /// it or needs more than that, so that a frame drawn without depth does not pay for it.
+    bool isDepthFar = true;
     GlObject framebuffer{GlObject::Kind::Framebuffer};
     GlObject depthBuffer{GlObject::Kind::Renderbuffer};
 };
