@@ -3,7 +3,7 @@
 
 ---@class AndroidBehaviour: Lang.Object
 ---@field instance AndroidBehaviour # static # read-only
----@field CallStatic fun(self: AndroidBehaviour, a2: string, a3: string, ...: any)
+---@field CallStatic fun(self: AndroidBehaviour, javaClassName: string, methodName: string, ...: any)
 ---@field New fun(): AndroidBehaviour
 AndroidBehaviour = {}
 
@@ -28,22 +28,22 @@ AnimationClipEvent.EventCallBack = nil
 ---@field volumeSetting3D number
 ---@field GetInstance fun(): AudioManager
 ---@field Init fun(self: AudioManager)
----@field PlayHitAudio fun(self: AudioManager, a2: Vector3, a3: integer, a4: integer)
----@field SetMusicVolume fun(self: AudioManager, a2: number)
+---@field PlayHitAudio fun(self: AudioManager, position: Vector3, audioType: integer, materialType: integer)
+---@field SetMusicVolume fun(self: AudioManager, percent: number)
 ---@field GetMusicVolume fun(self: AudioManager): number
----@field SetEffectVolume fun(self: AudioManager, a2: number)
----@field PlayAudioSpeech fun(self: AudioManager, a2: string, a3?: number)
+---@field SetEffectVolume fun(self: AudioManager, percent: number)
+---@field PlayAudioSpeech fun(self: AudioManager, path: string, volume?: number)
 ---@field StopSpeech fun(self: AudioManager)
----@field PlayLoopAudio fun(self: AudioManager, a2: string, a3?: number): integer
----@field StopLoopAudio fun(self: AudioManager, a2: integer)
----@field PlayAudio2D fun(self: AudioManager, a2: string, a3?: number)
----@field PlayAudioOverride2D fun(self: AudioManager, a2: string, a3?: number)
----@field PlayAudio3D fun(self: AudioManager, a2: string, a3: Vector3, a4?: boolean, a5?: integer): Engine.AudioSource
----@field FadeInBGM fun(self: AudioManager, a2: integer, a3?: Lang.Action_float)
----@field FadeOutBGM fun(self: AudioManager, a2: integer, a3?: Lang.Action)
----@field PlayCGBGM fun(self: AudioManager, a2: string)
+---@field PlayLoopAudio fun(self: AudioManager, path: string, volume?: number): integer
+---@field StopLoopAudio fun(self: AudioManager, id: integer)
+---@field PlayAudio2D fun(self: AudioManager, path: string, volume?: number)
+---@field PlayAudioOverride2D fun(self: AudioManager, path: string, volume?: number)
+---@field PlayAudio3D fun(self: AudioManager, path: string, position: Vector3, isLoop?: boolean, logicGroup?: integer): Engine.AudioSource
+---@field FadeInBGM fun(self: AudioManager, index: integer, callback?: Lang.Action_float)
+---@field FadeOutBGM fun(self: AudioManager, index: integer, onStopped?: Lang.Action)
+---@field PlayCGBGM fun(self: AudioManager, path: string)
 ---@field StopCGBGM fun(self: AudioManager)
----@field PlayBGM fun(self: AudioManager, a2: integer, a3: string, a4?: Lang.Action_float)
+---@field PlayBGM fun(self: AudioManager, index: integer, path: string, nextBgmCall?: Lang.Action_float)
 ---@field Update fun(self: AudioManager)
 ---@field StopBGM fun(self: AudioManager)
 ---@field PlayClick fun()
@@ -57,8 +57,8 @@ BaseController = {}
 
 ---@class BezierPath: Engine.Component
 ---@field transformList Lang.Array_Engine_Transform_
----@field GetBezierPath fun(self: BezierPath, a2?: integer): Lang.Array_Vector3_
----@field GetBezierPath fun(a1: Lang.Array_Vector3_|table, a2?: integer): Lang.Array_Vector3_
+---@field GetBezierPath fun(self: BezierPath, resolution?: integer): Lang.Array_Vector3_
+---@field GetBezierPath fun(positionList: Lang.Array_Vector3_|table, resolution?: integer): Lang.Array_Vector3_
 BezierPath = {}
 
 ---@class ButtonEx: Engine.UI.Button
@@ -80,27 +80,27 @@ BezierPath = {}
 ---@field state integer
 ---@field interactable boolean
 ---@field onInteractableChanged Lang.Action_bool
----@field SetScale fun(self: ButtonEx, a2: Vector3)
----@field AddClickEvent fun(self: ButtonEx, a2: Engine.Events.Listener, a3?: Lang.Action)
----@field AddPointerDownUpEvent fun(self: ButtonEx, a2: Lang.Action, a3?: Lang.Action)
----@field AddPointerDownUpExitEvent fun(self: ButtonEx, a2: Lang.Action, a3?: Lang.Action, a4?: Lang.Action)
----@field AddPointerClickEvent fun(self: ButtonEx, a2: Lang.Action)
+---@field SetScale fun(self: ButtonEx, scale: Vector3)
+---@field AddClickEvent fun(self: ButtonEx, _action: Engine.Events.Listener, _actionDisable?: Lang.Action)
+---@field AddPointerDownUpEvent fun(self: ButtonEx, action: Lang.Action, action2?: Lang.Action)
+---@field AddPointerDownUpExitEvent fun(self: ButtonEx, action: Lang.Action, action2?: Lang.Action, action3?: Lang.Action)
+---@field AddPointerClickEvent fun(self: ButtonEx, action: Lang.Action)
 ---@field RemovePointClickEvent fun(self: ButtonEx)
----@field OnPointerClick fun(self: ButtonEx, a2: Engine.EventSystem.PointerEventData)
----@field OnPointerDown fun(self: ButtonEx, a2: Engine.EventSystem.PointerEventData)
----@field OnPointerUp fun(self: ButtonEx, a2: Engine.EventSystem.PointerEventData)
----@field OnPointerExit fun(self: ButtonEx, a2: Engine.EventSystem.PointerEventData)
+---@field OnPointerClick fun(self: ButtonEx, event: Engine.EventSystem.PointerEventData)
+---@field OnPointerDown fun(self: ButtonEx, event: Engine.EventSystem.PointerEventData)
+---@field OnPointerUp fun(self: ButtonEx, event: Engine.EventSystem.PointerEventData)
+---@field OnPointerExit fun(self: ButtonEx, event: Engine.EventSystem.PointerEventData)
 ButtonEx = {}
 
 ---@class ChatSDKModule
 ---@field Awake fun(): integer
 ---@field Release fun(): integer
----@field CallSDK fun(a1: integer, a2: string)
+---@field CallSDK fun(type: integer, json: string)
 ChatSDKModule = {}
 
 ---@class ChineseConvertLetter: Lang.Object
 ---@field GetInstance fun(): ChineseConvertLetter
----@field GetSpellCode fun(a1: string): string
+---@field GetSpellCode fun(text: string): string
 ---@field New fun(): ChineseConvertLetter
 ChineseConvertLetter = {}
 
@@ -108,7 +108,7 @@ ChineseConvertLetter = {}
 ---@field meshCollider Engine.MeshCollider
 ---@field meshVertices Lang.Array_Vector3_
 ---@field meshTriangles Lang.Array_integer_
----@field AddClickEvent fun(self: ColliderButton, a2: Engine.Events.Listener)
+---@field AddClickEvent fun(self: ColliderButton, action: Engine.Events.Listener)
 ---@field OnClick fun(self: ColliderButton)
 ColliderButton = {}
 
@@ -117,40 +117,40 @@ ColliderButton = {}
 ---@field Init fun(self: ControllerManager)
 ---@field InitValues fun(self: ControllerManager)
 ---@field Update fun(self: ControllerManager)
----@field Add fun(self: ControllerManager, a2: string, a3: BaseController)
----@field Find fun(self: ControllerManager, a2: string, a3?: boolean): BaseController
----@field Remove fun(self: ControllerManager, a2: string)
+---@field Add fun(self: ControllerManager, id: string, role: BaseController)
+---@field Find fun(self: ControllerManager, id: string, includeAgent?: boolean): BaseController
+---@field Remove fun(self: ControllerManager, id: string)
 ---@field New fun(): ControllerManager
 ControllerManager = {}
 
 ---@class CustomCurveCfg: Engine.Component
 ---@field count integer # read-only
----@field GetCurve fun(self: CustomCurveCfg, a2: integer): Engine.AnimationCurve
+---@field GetCurve fun(self: CustomCurveCfg, index: integer): Engine.AnimationCurve
 CustomCurveCfg = {}
 
 ---@class DataReportUtils
----@field Report fun(a1: string?, a2?: string?, a3?: string?)
----@field SetUserId fun(a1: string)
----@field SetUserProperty fun(a1: string, a2: string)
----@field TrackRichEvent fun(a1: string, a2?: Lang.Array_string_|table)
----@field LogAppEvent fun(a1: string, a2?: Lang.Array_string_|table, a3?: string?)
+---@field Report fun(eventKey: string?, parameterName?: string?, parameterValue?: string?)
+---@field SetUserId fun(userId: string)
+---@field SetUserProperty fun(name: string, property: string)
+---@field TrackRichEvent fun(eventName: string, keyValueList?: Lang.Array_string_|table)
+---@field LogAppEvent fun(eventName: string, keyValueList?: Lang.Array_string_|table, valueToSum?: string?)
 DataReportUtils = {}
 
 ---@class Debugger
----@field Log fun(a1: string)
----@field LogWarning fun(a1: string)
----@field LogError fun(a1: string)
+---@field Log fun(text: string)
+---@field LogWarning fun(text: string)
+---@field LogError fun(text: string)
 Debugger = {}
 
 ---@class Device: Lang.Object
----@field AddLocalNotification fun(a1: integer, a2: string, a3: string, a4: integer, a5?: boolean)
----@field SwitchLocalNotification fun(a1: integer, a2: boolean)
----@field CopyToPastBoard fun(a1: string)
+---@field AddLocalNotification fun(type: integer, title: string, message: string, delayMs: integer, isRepeatDaily?: boolean)
+---@field SwitchLocalNotification fun(type: integer, enable: boolean)
+---@field CopyToPastBoard fun(txt: string)
 ---@field GetSDCardSelfPath fun(): string
 ---@field GetPushToken fun(): string
----@field OnRecvPushToken fun(a1: string)
----@field OnRequireFCMPermission fun(a1: boolean, a2: string)
----@field OnCheckFCMDependResult fun(a1: boolean)
+---@field OnRecvPushToken fun(token: string)
+---@field OnRequireFCMPermission fun(complete: boolean, msg: string)
+---@field OnCheckFCMDependResult fun(available: boolean)
 ---@field GetDeviceModel fun(): string
 ---@field GetDevicePlatform fun(): string
 ---@field GetAndroidID fun(): string
@@ -163,15 +163,15 @@ Debugger = {}
 ---@field GetIDFA fun(): string
 ---@field GetOpenUDID fun(): string
 ---@field Is64bit fun(): boolean
----@field CheckFCMDependAsync fun(a1: Lang.Action_bool)
----@field RequireFCMPermissionAsync fun(a1: Lang.Action_bool_string)
----@field OpenWebView fun(a1: string)
+---@field CheckFCMDependAsync fun(cb: Lang.Action_bool)
+---@field RequireFCMPermissionAsync fun(cb: Lang.Action_bool_string)
+---@field OpenWebView fun(url: string)
 ---@field GetModel fun(): string
 ---@field GetPlatform fun(): string
 ---@field GetIPAddress fun(): Engine.Routine
 ---@field GetIP fun(): string
----@field BindGoogleAccount fun(a1: string, a2: Lang.Action_string, a3: Lang.Action_string)
----@field BindFBAccount fun(a1: Lang.Action_string, a2: Lang.Action_string)
+---@field BindGoogleAccount fun(clientId: string, successCallback: Lang.Action_string, failedCallback: Lang.Action_string)
+---@field BindFBAccount fun(successCallback: Lang.Action_string, failedCallback: Lang.Action_string)
 ---@field New fun(): Device
 Device = {}
 
@@ -186,11 +186,11 @@ DisType = {}
 
 ---@class DragButtonEx: ButtonEx
 ---@field parentScrollRect Engine.UI.ScrollRect
----@field OnPointerClick fun(self: DragButtonEx, a2: Engine.EventSystem.PointerEventData)
----@field AddDragEvent fun(self: DragButtonEx, a2: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData, a3: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData, a4: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData)
----@field OnBeginDrag fun(self: DragButtonEx, a2: Engine.EventSystem.PointerEventData)
----@field OnDrag fun(self: DragButtonEx, a2: Engine.EventSystem.PointerEventData)
----@field OnEndDrag fun(self: DragButtonEx, a2: Engine.EventSystem.PointerEventData)
+---@field OnPointerClick fun(self: DragButtonEx, event: Engine.EventSystem.PointerEventData)
+---@field AddDragEvent fun(self: DragButtonEx, beginDrag: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData, drag: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData, endDrag: DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData)
+---@field OnBeginDrag fun(self: DragButtonEx, event: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: DragButtonEx, event: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: DragButtonEx, event: Engine.EventSystem.PointerEventData)
 DragButtonEx = {}
 
 ---@alias DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData userdata|fun(a: Engine.EventSystem.PointerEventData): boolean
@@ -217,12 +217,12 @@ Engine.AmbientMode = {}
 ---@field states Lang.Array_Engine_AnimationState_ # read-only
 ---@field clip Engine.AnimationClip
 ---@field playAutomatically boolean
----@field Play fun(self: Engine.Animation, a2?: string): boolean
----@field Stop fun(self: Engine.Animation, a2?: string)
----@field IsPlaying fun(self: Engine.Animation, a2?: string): boolean
+---@field Play fun(self: Engine.Animation, name?: string): boolean
+---@field Stop fun(self: Engine.Animation, name?: string)
+---@field IsPlaying fun(self: Engine.Animation, name?: string): boolean
 ---@field Sample fun(self: Engine.Animation)
----@field AddClip fun(self: Engine.Animation, a2: Engine.AnimationClip, a3: string)
----@field GetState fun(self: Engine.Animation, a2: string): Engine.AnimationState
+---@field AddClip fun(self: Engine.Animation, added: Engine.AnimationClip, name: string)
+---@field GetState fun(self: Engine.Animation, name: string): Engine.AnimationState
 ---@field GetClipCount fun(self: Engine.Animation): integer
 Engine.Animation = {}
 
@@ -230,23 +230,23 @@ Engine.Animation = {}
 ---@field events Lang.Array_Engine_AnimationEvent_ # read-only
 ---@field length number # read-only
 ---@field wrapMode Engine.WrapMode
----@field AddEvent fun(self: Engine.AnimationClip, a2: Engine.AnimationEvent)
+---@field AddEvent fun(self: Engine.AnimationClip, event: Engine.AnimationEvent)
 Engine.AnimationClip = {}
 
 ---@class Engine.AnimationCurve: Lang.Object
 ---@field keys Lang.Array_Engine_Keyframe_ # read-only
 ---@field New fun(...: Engine.Keyframe): Engine.AnimationCurve
----@field Linear fun(a1: number, a2: number, a3: number, a4: number): Engine.AnimationCurve
----@field EaseInOut fun(a1: number, a2: number, a3: number, a4: number): Engine.AnimationCurve
----@field Evaluate fun(self: Engine.AnimationCurve, a2: number): number
----@field AddKey fun(self: Engine.AnimationCurve, a2: Engine.Keyframe): integer
+---@field Linear fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.AnimationCurve
+---@field EaseInOut fun(startTime: number, startValue: number, endTime: number, endValue: number): Engine.AnimationCurve
+---@field Evaluate fun(self: Engine.AnimationCurve, time: number): number
+---@field AddKey fun(self: Engine.AnimationCurve, key: Engine.Keyframe): integer
 Engine.AnimationCurve = {}
 
 ---@class Engine.AnimationEvent: Lang.Object
 ---@field time number
 ---@field functionName string
 ---@field stringParameter string
----@field New fun(a1: number, a2: string, a3?: string): Engine.AnimationEvent
+---@field New fun(time: number, functionName: string, stringParameter?: string): Engine.AnimationEvent
 Engine.AnimationEvent = {}
 
 ---@class Engine.AnimationState: Lang.Object
@@ -264,20 +264,20 @@ Engine.AnimationState = {}
 ---@field controller Engine.AnimatorController
 ---@field speed number
 ---@field cullingMode Engine.AnimatorCullingMode
----@field GetBool fun(self: Engine.Animator, a2: string): boolean
----@field SetBool fun(self: Engine.Animator, a2: string, a3: boolean)
----@field GetInteger fun(self: Engine.Animator, a2: string): integer
----@field SetInteger fun(self: Engine.Animator, a2: string, a3: integer)
----@field GetFloat fun(self: Engine.Animator, a2: string): number
----@field SetFloat fun(self: Engine.Animator, a2: string, a3: number)
----@field SetTrigger fun(self: Engine.Animator, a2: string)
----@field ResetTrigger fun(self: Engine.Animator, a2: string)
----@field HasState fun(self: Engine.Animator, a2: string): boolean
----@field Play fun(self: Engine.Animator, a2: string, a3?: number?)
----@field CrossFade fun(self: Engine.Animator, a2: string, a3: number, a4?: number?)
+---@field GetBool fun(self: Engine.Animator, name: string): boolean
+---@field SetBool fun(self: Engine.Animator, name: string, value: boolean)
+---@field GetInteger fun(self: Engine.Animator, name: string): integer
+---@field SetInteger fun(self: Engine.Animator, name: string, value: integer)
+---@field GetFloat fun(self: Engine.Animator, name: string): number
+---@field SetFloat fun(self: Engine.Animator, name: string, value: number)
+---@field SetTrigger fun(self: Engine.Animator, name: string)
+---@field ResetTrigger fun(self: Engine.Animator, name: string)
+---@field HasState fun(self: Engine.Animator, name: string): boolean
+---@field Play fun(self: Engine.Animator, state: string, normalizedTime?: number?)
+---@field CrossFade fun(self: Engine.Animator, state: string, normalizedDuration: number, normalizedTime?: number?)
 ---@field GetCurrentStateInfo fun(self: Engine.Animator): Engine.AnimatorStateInfo
 ---@field IsInTransition fun(self: Engine.Animator): boolean
----@field Advance fun(self: Engine.Animator, a2: number)
+---@field Advance fun(self: Engine.Animator, seconds: number)
 ---@field Rebind fun(self: Engine.Animator)
 Engine.Animator = {}
 
@@ -298,7 +298,7 @@ Engine.AnimatorCullingMode = {}
 ---@field normalizedTime number # read-only
 ---@field loop boolean # read-only
 ---@field New fun(...: any): Engine.AnimatorStateInfo
----@field IsName fun(self: Engine.AnimatorStateInfo, a2: string): boolean
+---@field IsName fun(self: Engine.AnimatorStateInfo, wanted: string): boolean
 Engine.AnimatorStateInfo = {}
 
 ---@class Engine.Application
@@ -316,7 +316,7 @@ Engine.AnimatorStateInfo = {}
 ---@field deviceName string # static # read-only
 ---@field deviceModel string # static # read-only
 ---@field operatingSystem string # static # read-only
----@field Quit fun(a1?: integer)
+---@field Quit fun(exitCode?: integer)
 Engine.Application = {}
 
 ---@alias Engine.Application.AdvertisingIdentifierCallback userdata|fun(a: string, b: boolean, c: string)
@@ -332,15 +332,15 @@ Engine.Application.LogCallback = nil
 Engine.Application.LowMemoryCallback = nil
 
 ---@class Engine.AssetBundle: Engine.Object
----@field LoadFromFile fun(a1: string): Engine.AssetBundle
----@field LoadFromFileAsync fun(a1: string): Engine.AssetBundleCreateRequest
+---@field LoadFromFile fun(path: string): Engine.AssetBundle
+---@field LoadFromFileAsync fun(path: string): Engine.AssetBundleCreateRequest
 ---@field GetAllLoaded fun(): Lang.Array_Engine_AssetBundle_
 ---@field GetAllAssetNames fun(self: Engine.AssetBundle): Lang.Array_string_
----@field LoadAsset fun(self: Engine.AssetBundle, a2: string, a3: table): Engine.Object
----@field LoadAsset fun(self: Engine.AssetBundle, a2: string): Engine.Object
----@field LoadAssetAsync fun(self: Engine.AssetBundle, a2: string, a3: table): Engine.AssetBundleRequest
----@field LoadAllAssets fun(self: Engine.AssetBundle, a2: table): Lang.Array_Engine_Object_
----@field Unload fun(self: Engine.AssetBundle, a2: boolean)
+---@field LoadAsset fun(self: Engine.AssetBundle, name: string, type: table): Engine.Object
+---@field LoadAsset fun(self: Engine.AssetBundle, name: string): Engine.Object
+---@field LoadAssetAsync fun(self: Engine.AssetBundle, name: string, type: table): Engine.AssetBundleRequest
+---@field LoadAllAssets fun(self: Engine.AssetBundle, type: table): Lang.Array_Engine_Object_
+---@field Unload fun(self: Engine.AssetBundle, unloadAllLoadedObjects: boolean)
 Engine.AssetBundle = {}
 
 ---@class Engine.AssetBundleCreateRequest: Engine.AsyncOperation
@@ -349,7 +349,7 @@ Engine.AssetBundleCreateRequest = {}
 
 ---@class Engine.AssetBundleManifest: Engine.Object
 ---@field GetAllAssetBundles fun(self: Engine.AssetBundleManifest): Lang.Array_string_
----@field GetAllDependencies fun(self: Engine.AssetBundleManifest, a2: string): Lang.Array_string_
+---@field GetAllDependencies fun(self: Engine.AssetBundleManifest, bundleName: string): Lang.Array_string_
 Engine.AssetBundleManifest = {}
 
 ---@class Engine.AssetBundleRequest: Engine.AsyncOperation
@@ -359,7 +359,7 @@ Engine.AssetBundleRequest = {}
 ---@class Engine.AsyncOperation: Lang.Object
 ---@field isDone boolean # read-only
 ---@field progress number # read-only
----@field OnCompleted fun(self: Engine.AsyncOperation, a2: Lang.Action_Engine_AsyncOperation)
+---@field OnCompleted fun(self: Engine.AsyncOperation, callback: Lang.Action_Engine_AsyncOperation)
 Engine.AsyncOperation = {}
 
 ---@class Engine.AudioClip: Engine.Object
@@ -367,7 +367,7 @@ Engine.AsyncOperation = {}
 ---@field samples integer # read-only
 ---@field channels integer # read-only
 ---@field frequency integer # read-only
----@field Create fun(a1: string, a2: integer, a3: integer, a4: integer, a5: Engine.AudioClip.PCMReaderCallback, a6?: Engine.AudioClip.PCMSetPositionCallback): Engine.AudioClip
+---@field Create fun(name: string, frames: integer, channels: integer, frequency: integer, read: Engine.AudioClip.PCMReaderCallback, setPosition?: Engine.AudioClip.PCMSetPositionCallback): Engine.AudioClip
 Engine.AudioClip = {}
 
 ---@alias Engine.AudioClip.PCMReaderCallback userdata|fun(a: Lang.Array_number_)
@@ -402,7 +402,7 @@ Engine.AudioRolloffMode = {}
 ---@field maxDistance number
 ---@field spread number
 ---@field Play fun(self: Engine.AudioSource)
----@field PlayOneShot fun(self: Engine.AudioSource, a2: Engine.AudioClip, a3?: number)
+---@field PlayOneShot fun(self: Engine.AudioSource, shot: Engine.AudioClip, volumeScale?: number)
 ---@field Pause fun(self: Engine.AudioSource)
 ---@field UnPause fun(self: Engine.AudioSource)
 ---@field Stop fun(self: Engine.AudioSource)
@@ -414,13 +414,13 @@ Engine.AudioSource = {}
 ---@field extents Vector3 # read-only
 ---@field min Vector3 # read-only
 ---@field max Vector3 # read-only
----@field New fun(a1: Vector3, a2: Vector3): Engine.Bounds
----@field Encapsulate fun(self: Engine.Bounds, a2: Vector3)
----@field Encapsulate fun(self: Engine.Bounds, a2: Engine.Bounds)
----@field Contains fun(self: Engine.Bounds, a2: Vector3): boolean
----@field Intersects fun(self: Engine.Bounds, a2: Engine.Bounds): boolean
----@field ClosestPoint fun(self: Engine.Bounds, a2: Vector3): Vector3
----@field Raycast fun(self: Engine.Bounds, a2: Engine.Ray): number?
+---@field New fun(center: Vector3, size: Vector3): Engine.Bounds
+---@field Encapsulate fun(self: Engine.Bounds, point: Vector3)
+---@field Encapsulate fun(self: Engine.Bounds, other: Engine.Bounds)
+---@field Contains fun(self: Engine.Bounds, point: Vector3): boolean
+---@field Intersects fun(self: Engine.Bounds, other: Engine.Bounds): boolean
+---@field ClosestPoint fun(self: Engine.Bounds, point: Vector3): Vector3
+---@field Raycast fun(self: Engine.Bounds, ray: Engine.Ray): number?
 Engine.Bounds = {}
 
 ---@class Engine.BoxCollider: Engine.Collider
@@ -432,8 +432,8 @@ Engine.BoxCollider = {}
 Engine.BoxCollider2D = {}
 
 ---@class Engine.BuiltinResources
----@field Load fun(a1: string): Engine.Object
----@field Load fun(a1: string, a2: table): Engine.Object
+---@field Load fun(name: string): Engine.Object
+---@field Load fun(name: string, type: table): Engine.Object
 Engine.BuiltinResources = {}
 
 ---@class Engine.Camera: Engine.Component
@@ -453,11 +453,11 @@ Engine.BuiltinResources = {}
 ---@field pixelWidth integer # read-only
 ---@field pixelHeight integer # read-only
 ---@field aspect number # read-only
----@field WorldToScreenPoint fun(self: Engine.Camera, a2: Vector3): Vector3
----@field ScreenToWorldPoint fun(self: Engine.Camera, a2: Vector3): Vector3
----@field WorldToViewportPoint fun(self: Engine.Camera, a2: Vector3): Vector3
----@field ViewportToWorldPoint fun(self: Engine.Camera, a2: Vector3): Vector3
----@field ScreenPointToRay fun(self: Engine.Camera, a2: Vector2): Engine.Ray
+---@field WorldToScreenPoint fun(self: Engine.Camera, point: Vector3): Vector3
+---@field ScreenToWorldPoint fun(self: Engine.Camera, point: Vector3): Vector3
+---@field WorldToViewportPoint fun(self: Engine.Camera, point: Vector3): Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, point: Vector3): Vector3
+---@field ScreenPointToRay fun(self: Engine.Camera, point: Vector2): Engine.Ray
 ---@field Render fun(self: Engine.Camera)
 Engine.Camera = {}
 
@@ -516,7 +516,7 @@ Engine.Collider = {}
 
 ---@class Engine.Collider2D: Engine.Component
 ---@field offset Vector2
----@field OverlapPoint fun(self: Engine.Collider2D, a2: Vector2): boolean
+---@field OverlapPoint fun(self: Engine.Collider2D, point: Vector2): boolean
 Engine.Collider2D = {}
 
 ---@class Engine.Color32: Lang.Object
@@ -524,8 +524,8 @@ Engine.Collider2D = {}
 ---@field g integer
 ---@field b integer
 ---@field a integer
----@field New fun(a1: integer, a2: integer, a3: integer, a4?: integer): Engine.Color32
----@field From fun(a1: Color): Engine.Color32
+---@field New fun(r: integer, g: integer, b: integer, a?: integer): Engine.Color32
+---@field From fun(c: Color): Engine.Color32
 ---@field ToColor fun(self: Engine.Color32): Color
 Engine.Color32 = {}
 
@@ -534,17 +534,17 @@ Engine.Color32 = {}
 ---@field transform Engine.Transform # read-only
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean # read-only
----@field SetActiveGO fun(self: Engine.Component, a2: boolean)
----@field RequireComponent fun(self: Engine.Component, a2: table): Engine.Component
----@field GetComponent fun(self: Engine.Component, a2: table): Engine.Component
----@field GetComponents fun(self: Engine.Component, a2: table): Lang.Array_Engine_Component_
----@field GetComponentInChildren fun(self: Engine.Component, a2: table, a3?: boolean): Engine.Component
----@field GetComponentsInChildren fun(self: Engine.Component, a2: table, a3?: boolean): Lang.Array_Engine_Component_
----@field GetComponentInParent fun(self: Engine.Component, a2: table, a3?: boolean): Engine.Component
----@field SendMessage fun(self: Engine.Component, a2: string, a3?: any): boolean
----@field StartRoutine fun(self: Engine.Component, a2: Engine.Routine): Engine.Routine
+---@field SetActiveGO fun(self: Engine.Component, active: boolean)
+---@field RequireComponent fun(self: Engine.Component, kind: table): Engine.Component
+---@field GetComponent fun(self: Engine.Component, type: table): Engine.Component
+---@field GetComponents fun(self: Engine.Component, type: table): Lang.Array_Engine_Component_
+---@field GetComponentInChildren fun(self: Engine.Component, type: table, includeInactive?: boolean): Engine.Component
+---@field GetComponentsInChildren fun(self: Engine.Component, type: table, includeInactive?: boolean): Lang.Array_Engine_Component_
+---@field GetComponentInParent fun(self: Engine.Component, type: table, includeInactive?: boolean): Engine.Component
+---@field SendMessage fun(self: Engine.Component, method: string, argument?: any): boolean
+---@field StartRoutine fun(self: Engine.Component, routine: Engine.Routine): Engine.Routine
 ---@field StopAllRoutines fun(self: Engine.Component)
----@field Invoke fun(self: Engine.Component, a2: Lang.Action, a3: number): Engine.Routine
+---@field Invoke fun(self: Engine.Component, action: Lang.Action, seconds: number): Engine.Routine
 ---@field CancelInvokes fun(self: Engine.Component)
 Engine.Component = {}
 
@@ -588,14 +588,14 @@ Engine.EventSystem.CustomInputModule.InputMode = {}
 ---@field firstSelected Engine.SceneObject
 ---@field sendNavigationEvents boolean
 ---@field dragThreshold integer
----@field SetSelected fun(self: Engine.EventSystem.EventSystem, a2: Engine.SceneObject, a3?: Engine.EventSystem.BaseEventData)
----@field IsPointerOverObject fun(self: Engine.EventSystem.EventSystem, a2?: integer): boolean
----@field RaycastAll fun(a1: Vector2): Lang.Array_Engine_EventSystem_RaycastResult_
+---@field SetSelected fun(self: Engine.EventSystem.EventSystem, object: Engine.SceneObject, cause?: Engine.EventSystem.BaseEventData)
+---@field IsPointerOverObject fun(self: Engine.EventSystem.EventSystem, pointerId?: integer): boolean
+---@field RaycastAll fun(point: Vector2): Lang.Array_Engine_EventSystem_RaycastResult_
 Engine.EventSystem.EventSystem = {}
 
 ---@class Engine.EventSystem.EventTrigger: Engine.Component
 ---@field triggers Lang.List_Engine_EventSystem_EventTrigger_Entry_ # read-only
----@field GetEvent fun(self: Engine.EventSystem.EventTrigger, a2: Engine.EventSystem.EventTriggerType): Engine.Events.Event_BaseEventData
+---@field GetEvent fun(self: Engine.EventSystem.EventTrigger, type: Engine.EventSystem.EventTriggerType): Engine.Events.Event_BaseEventData
 Engine.EventSystem.EventTrigger = {}
 
 ---@class Engine.EventSystem.EventTrigger.Entry: Lang.Object
@@ -626,7 +626,7 @@ Engine.EventSystem.EventTrigger.Entry = {}
 Engine.EventSystem.EventTriggerType = {}
 
 ---@class Engine.EventSystem.GraphicRaycaster: Engine.UI.UIComponent
----@field Raycast fun(self: Engine.EventSystem.GraphicRaycaster, a2: Vector2): Lang.Array_Engine_EventSystem_RaycastResult_
+---@field Raycast fun(self: Engine.EventSystem.GraphicRaycaster, point: Vector2): Lang.Array_Engine_EventSystem_RaycastResult_
 Engine.EventSystem.GraphicRaycaster = {}
 
 ---@class Engine.EventSystem.MoveDirection: Lang.Enum
@@ -681,45 +681,45 @@ Engine.EventSystem.RaycastResult = {}
 Engine.Events = {}
 
 ---@class Engine.Events.Event: Lang.Object
----@field AddListener fun(self: Engine.Events.Event, a2: Engine.Events.Listener)
----@field RemoveListener fun(self: Engine.Events.Event, a2: Engine.Events.Listener)
+---@field AddListener fun(self: Engine.Events.Event, listener: Engine.Events.Listener)
+---@field RemoveListener fun(self: Engine.Events.Event, listener: Engine.Events.Listener)
 ---@field RemoveAllListeners fun(self: Engine.Events.Event)
 ---@field Invoke fun(self: Engine.Events.Event)
 Engine.Events.Event = {}
 
 ---@class Engine.Events.Event_BaseEventData: Lang.Object
----@field AddListener fun(self: Engine.Events.Event_BaseEventData, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
----@field RemoveListener fun(self: Engine.Events.Event_BaseEventData, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field AddListener fun(self: Engine.Events.Event_BaseEventData, listener: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field RemoveListener fun(self: Engine.Events.Event_BaseEventData, listener: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
 ---@field RemoveAllListeners fun(self: Engine.Events.Event_BaseEventData)
----@field Invoke fun(self: Engine.Events.Event_BaseEventData, a2: Engine.EventSystem.BaseEventData)
+---@field Invoke fun(self: Engine.Events.Event_BaseEventData, value: Engine.EventSystem.BaseEventData)
 Engine.Events.Event_BaseEventData = {}
 
 ---@class Engine.Events.Event_Vector2: Lang.Object
----@field AddListener fun(self: Engine.Events.Event_Vector2, a2: Engine.Events.Listener_Vector2)
----@field RemoveListener fun(self: Engine.Events.Event_Vector2, a2: Engine.Events.Listener_Vector2)
+---@field AddListener fun(self: Engine.Events.Event_Vector2, listener: Engine.Events.Listener_Vector2)
+---@field RemoveListener fun(self: Engine.Events.Event_Vector2, listener: Engine.Events.Listener_Vector2)
 ---@field RemoveAllListeners fun(self: Engine.Events.Event_Vector2)
----@field Invoke fun(self: Engine.Events.Event_Vector2, a2: Vector2)
+---@field Invoke fun(self: Engine.Events.Event_Vector2, value: Vector2)
 Engine.Events.Event_Vector2 = {}
 
 ---@class Engine.Events.Event_bool: Lang.Object
----@field AddListener fun(self: Engine.Events.Event_bool, a2: Engine.Events.Listener_bool)
----@field RemoveListener fun(self: Engine.Events.Event_bool, a2: Engine.Events.Listener_bool)
+---@field AddListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool)
+---@field RemoveListener fun(self: Engine.Events.Event_bool, listener: Engine.Events.Listener_bool)
 ---@field RemoveAllListeners fun(self: Engine.Events.Event_bool)
----@field Invoke fun(self: Engine.Events.Event_bool, a2: boolean)
+---@field Invoke fun(self: Engine.Events.Event_bool, value: boolean)
 Engine.Events.Event_bool = {}
 
 ---@class Engine.Events.Event_float: Lang.Object
----@field AddListener fun(self: Engine.Events.Event_float, a2: Engine.Events.Listener_float)
----@field RemoveListener fun(self: Engine.Events.Event_float, a2: Engine.Events.Listener_float)
+---@field AddListener fun(self: Engine.Events.Event_float, listener: Engine.Events.Listener_float)
+---@field RemoveListener fun(self: Engine.Events.Event_float, listener: Engine.Events.Listener_float)
 ---@field RemoveAllListeners fun(self: Engine.Events.Event_float)
----@field Invoke fun(self: Engine.Events.Event_float, a2: number)
+---@field Invoke fun(self: Engine.Events.Event_float, value: number)
 Engine.Events.Event_float = {}
 
 ---@class Engine.Events.Event_string: Lang.Object
----@field AddListener fun(self: Engine.Events.Event_string, a2: Engine.Events.Listener_string)
----@field RemoveListener fun(self: Engine.Events.Event_string, a2: Engine.Events.Listener_string)
+---@field AddListener fun(self: Engine.Events.Event_string, listener: Engine.Events.Listener_string)
+---@field RemoveListener fun(self: Engine.Events.Event_string, listener: Engine.Events.Listener_string)
 ---@field RemoveAllListeners fun(self: Engine.Events.Event_string)
----@field Invoke fun(self: Engine.Events.Event_string, a2: string)
+---@field Invoke fun(self: Engine.Events.Event_string, value: string)
 Engine.Events.Event_string = {}
 
 ---@alias Engine.Events.Listener userdata|fun()
@@ -758,7 +758,7 @@ Engine.FilterMode = {}
 
 ---@class Engine.Font: Engine.Object
 ---@field default Engine.Font # static # read-only
----@field HasCharacter fun(self: Engine.Font, a2: integer): boolean
+---@field HasCharacter fun(self: Engine.Font, codePoint: integer): boolean
 Engine.Font = {}
 
 ---@class Engine.FontStyle: Lang.Enum
@@ -770,8 +770,8 @@ Engine.Font = {}
 Engine.FontStyle = {}
 
 ---@class Engine.Graphics
----@field Blit fun(a1: Engine.Texture, a2: Engine.RenderTexture, a3?: Engine.Material, a4?: integer)
----@field Clear fun(a1: boolean, a2: boolean, a3: Color)
+---@field Blit fun(source: Engine.Texture, target: Engine.RenderTexture, material?: Engine.Material, pass?: integer)
+---@field Clear fun(clearDepth: boolean, clearColor: boolean, color: Color)
 Engine.Graphics = {}
 
 ---@class Engine.Input
@@ -781,17 +781,17 @@ Engine.Graphics = {}
 ---@field mousePosition Vector2 # static # read-only
 ---@field mouseScrollDelta Vector2 # static # read-only
 ---@field touchCount integer # static # read-only
----@field GetKey fun(a1: Engine.KeyCode): boolean
----@field GetKeyDown fun(a1: Engine.KeyCode): boolean
----@field GetKeyUp fun(a1: Engine.KeyCode): boolean
----@field GetMouseButton fun(a1: integer): boolean
----@field GetMouseButtonDown fun(a1: integer): boolean
----@field GetMouseButtonUp fun(a1: integer): boolean
----@field GetTouch fun(a1: integer): Engine.Touch
----@field GetAxis fun(a1: string): number
----@field GetButton fun(a1: string): boolean
----@field GetButtonDown fun(a1: string): boolean
----@field GetButtonUp fun(a1: string): boolean
+---@field GetKey fun(key: Engine.KeyCode): boolean
+---@field GetKeyDown fun(key: Engine.KeyCode): boolean
+---@field GetKeyUp fun(key: Engine.KeyCode): boolean
+---@field GetMouseButton fun(button: integer): boolean
+---@field GetMouseButtonDown fun(button: integer): boolean
+---@field GetMouseButtonUp fun(button: integer): boolean
+---@field GetTouch fun(index: integer): Engine.Touch
+---@field GetAxis fun(name: string): number
+---@field GetButton fun(name: string): boolean
+---@field GetButtonDown fun(name: string): boolean
+---@field GetButtonUp fun(name: string): boolean
 Engine.Input = {}
 
 ---@class Engine.KeyCode: Lang.Enum
@@ -877,7 +877,7 @@ Engine.KeyCode = {}
 ---@field value number
 ---@field inTangent number
 ---@field outTangent number
----@field New fun(a1: number, a2: number, a3?: number, a4?: number): Engine.Keyframe
+---@field New fun(time: number, value: number, inTangent?: number, outTangent?: number): Engine.Keyframe
 Engine.Keyframe = {}
 
 ---@class Engine.Light: Engine.Component
@@ -888,9 +888,9 @@ Engine.Light = {}
 ---@class Engine.LineRenderer: Engine.RibbonRenderer
 ---@field positionCount integer
 ---@field useWorldSpace boolean
----@field GetPosition fun(self: Engine.LineRenderer, a2: integer): Vector3
----@field SetPosition fun(self: Engine.LineRenderer, a2: integer, a3: Vector3)
----@field SetPositions fun(self: Engine.LineRenderer, a2: Lang.Array_Vector3_|table)
+---@field GetPosition fun(self: Engine.LineRenderer, index: integer): Vector3
+---@field SetPosition fun(self: Engine.LineRenderer, index: integer, point: Vector3)
+---@field SetPositions fun(self: Engine.LineRenderer, points: Lang.Array_Vector3_|table)
 Engine.LineRenderer = {}
 
 ---@class Engine.LoadSceneMode: Lang.Enum
@@ -911,37 +911,37 @@ Engine.LogType = {}
 ---@field renderQueue integer
 ---@field color Color
 ---@field mainTexture Engine.Texture
----@field GetFloat fun(self: Engine.Material, a2: string|integer): number
----@field SetFloat fun(self: Engine.Material, a2: string|integer, a3: number)
----@field GetColor fun(self: Engine.Material, a2: string|integer): Color
----@field SetColor fun(self: Engine.Material, a2: string|integer, a3: Color)
----@field GetVector fun(self: Engine.Material, a2: string|integer): Vector4
----@field SetVector fun(self: Engine.Material, a2: string|integer, a3: Vector4)
----@field GetTexture fun(self: Engine.Material, a2: string|integer): Engine.Texture
----@field SetTexture fun(self: Engine.Material, a2: string|integer, a3: Engine.Texture)
----@field GetTextureScale fun(self: Engine.Material, a2: string|integer): Vector2
----@field SetTextureScale fun(self: Engine.Material, a2: string|integer, a3: Vector2)
----@field GetTextureOffset fun(self: Engine.Material, a2: string|integer): Vector2
----@field SetTextureOffset fun(self: Engine.Material, a2: string|integer, a3: Vector2)
----@field New fun(a1: Engine.Shader): Engine.Material
+---@field GetFloat fun(self: Engine.Material, id: string|integer): number
+---@field SetFloat fun(self: Engine.Material, id: string|integer, value: number)
+---@field GetColor fun(self: Engine.Material, id: string|integer): Color
+---@field SetColor fun(self: Engine.Material, id: string|integer, color: Color)
+---@field GetVector fun(self: Engine.Material, id: string|integer): Vector4
+---@field SetVector fun(self: Engine.Material, id: string|integer, value: Vector4)
+---@field GetTexture fun(self: Engine.Material, id: string|integer): Engine.Texture
+---@field SetTexture fun(self: Engine.Material, id: string|integer, texture: Engine.Texture)
+---@field GetTextureScale fun(self: Engine.Material, id: string|integer): Vector2
+---@field SetTextureScale fun(self: Engine.Material, id: string|integer, scale: Vector2)
+---@field GetTextureOffset fun(self: Engine.Material, id: string|integer): Vector2
+---@field SetTextureOffset fun(self: Engine.Material, id: string|integer, offset: Vector2)
+---@field New fun(shader: Engine.Shader): Engine.Material
 ---@field New fun(self: Engine.Material): Engine.Material
----@field HasProperty fun(self: Engine.Material, a2: string|integer): boolean
+---@field HasProperty fun(self: Engine.Material, id: string|integer): boolean
 Engine.Material = {}
 
 ---@class Engine.MaterialPropertyBlock: Lang.Object
 ---@field isEmpty boolean # read-only
----@field GetFloat fun(self: Engine.MaterialPropertyBlock, a2: string|integer): number
----@field SetFloat fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: number)
----@field GetColor fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Color
----@field SetColor fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Color)
----@field GetVector fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Vector4
----@field SetVector fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Vector4)
----@field GetTexture fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Engine.Texture
----@field SetTexture fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Engine.Texture)
----@field GetTextureScale fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Vector2
----@field SetTextureScale fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Vector2)
----@field GetTextureOffset fun(self: Engine.MaterialPropertyBlock, a2: string|integer): Vector2
----@field SetTextureOffset fun(self: Engine.MaterialPropertyBlock, a2: string|integer, a3: Vector2)
+---@field GetFloat fun(self: Engine.MaterialPropertyBlock, id: string|integer): number
+---@field SetFloat fun(self: Engine.MaterialPropertyBlock, id: string|integer, value: number)
+---@field GetColor fun(self: Engine.MaterialPropertyBlock, id: string|integer): Color
+---@field SetColor fun(self: Engine.MaterialPropertyBlock, id: string|integer, color: Color)
+---@field GetVector fun(self: Engine.MaterialPropertyBlock, id: string|integer): Vector4
+---@field SetVector fun(self: Engine.MaterialPropertyBlock, id: string|integer, value: Vector4)
+---@field GetTexture fun(self: Engine.MaterialPropertyBlock, id: string|integer): Engine.Texture
+---@field SetTexture fun(self: Engine.MaterialPropertyBlock, id: string|integer, texture: Engine.Texture)
+---@field GetTextureScale fun(self: Engine.MaterialPropertyBlock, id: string|integer): Vector2
+---@field SetTextureScale fun(self: Engine.MaterialPropertyBlock, id: string|integer, scale: Vector2)
+---@field GetTextureOffset fun(self: Engine.MaterialPropertyBlock, id: string|integer): Vector2
+---@field SetTextureOffset fun(self: Engine.MaterialPropertyBlock, id: string|integer, offset: Vector2)
 ---@field New fun(): Engine.MaterialPropertyBlock
 ---@field Clear fun(self: Engine.MaterialPropertyBlock)
 Engine.MaterialPropertyBlock = {}
@@ -952,14 +952,14 @@ Engine.MaterialPropertyBlock = {}
 ---@field transpose Engine.Matrix4x4 # read-only
 ---@field determinant number # read-only
 ---@field New fun(...: any): Engine.Matrix4x4
----@field TRS fun(a1: Vector3, a2: Quaternion, a3: Vector3): Engine.Matrix4x4
----@field Perspective fun(a1: number, a2: number, a3: number, a4: number): Engine.Matrix4x4
----@field Ortho fun(a1: number, a2: number, a3: number, a4: number, a5: number, a6: number): Engine.Matrix4x4
----@field MultiplyPoint fun(self: Engine.Matrix4x4, a2: Vector3): Vector3
----@field MultiplyVector fun(self: Engine.Matrix4x4, a2: Vector3): Vector3
----@field Get fun(self: Engine.Matrix4x4, a2: integer, a3: integer): number
----@field Set fun(self: Engine.Matrix4x4, a2: integer, a3: integer, a4: number)
----@field __mul fun(self: Engine.Matrix4x4, a2: Engine.Matrix4x4): Engine.Matrix4x4
+---@field TRS fun(position: Vector3, rotation: Quaternion, scale: Vector3): Engine.Matrix4x4
+---@field Perspective fun(fieldOfView: number, aspect: number, near: number, far: number): Engine.Matrix4x4
+---@field Ortho fun(left: number, right: number, bottom: number, top: number, near: number, far: number): Engine.Matrix4x4
+---@field MultiplyPoint fun(self: Engine.Matrix4x4, point: Vector3): Vector3
+---@field MultiplyVector fun(self: Engine.Matrix4x4, v: Vector3): Vector3
+---@field Get fun(self: Engine.Matrix4x4, row: integer, column: integer): number
+---@field Set fun(self: Engine.Matrix4x4, row: integer, column: integer, value: number)
+---@field __mul fun(self: Engine.Matrix4x4, b: Engine.Matrix4x4): Engine.Matrix4x4
 Engine.Matrix4x4 = {}
 
 ---@class Engine.Mesh: Engine.Object
@@ -970,11 +970,11 @@ Engine.Matrix4x4 = {}
 ---@field subMeshCount integer # read-only
 ---@field bounds Engine.Bounds # read-only
 ---@field New fun(): Engine.Mesh
----@field CreatePrimitive fun(a1: Engine.PrimitiveType): Engine.Mesh
----@field GetUVs fun(self: Engine.Mesh, a2: integer): Lang.Array_Vector2_
----@field SetUVs fun(self: Engine.Mesh, a2: integer, a3: Lang.Array_Vector2_|table)
----@field GetTriangles fun(self: Engine.Mesh, a2?: integer): Lang.Array_integer_
----@field SetTriangles fun(self: Engine.Mesh, a2: Lang.Array_integer_|table, a3?: integer)
+---@field CreatePrimitive fun(type: Engine.PrimitiveType): Engine.Mesh
+---@field GetUVs fun(self: Engine.Mesh, channel: integer): Lang.Array_Vector2_
+---@field SetUVs fun(self: Engine.Mesh, channel: integer, value: Lang.Array_Vector2_|table)
+---@field GetTriangles fun(self: Engine.Mesh, subMesh?: integer): Lang.Array_integer_
+---@field SetTriangles fun(self: Engine.Mesh, value: Lang.Array_integer_|table, subMesh?: integer)
 ---@field Clear fun(self: Engine.Mesh)
 ---@field RecalculateNormals fun(self: Engine.Mesh)
 Engine.Mesh = {}
@@ -992,10 +992,10 @@ Engine.MeshFilter = {}
 Engine.MeshRenderer = {}
 
 ---@class Engine.NavMesh
----@field Raycast fun(a1: Vector3, a2: Vector3): Engine.NavMeshHit?
----@field CalculatePath fun(a1: Vector3, a2: Vector3): Lang.Array_Vector3_
----@field SamplePosition fun(a1: Vector3, a2: number): Engine.NavMeshHit?
----@field FindClosestEdge fun(a1: Vector3): Engine.NavMeshHit?
+---@field Raycast fun(source: Vector3, target: Vector3): Engine.NavMeshHit?
+---@field CalculatePath fun(source: Vector3, target: Vector3): Lang.Array_Vector3_
+---@field SamplePosition fun(source: Vector3, maxDistance: number): Engine.NavMeshHit?
+---@field FindClosestEdge fun(source: Vector3): Engine.NavMeshHit?
 Engine.NavMesh = {}
 
 ---@class Engine.NavMeshData: Engine.Object
@@ -1020,8 +1020,8 @@ Engine.NetworkReachability = {}
 
 ---@class Engine.Object: Lang.Object
 ---@field name string
----@field Instantiate fun(self: Engine.Object, a2?: Engine.Transform, a3?: boolean): any
----@field Instantiate fun(self: Engine.Object, a2: Vector3, a3: Quaternion, a4?: Engine.Transform): any
+---@field Instantiate fun(self: Engine.Object, parent?: Engine.Transform, keepWorldPose?: boolean): any
+---@field Instantiate fun(self: Engine.Object, position: Vector3, rotation: Quaternion, parent?: Engine.Transform): any
 ---@field Destroy fun(self: Engine.Object)
 ---@field DestroyImmediate fun(self: Engine.Object)
 ---@field IsAlive fun(self: Engine.Object): boolean
@@ -1073,37 +1073,37 @@ Engine.ParticleSpace = {}
 ---@field gravityModifier number
 ---@field simulationSpace Engine.ParticleSpace
 ---@field facing Engine.ParticleFacing
----@field Play fun(self: Engine.ParticleSystem, a2?: boolean)
----@field Pause fun(self: Engine.ParticleSystem, a2?: boolean)
----@field Stop fun(self: Engine.ParticleSystem, a2?: boolean)
----@field Clear fun(self: Engine.ParticleSystem, a2?: boolean)
----@field Simulate fun(self: Engine.ParticleSystem, a2: number, a3?: boolean, a4?: boolean)
----@field Emit fun(self: Engine.ParticleSystem, a2: integer)
+---@field Play fun(self: Engine.ParticleSystem, withChildren?: boolean)
+---@field Pause fun(self: Engine.ParticleSystem, withChildren?: boolean)
+---@field Stop fun(self: Engine.ParticleSystem, withChildren?: boolean)
+---@field Clear fun(self: Engine.ParticleSystem, withChildren?: boolean)
+---@field Simulate fun(self: Engine.ParticleSystem, seconds: number, withChildren?: boolean, restart?: boolean)
+---@field Emit fun(self: Engine.ParticleSystem, count: integer)
 ---@field GetParticles fun(self: Engine.ParticleSystem): Lang.Array_Engine_Particle_
----@field SetParticles fun(self: Engine.ParticleSystem, a2: Lang.Array_Engine_Particle_|table)
+---@field SetParticles fun(self: Engine.ParticleSystem, particles: Lang.Array_Engine_Particle_|table)
 Engine.ParticleSystem = {}
 
 ---@class Engine.Physics
 ---@field AllLayers any
 ---@field DefaultRaycastLayers any
----@field Raycast fun(a1: Engine.Ray, a2?: number, a3?: integer): Engine.RaycastHit?
----@field RaycastAll fun(a1: Engine.Ray, a2?: number, a3?: integer): Lang.Array_Engine_RaycastHit_
----@field OverlapSphere fun(a1: Vector3, a2: number, a3?: integer): Lang.Array_Engine_Collider_
----@field OverlapBox fun(a1: Vector3, a2: Vector3, a3?: Quaternion, a4?: integer): Lang.Array_Engine_Collider_
+---@field Raycast fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): Engine.RaycastHit?
+---@field RaycastAll fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer): Lang.Array_Engine_RaycastHit_
+---@field OverlapSphere fun(center: Vector3, radius: number, layerMask?: integer): Lang.Array_Engine_Collider_
+---@field OverlapBox fun(center: Vector3, halfSize: Vector3, rotation?: Quaternion, layerMask?: integer): Lang.Array_Engine_Collider_
 Engine.Physics = {}
 
 ---@class Engine.Physics2D
----@field Raycast fun(a1: Vector2, a2: Vector2, a3?: number, a4?: integer): Engine.RaycastHit2D?
----@field OverlapPoint fun(a1: Vector2, a2?: integer): Engine.Collider2D
+---@field Raycast fun(origin: Vector2, direction: Vector2, maxDistance?: number, layerMask?: integer): Engine.RaycastHit2D?
+---@field OverlapPoint fun(point: Vector2, layerMask?: integer): Engine.Collider2D
 Engine.Physics2D = {}
 
 ---@class Engine.Plane: Lang.Object
 ---@field normal Vector3 # read-only
 ---@field distance number
----@field New fun(a1: Vector3, a2: number): Engine.Plane
----@field New fun(a1: Vector3, a2: Vector3): Engine.Plane
----@field GetDistanceToPoint fun(self: Engine.Plane, a2: Vector3): number
----@field Raycast fun(self: Engine.Plane, a2: Engine.Ray): number?
+---@field New fun(normal: Vector3, distance: number): Engine.Plane
+---@field New fun(normal: Vector3, point: Vector3): Engine.Plane
+---@field GetDistanceToPoint fun(self: Engine.Plane, point: Vector3): number
+---@field Raycast fun(self: Engine.Plane, ray: Engine.Ray): number?
 Engine.Plane = {}
 
 ---@class Engine.PlatformKind: Lang.Enum
@@ -1132,16 +1132,16 @@ Engine.PrimitiveType = {}
 ---@field insideUnitCircle Vector2 # static # read-only
 ---@field insideUnitSphere Vector3 # static # read-only
 ---@field onUnitSphere Vector3 # static # read-only
----@field Seed fun(a1: integer)
----@field Range fun(a1: number, a2: number): number
----@field RangeInt fun(a1: integer, a2: integer): integer
+---@field Seed fun(seed: integer)
+---@field Range fun(min: number, max: number): number
+---@field RangeInt fun(min: integer, max: integer): integer
 Engine.Random = {}
 
 ---@class Engine.Ray: Lang.Object
 ---@field origin Vector3
 ---@field direction Vector3 # read-only
----@field New fun(a1: Vector3, a2: Vector3): Engine.Ray
----@field GetPoint fun(self: Engine.Ray, a2: number): Vector3
+---@field New fun(origin: Vector3, direction: Vector3): Engine.Ray
+---@field GetPoint fun(self: Engine.Ray, distance: number): Vector3
 Engine.Ray = {}
 
 ---@class Engine.RaycastHit: Lang.Object
@@ -1171,10 +1171,10 @@ Engine.RaycastHit2D = {}
 ---@field max Vector2 # read-only
 ---@field size Vector2 # read-only
 ---@field center Vector2 # read-only
----@field New fun(a1?: number, a2?: number, a3?: number, a4?: number): Engine.Rect
----@field FromMinMax fun(a1: Vector2, a2: Vector2): Engine.Rect
----@field Contains fun(self: Engine.Rect, a2: Vector2): boolean
----@field Overlaps fun(self: Engine.Rect, a2: Engine.Rect): boolean
+---@field New fun(x?: number, y?: number, width?: number, height?: number): Engine.Rect
+---@field FromMinMax fun(min: Vector2, max: Vector2): Engine.Rect
+---@field Contains fun(self: Engine.Rect, point: Vector2): boolean
+---@field Overlaps fun(self: Engine.Rect, other: Engine.Rect): boolean
 Engine.Rect = {}
 
 ---@class Engine.RectOffset: Lang.Object
@@ -1184,7 +1184,7 @@ Engine.Rect = {}
 ---@field bottom integer
 ---@field horizontal number # read-only
 ---@field vertical number # read-only
----@field New fun(a1?: integer, a2?: integer, a3?: integer, a4?: integer): Engine.RectOffset
+---@field New fun(left?: integer, right?: integer, top?: integer, bottom?: integer): Engine.RectOffset
 Engine.RectOffset = {}
 
 ---@class Engine.RectTransform: Engine.Transform
@@ -1197,15 +1197,15 @@ Engine.RectOffset = {}
 ---@field sizeDelta Vector2
 ---@field offsetMin Vector2
 ---@field offsetMax Vector2
----@field SetAnchors fun(self: Engine.RectTransform, a2: Vector2, a3: Vector2)
----@field SetWidth fun(self: Engine.RectTransform, a2: number)
----@field SetHeight fun(self: Engine.RectTransform, a2: number)
+---@field SetAnchors fun(self: Engine.RectTransform, min: Vector2, max: Vector2)
+---@field SetWidth fun(self: Engine.RectTransform, width: number)
+---@field SetHeight fun(self: Engine.RectTransform, height: number)
 ---@field GetLocalCorners fun(self: Engine.RectTransform): Lang.Array_Vector3_
 ---@field GetWorldCorners fun(self: Engine.RectTransform): Lang.Array_Vector3_
----@field WorldToScreen fun(a1: Vector3, a2?: Engine.Camera): Vector2
----@field ScreenToWorld fun(self: Engine.RectTransform, a2: Vector2, a3?: Engine.Camera): Vector3?
----@field ScreenToLocal fun(self: Engine.RectTransform, a2: Vector2, a3?: Engine.Camera): Vector2?
----@field ContainsScreenPoint fun(self: Engine.RectTransform, a2: Vector2, a3?: Engine.Camera): boolean
+---@field WorldToScreen fun(point: Vector3, camera?: Engine.Camera): Vector2
+---@field ScreenToWorld fun(self: Engine.RectTransform, point: Vector2, camera?: Engine.Camera): Vector3?
+---@field ScreenToLocal fun(self: Engine.RectTransform, point: Vector2, camera?: Engine.Camera): Vector2?
+---@field ContainsScreenPoint fun(self: Engine.RectTransform, point: Vector2, camera?: Engine.Camera): boolean
 Engine.RectTransform = {}
 
 ---@alias Engine.RectTransform.ReapplyDrivenProperties userdata|fun(a: Engine.RectTransform)
@@ -1233,8 +1233,8 @@ Engine.RenderSettings = {}
 
 ---@class Engine.RenderTexture: Engine.Texture
 ---@field active Engine.RenderTexture # static
----@field New fun(a1: integer, a2: integer, a3?: integer): Engine.RenderTexture
----@field GetTemporary fun(a1: integer, a2: integer, a3?: integer): Engine.RenderTexture
+---@field New fun(width: integer, height: integer, depthBits?: integer): Engine.RenderTexture
+---@field GetTemporary fun(width: integer, height: integer, depthBits?: integer): Engine.RenderTexture
 ---@field ReleaseTemporary fun(self: Engine.RenderTexture)
 ---@field Release fun(self: Engine.RenderTexture)
 Engine.RenderTexture = {}
@@ -1250,8 +1250,8 @@ Engine.RenderTexture = {}
 ---@field lightmapScaleOffset Vector4
 ---@field bounds Engine.Bounds # read-only
 ---@field isVisible boolean # read-only
----@field SetPropertyBlock fun(self: Engine.Renderer, a2: Engine.MaterialPropertyBlock)
----@field GetPropertyBlock fun(self: Engine.Renderer, a2: Engine.MaterialPropertyBlock)
+---@field SetPropertyBlock fun(self: Engine.Renderer, block: Engine.MaterialPropertyBlock)
+---@field GetPropertyBlock fun(self: Engine.Renderer, block: Engine.MaterialPropertyBlock)
 Engine.Renderer = {}
 
 ---@class Engine.RibbonRenderer: Engine.Renderer
@@ -1259,7 +1259,7 @@ Engine.Renderer = {}
 ---@field endWidth number
 ---@field startColor Color
 ---@field endColor Color
----@field BakeMesh fun(self: Engine.RibbonRenderer, a2: Engine.Mesh, a3?: Engine.Camera, a4?: boolean)
+---@field BakeMesh fun(self: Engine.RibbonRenderer, mesh: Engine.Mesh, camera?: Engine.Camera, useTransform?: boolean)
 Engine.RibbonRenderer = {}
 
 ---@class Engine.Routine: Lang.Object
@@ -1275,10 +1275,10 @@ Engine.Routine = {}
 ---@field MakeActive fun(self: Engine.Scene)
 ---@field Unload fun(self: Engine.Scene)
 ---@field GetRoots fun(self: Engine.Scene): Lang.Array_Engine_SceneObject_
----@field Load fun(a1: string, a2?: Engine.LoadSceneMode): Engine.Scene
----@field LoadAsync fun(a1: string, a2?: Engine.LoadSceneMode): Engine.AsyncOperation
----@field UnloadAsync fun(a1: string): Engine.AsyncOperation
----@field Find fun(a1: string): Engine.Scene
+---@field Load fun(name: string, mode?: Engine.LoadSceneMode): Engine.Scene
+---@field LoadAsync fun(name: string, mode?: Engine.LoadSceneMode): Engine.AsyncOperation
+---@field UnloadAsync fun(name: string): Engine.AsyncOperation
+---@field Find fun(name: string): Engine.Scene
 Engine.Scene = {}
 
 ---@class Engine.SceneObject: Engine.Object
@@ -1289,41 +1289,41 @@ Engine.Scene = {}
 ---@field layer integer
 ---@field tag string
 ---@field scene Engine.Scene # read-only
----@field SetActiveGO fun(self: Engine.SceneObject, a2: boolean)
----@field RequireComponent fun(self: Engine.SceneObject, a2: table): Engine.Component
----@field GetComponent fun(self: Engine.SceneObject, a2: table): Engine.Component
----@field GetComponents fun(self: Engine.SceneObject, a2: table): Lang.Array_Engine_Component_
----@field GetComponentInChildren fun(self: Engine.SceneObject, a2: table, a3?: boolean): Engine.Component
----@field GetComponentsInChildren fun(self: Engine.SceneObject, a2: table, a3?: boolean): Lang.Array_Engine_Component_
----@field GetComponentInParent fun(self: Engine.SceneObject, a2: table, a3?: boolean): Engine.Component
----@field SendMessage fun(self: Engine.SceneObject, a2: string, a3?: any): boolean
----@field New fun(a1?: string, a2?: Engine.Transform): Engine.SceneObject
----@field Find fun(a1: string): Engine.SceneObject
----@field FindWithTag fun(a1: string): Engine.SceneObject
----@field AddComponent fun(self: Engine.SceneObject, a2: table): Engine.Component
----@field SetActive fun(self: Engine.SceneObject, a2: boolean)
+---@field SetActiveGO fun(self: Engine.SceneObject, active: boolean)
+---@field RequireComponent fun(self: Engine.SceneObject, kind: table): Engine.Component
+---@field GetComponent fun(self: Engine.SceneObject, type: table): Engine.Component
+---@field GetComponents fun(self: Engine.SceneObject, type: table): Lang.Array_Engine_Component_
+---@field GetComponentInChildren fun(self: Engine.SceneObject, type: table, includeInactive?: boolean): Engine.Component
+---@field GetComponentsInChildren fun(self: Engine.SceneObject, type: table, includeInactive?: boolean): Lang.Array_Engine_Component_
+---@field GetComponentInParent fun(self: Engine.SceneObject, type: table, includeInactive?: boolean): Engine.Component
+---@field SendMessage fun(self: Engine.SceneObject, method: string, argument?: any): boolean
+---@field New fun(name?: string, parent?: Engine.Transform): Engine.SceneObject
+---@field Find fun(path: string): Engine.SceneObject
+---@field FindWithTag fun(tag: string): Engine.SceneObject
+---@field AddComponent fun(self: Engine.SceneObject, type: table): Engine.Component
+---@field SetActive fun(self: Engine.SceneObject, active: boolean)
 ---@field KeepAcrossScenes fun(self: Engine.SceneObject)
 Engine.SceneObject = {}
 
 ---@class Engine.Screen
 ---@field width integer # static # read-only
 ---@field height integer # static # read-only
----@field SetResolution fun(a1: integer, a2: integer)
+---@field SetResolution fun(width: integer, height: integer)
 Engine.Screen = {}
 
 ---@class Engine.Shader: Engine.Object
 ---@field renderQueue integer # read-only
 ---@field passCount integer # read-only
----@field Find fun(a1: string): Engine.Shader
----@field PropertyToID fun(a1: string): integer
----@field GetGlobalFloat fun(a1: string|integer): number
----@field SetGlobalFloat fun(a1: string|integer, a2: number)
----@field GetGlobalColor fun(a1: string|integer): Color
----@field SetGlobalColor fun(a1: string|integer, a2: Color)
----@field GetGlobalVector fun(a1: string|integer): Vector4
----@field SetGlobalVector fun(a1: string|integer, a2: Vector4)
----@field GetGlobalTexture fun(a1: string|integer): Engine.Texture
----@field SetGlobalTexture fun(a1: string|integer, a2: Engine.Texture)
+---@field Find fun(name: string): Engine.Shader
+---@field PropertyToID fun(name: string): integer
+---@field GetGlobalFloat fun(id: string|integer): number
+---@field SetGlobalFloat fun(id: string|integer, value: number)
+---@field GetGlobalColor fun(id: string|integer): Color
+---@field SetGlobalColor fun(id: string|integer, color: Color)
+---@field GetGlobalVector fun(id: string|integer): Vector4
+---@field SetGlobalVector fun(id: string|integer, value: Vector4)
+---@field GetGlobalTexture fun(id: string|integer): Engine.Texture
+---@field SetGlobalTexture fun(id: string|integer, texture: Engine.Texture)
 Engine.Shader = {}
 
 ---@class Engine.SkinnedMeshRenderer: Engine.Renderer
@@ -1331,8 +1331,8 @@ Engine.Shader = {}
 Engine.SkinnedMeshRenderer = {}
 
 ---@class Engine.SortingLayer
----@field SetNames fun(a1: Lang.Array_string_|table)
----@field GetValue fun(a1: string): integer
+---@field SetNames fun(names: Lang.Array_string_|table)
+---@field GetValue fun(name: string): integer
 Engine.SortingLayer = {}
 
 ---@class Engine.SphereCollider: Engine.Collider
@@ -1346,13 +1346,13 @@ Engine.SphereCollider = {}
 ---@field pixelsPerUnit number # read-only
 ---@field border Vector4 # read-only
 ---@field bounds Engine.Bounds # read-only
----@field Create fun(a1: Engine.Texture2D, a2: Engine.Rect, a3?: Vector2, a4?: number, a5?: Vector4): Engine.Sprite
----@field SetOutline fun(self: Engine.Sprite, a2: Lang.Array_Vector2_|table, a3: Lang.Array_integer_|table)
+---@field Create fun(texture: Engine.Texture2D, rect: Engine.Rect, pivot?: Vector2, pixelsPerUnit?: number, border?: Vector4): Engine.Sprite
+---@field SetOutline fun(self: Engine.Sprite, points: Lang.Array_Vector2_|table, triangles: Lang.Array_integer_|table)
 Engine.Sprite = {}
 
 ---@class Engine.SpriteAtlas: Engine.Object
 ---@field spriteCount integer # read-only
----@field GetSprite fun(self: Engine.SpriteAtlas, a2: string): Engine.Sprite
+---@field GetSprite fun(self: Engine.SpriteAtlas, name: string): Engine.Sprite
 Engine.SpriteAtlas = {}
 
 ---@class Engine.SpriteRenderer: Engine.Renderer
@@ -1363,12 +1363,12 @@ Engine.SpriteAtlas = {}
 Engine.SpriteRenderer = {}
 
 ---@class Engine.StoredSettings
----@field GetString fun(a1: string, a2?: string): string
----@field GetInt fun(a1: string, a2?: integer): integer
----@field HasKey fun(a1: string): boolean
----@field SetString fun(a1: string, a2: string)
----@field SetInt fun(a1: string, a2: integer)
----@field DeleteKey fun(a1: string)
+---@field GetString fun(key: string, fallback?: string): string
+---@field GetInt fun(key: string, fallback?: integer): integer
+---@field HasKey fun(key: string): boolean
+---@field SetString fun(key: string, value: string)
+---@field SetInt fun(key: string, value: integer)
+---@field DeleteKey fun(key: string)
 ---@field DeleteAll fun()
 ---@field Save fun()
 Engine.StoredSettings = {}
@@ -1406,16 +1406,16 @@ Engine.Texture = {}
 
 ---@class Engine.Texture2D: Engine.Texture
 ---@field format Engine.TextureFormat # read-only
----@field New fun(a1: integer, a2: integer, a3?: Engine.TextureFormat, a4?: boolean, a5?: boolean): Engine.Texture2D
----@field Resize fun(self: Engine.Texture2D, a2: integer, a3: integer)
----@field LoadImage fun(self: Engine.Texture2D, a2: string): boolean
----@field GetPixel fun(self: Engine.Texture2D, a2: integer, a3: integer): Color
----@field SetPixel fun(self: Engine.Texture2D, a2: integer, a3: integer, a4: Color)
+---@field New fun(width: integer, height: integer, format?: Engine.TextureFormat, mipMaps?: boolean, linear?: boolean): Engine.Texture2D
+---@field Resize fun(self: Engine.Texture2D, width: integer, height: integer)
+---@field LoadImage fun(self: Engine.Texture2D, bytes: string): boolean
+---@field GetPixel fun(self: Engine.Texture2D, x: integer, y: integer): Color
+---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Color)
 ---@field GetPixels fun(self: Engine.Texture2D): Lang.Array_Color_
----@field SetPixels fun(self: Engine.Texture2D, a2: Lang.Array_Color_|table)
----@field ReadPixels fun(self: Engine.Texture2D, a2: Engine.Rect, a3?: integer, a4?: integer)
+---@field SetPixels fun(self: Engine.Texture2D, colors: Lang.Array_Color_|table)
+---@field ReadPixels fun(self: Engine.Texture2D, area: Engine.Rect, x?: integer, y?: integer)
 ---@field EncodeToPNG fun(self: Engine.Texture2D): string
----@field EncodeToJPG fun(self: Engine.Texture2D, a2?: integer): string
+---@field EncodeToJPG fun(self: Engine.Texture2D, quality?: integer): string
 Engine.Texture2D = {}
 
 ---@class Engine.TextureFormat: Lang.Enum
@@ -1485,21 +1485,21 @@ Engine.TrailRenderer = {}
 ---@field parent Engine.Transform
 ---@field root Engine.Transform # read-only
 ---@field childCount integer # read-only
----@field SetParent fun(self: Engine.Transform, a2: Engine.Transform, a3?: boolean)
----@field GetChild fun(self: Engine.Transform, a2: integer): Engine.Transform
----@field Find fun(self: Engine.Transform, a2: string): Engine.Transform
----@field IsChildOf fun(self: Engine.Transform, a2: Engine.Transform): boolean
+---@field SetParent fun(self: Engine.Transform, parent: Engine.Transform, keepWorldPose?: boolean)
+---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform
+---@field Find fun(self: Engine.Transform, path: string): Engine.Transform
+---@field IsChildOf fun(self: Engine.Transform, ancestor: Engine.Transform): boolean
 ---@field GetSiblingIndex fun(self: Engine.Transform): integer
----@field SetSiblingIndex fun(self: Engine.Transform, a2: integer)
+---@field SetSiblingIndex fun(self: Engine.Transform, index: integer)
 ---@field SetAsFirstSibling fun(self: Engine.Transform)
 ---@field SetAsLastSibling fun(self: Engine.Transform)
----@field LookAt fun(self: Engine.Transform, a2: Vector3, a3?: Vector3)
----@field Translate fun(self: Engine.Transform, a2: Vector3)
----@field Rotate fun(self: Engine.Transform, a2: Vector3)
----@field TransformPoint fun(self: Engine.Transform, a2: Vector3): Vector3
----@field InverseTransformPoint fun(self: Engine.Transform, a2: Vector3): Vector3
----@field TransformDirection fun(self: Engine.Transform, a2: Vector3): Vector3
----@field InverseTransformDirection fun(self: Engine.Transform, a2: Vector3): Vector3
+---@field LookAt fun(self: Engine.Transform, target: Vector3, up?: Vector3)
+---@field Translate fun(self: Engine.Transform, offset: Vector3)
+---@field Rotate fun(self: Engine.Transform, angles: Vector3)
+---@field TransformPoint fun(self: Engine.Transform, point: Vector3): Vector3
+---@field InverseTransformPoint fun(self: Engine.Transform, point: Vector3): Vector3
+---@field TransformDirection fun(self: Engine.Transform, direction: Vector3): Vector3
+---@field InverseTransformDirection fun(self: Engine.Transform, v: Vector3): Vector3
 Engine.Transform = {}
 
 ---@class Engine.UI
@@ -1507,8 +1507,8 @@ Engine.UI = {}
 
 ---@class Engine.UI.Button: Engine.UI.Selectable
 ---@field onClick Engine.Events.Event # read-only
----@field OnPointerClick fun(self: Engine.UI.Button, a2: Engine.EventSystem.PointerEventData)
----@field OnSubmit fun(self: Engine.UI.Button, a2: Engine.EventSystem.BaseEventData)
+---@field OnPointerClick fun(self: Engine.UI.Button, event: Engine.EventSystem.PointerEventData)
+---@field OnSubmit fun(self: Engine.UI.Button, event: Engine.EventSystem.BaseEventData)
 Engine.UI.Button = {}
 
 ---@class Engine.UI.CanvasScaler: Engine.UI.UIComponent
@@ -1547,11 +1547,11 @@ Engine.UI.FitMode = {}
 ---@field mainTexture Engine.Texture # read-only
 ---@field canvas Engine.Canvas # read-only
 ---@field defaultMaterial Engine.Material # static # read-only
----@field SetGray fun(self: Engine.UI.Graphic, a2: boolean)
+---@field SetGray fun(self: Engine.UI.Graphic, gray: boolean)
 ---@field SetBlack fun(self: Engine.UI.Graphic)
 ---@field SetBright fun(self: Engine.UI.Graphic)
----@field SetBrightness fun(self: Engine.UI.Graphic, a2: number)
----@field FadeTint fun(self: Engine.UI.Graphic, a2: Color, a3: number)
+---@field SetBrightness fun(self: Engine.UI.Graphic, brightness: number)
+---@field FadeTint fun(self: Engine.UI.Graphic, target: Color, seconds: number)
 ---@field SetNativeSize fun(self: Engine.UI.Graphic)
 ---@field SetVerticesDirty fun(self: Engine.UI.Graphic)
 ---@field SetLayoutDirty fun(self: Engine.UI.Graphic)
@@ -1623,10 +1623,10 @@ Engine.UI.InputField.OnValidateInput = nil
 Engine.UI.InputLineType = {}
 
 ---@class Engine.UI.Layout
----@field MarkDirty fun(a1: Engine.RectTransform)
----@field RebuildNow fun(a1: Engine.RectTransform)
----@field GetPreferredWidth fun(a1: Engine.RectTransform): number
----@field GetPreferredHeight fun(a1: Engine.RectTransform): number
+---@field MarkDirty fun(rect: Engine.RectTransform)
+---@field RebuildNow fun(rect: Engine.RectTransform)
+---@field GetPreferredWidth fun(rect: Engine.RectTransform): number
+---@field GetPreferredHeight fun(rect: Engine.RectTransform): number
 Engine.UI.Layout = {}
 
 ---@class Engine.UI.LayoutElement: Engine.UI.UIComponent
@@ -1660,16 +1660,16 @@ Engine.UI.MaskableGraphic = {}
 ---@class Engine.UI.MeshBuilder: Lang.Object
 ---@field vertexCount integer # read-only
 ---@field Clear fun(self: Engine.UI.MeshBuilder)
----@field AddTriangle fun(self: Engine.UI.MeshBuilder, a2: integer, a3: integer, a4: integer)
----@field AddVertex fun(self: Engine.UI.MeshBuilder, a2: Vector3, a3: Color, a4: Vector2)
----@field GetPosition fun(self: Engine.UI.MeshBuilder, a2: integer): Vector3
----@field GetColor fun(self: Engine.UI.MeshBuilder, a2: integer): Color
+---@field AddTriangle fun(self: Engine.UI.MeshBuilder, a: integer, b: integer, c: integer)
+---@field AddVertex fun(self: Engine.UI.MeshBuilder, position: Vector3, color: Color, uv: Vector2)
+---@field GetPosition fun(self: Engine.UI.MeshBuilder, index: integer): Vector3
+---@field GetColor fun(self: Engine.UI.MeshBuilder, index: integer): Color
 ---@field New fun(): Engine.UI.MeshBuilder
 Engine.UI.MeshBuilder = {}
 
 ---@class Engine.UI.MeshModifier: Engine.UI.UIComponent
 ---@field graphic Engine.UI.Graphic # read-only
----@field ModifyMesh fun(self: Engine.UI.MeshModifier, a2: Engine.UI.MeshBuilder)
+---@field ModifyMesh fun(self: Engine.UI.MeshModifier, mesh: Engine.UI.MeshBuilder)
 Engine.UI.MeshModifier = {}
 
 ---@class Engine.UI.RawImage: Engine.UI.MaskableGraphic
@@ -1720,11 +1720,11 @@ Engine.UI.ScrollMovement = {}
 ---@field isDragging boolean # read-only
 ---@field onValueChanged Engine.Events.Event_Vector2 # read-only
 ---@field StopMovement fun(self: Engine.UI.ScrollRect)
----@field OnInitializePotentialDrag fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
----@field OnBeginDrag fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
----@field OnDrag fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
----@field OnEndDrag fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
----@field OnScroll fun(self: Engine.UI.ScrollRect, a2: Engine.EventSystem.PointerEventData)
+---@field OnInitializePotentialDrag fun(self: Engine.UI.ScrollRect, event: Engine.EventSystem.PointerEventData)
+---@field OnBeginDrag fun(self: Engine.UI.ScrollRect, event: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: Engine.UI.ScrollRect, event: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: Engine.UI.ScrollRect, event: Engine.EventSystem.PointerEventData)
+---@field OnScroll fun(self: Engine.UI.ScrollRect, event: Engine.EventSystem.PointerEventData)
 Engine.UI.ScrollRect = {}
 
 ---@class Engine.UI.Selectable: Engine.UI.UIComponent
@@ -1736,12 +1736,12 @@ Engine.UI.ScrollRect = {}
 ---@field state Engine.UI.SelectionState # read-only
 ---@field Select fun(self: Engine.UI.Selectable)
 ---@field AcceptsInput fun(self: Engine.UI.Selectable): boolean
----@field OnPointerEnter fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.PointerEventData)
----@field OnPointerExit fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.PointerEventData)
----@field OnPointerDown fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.PointerEventData)
----@field OnPointerUp fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.PointerEventData)
----@field OnSelect fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.BaseEventData)
----@field OnDeselect fun(self: Engine.UI.Selectable, a2: Engine.EventSystem.BaseEventData)
+---@field OnPointerEnter fun(self: Engine.UI.Selectable, event: Engine.EventSystem.PointerEventData)
+---@field OnPointerExit fun(self: Engine.UI.Selectable, event: Engine.EventSystem.PointerEventData)
+---@field OnPointerDown fun(self: Engine.UI.Selectable, event: Engine.EventSystem.PointerEventData)
+---@field OnPointerUp fun(self: Engine.UI.Selectable, event: Engine.EventSystem.PointerEventData)
+---@field OnSelect fun(self: Engine.UI.Selectable, event: Engine.EventSystem.BaseEventData)
+---@field OnDeselect fun(self: Engine.UI.Selectable, event: Engine.EventSystem.BaseEventData)
 Engine.UI.Selectable = {}
 
 ---@class Engine.UI.SelectableTransition: Lang.Enum
@@ -1781,8 +1781,8 @@ Engine.UI.SizeFitter = {}
 ---@field fillRect Engine.RectTransform
 ---@field handleRect Engine.RectTransform
 ---@field onValueChanged Engine.Events.Event_float # read-only
----@field SetValueWithoutNotify fun(self: Engine.UI.Slider, a2: number)
----@field OnDrag fun(self: Engine.UI.Slider, a2: Engine.EventSystem.PointerEventData)
+---@field SetValueWithoutNotify fun(self: Engine.UI.Slider, wanted: number)
+---@field OnDrag fun(self: Engine.UI.Slider, event: Engine.EventSystem.PointerEventData)
 Engine.UI.Slider = {}
 
 ---@class Engine.UI.SliderDirection: Lang.Enum
@@ -1850,16 +1850,16 @@ Engine.UI.TextGraphic = {}
 ---@field onValueChanged Engine.Events.Event_string # read-only
 ---@field onSubmit Engine.Events.Event_string # read-only
 ---@field onEndEdit Engine.Events.Event_string # read-only
----@field SetTextWithoutNotify fun(self: Engine.UI.TextInput, a2: string)
----@field SelectRange fun(self: Engine.UI.TextInput, a2: integer, a3: integer)
+---@field SetTextWithoutNotify fun(self: Engine.UI.TextInput, value: string)
+---@field SelectRange fun(self: Engine.UI.TextInput, anchor: integer, caret: integer)
 ---@field ActivateInputField fun(self: Engine.UI.TextInput)
 ---@field DeactivateInputField fun(self: Engine.UI.TextInput)
----@field OnSubmit fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.BaseEventData)
----@field OnUpdateSelected fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.BaseEventData)
----@field OnPointerClick fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.PointerEventData)
----@field OnBeginDrag fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.PointerEventData)
----@field OnDrag fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.PointerEventData)
----@field OnEndDrag fun(self: Engine.UI.TextInput, a2: Engine.EventSystem.PointerEventData)
+---@field OnSubmit fun(self: Engine.UI.TextInput, event: Engine.EventSystem.BaseEventData)
+---@field OnUpdateSelected fun(self: Engine.UI.TextInput, event: Engine.EventSystem.BaseEventData)
+---@field OnPointerClick fun(self: Engine.UI.TextInput, event: Engine.EventSystem.PointerEventData)
+---@field OnBeginDrag fun(self: Engine.UI.TextInput, event: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: Engine.UI.TextInput, event: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: Engine.UI.TextInput, eventData: Engine.EventSystem.PointerEventData)
 Engine.UI.TextInput = {}
 
 ---@class Engine.UI.Toggle: Engine.UI.Selectable
@@ -1867,16 +1867,16 @@ Engine.UI.TextInput = {}
 ---@field graphic Engine.UI.Graphic
 ---@field group Engine.UI.ToggleGroup
 ---@field onValueChanged Engine.Events.Event_bool # read-only
----@field SetOnWithoutNotify fun(self: Engine.UI.Toggle, a2: boolean)
----@field OnPointerClick fun(self: Engine.UI.Toggle, a2: Engine.EventSystem.PointerEventData)
----@field OnSubmit fun(self: Engine.UI.Toggle, a2: Engine.EventSystem.BaseEventData)
+---@field SetOnWithoutNotify fun(self: Engine.UI.Toggle, value: boolean)
+---@field OnPointerClick fun(self: Engine.UI.Toggle, event: Engine.EventSystem.PointerEventData)
+---@field OnSubmit fun(self: Engine.UI.Toggle, event: Engine.EventSystem.BaseEventData)
 Engine.UI.Toggle = {}
 
 ---@class Engine.UI.ToggleGroup: Engine.Component
 ---@field activeToggle Engine.UI.Toggle # read-only
 ---@field allowSwitchOff boolean
 ---@field AnyTogglesOn fun(self: Engine.UI.ToggleGroup): boolean
----@field SetAllTogglesOff fun(self: Engine.UI.ToggleGroup, a2?: boolean)
+---@field SetAllTogglesOff fun(self: Engine.UI.ToggleGroup, notify?: boolean)
 Engine.UI.ToggleGroup = {}
 
 ---@class Engine.UI.UIComponent: Engine.Component
@@ -1891,15 +1891,15 @@ Engine.Web = {}
 ---@field responseCode integer # read-only
 ---@field text string # read-only
 ---@field error string? # read-only
----@field Get fun(a1: string): Engine.Web.WebRequest
----@field Head fun(a1: string): Engine.Web.WebRequest
----@field Post fun(a1: string, a2: string, a3?: string): Engine.Web.WebRequest
----@field Escape fun(a1: string): string
----@field SetRequestHeader fun(self: Engine.Web.WebRequest, a2: string, a3: string)
----@field SetTimeout fun(self: Engine.Web.WebRequest, a2: number)
+---@field Get fun(url: string): Engine.Web.WebRequest
+---@field Head fun(url: string): Engine.Web.WebRequest
+---@field Post fun(url: string, body: string, contentType?: string): Engine.Web.WebRequest
+---@field Escape fun(text: string): string
+---@field SetRequestHeader fun(self: Engine.Web.WebRequest, name: string, value: string)
+---@field SetTimeout fun(self: Engine.Web.WebRequest, seconds: number)
 ---@field Send fun(self: Engine.Web.WebRequest): Engine.Web.WebRequest
 ---@field Abort fun(self: Engine.Web.WebRequest)
----@field GetResponseHeader fun(self: Engine.Web.WebRequest, a2: string): string?
+---@field GetResponseHeader fun(self: Engine.Web.WebRequest, name: string): string?
 Engine.Web.WebRequest = {}
 
 ---@class Engine.WrapMode: Lang.Enum
@@ -1911,25 +1911,85 @@ Engine.Web.WebRequest = {}
 Engine.WrapMode = {}
 
 ---@class EventTriggerListener: Lang.Object
----@field Get fun(a1: Engine.SceneObject): Engine.EventSystem.EventTrigger
----@field Del fun(a1: Engine.SceneObject)
----@field AddEventEx fun(a1: Engine.EventSystem.EventTrigger, a2: Engine.EventSystem.EventTriggerType, a3: Engine.Events.Listener_Engine_EventSystem_BaseEventData, a4?: boolean)
----@field AddEvent fun(a1: Engine.SceneObject, a2: Engine.EventSystem.EventTriggerType, a3: Engine.Events.Listener_Engine_EventSystem_BaseEventData, a4?: boolean)
----@field RemoveEvent fun(a1: Engine.SceneObject, a2: Engine.EventSystem.EventTriggerType, a3: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
----@field RemoveAllEvent fun(a1: Engine.SceneObject)
----@field AddDoubleClickEvent fun(a1: Engine.SceneObject, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
----@field AddClickEvent fun(a1: Engine.SceneObject, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field Get fun(go: Engine.SceneObject): Engine.EventSystem.EventTrigger
+---@field Del fun(go: Engine.SceneObject)
+---@field AddEventEx fun(trigger: Engine.EventSystem.EventTrigger, type: Engine.EventSystem.EventTriggerType, action: Engine.Events.Listener_Engine_EventSystem_BaseEventData, clearAll?: boolean)
+---@field AddEvent fun(go: Engine.SceneObject, type: Engine.EventSystem.EventTriggerType, action: Engine.Events.Listener_Engine_EventSystem_BaseEventData, clearAll?: boolean)
+---@field RemoveEvent fun(go: Engine.SceneObject, type: Engine.EventSystem.EventTriggerType, action: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field RemoveAllEvent fun(go: Engine.SceneObject)
+---@field AddDoubleClickEvent fun(go: Engine.SceneObject, action: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
+---@field AddClickEvent fun(go: Engine.SceneObject, action: Engine.Events.Listener_Engine_EventSystem_BaseEventData)
 ---@field New fun(): EventTriggerListener
 EventTriggerListener = {}
 
+---@class FOWCityState: Lang.Enum
+---@field All FOWCityState
+---@field City FOWCityState
+---@field Explore FOWCityState
+---@field IntToEnum fun(number: integer): FOWCityState
+FOWCityState = {}
+
+---@class FOWLogicMgr: Singleton_FOWLogicMgr
+---@field Init fun(self: FOWLogicMgr, mapParent: Engine.Transform)
+---@field Clear fun(self: FOWLogicMgr)
+---@field CreateRender fun(self: FOWLogicMgr, mapParent: Engine.Transform): FOWRender
+---@field Update fun(self: FOWLogicMgr, deltaMS: integer)
+---@field RemoveRevealers fun(self: FOWLogicMgr, areaId: integer)
+---@field AddTroopRevealer fun(self: FOWLogicMgr, postion: Vector3, radius: number)
+---@field UpdateTroopRevealer fun(self: FOWLogicMgr, postion: Vector3, radius: number)
+---@field AddTempRevealer fun(self: FOWLogicMgr, position: Vector3, radius: number, state: FOWCityState, areaId: integer)
+---@field AddRectRevealer fun(self: FOWLogicMgr, posLeftBt: Vector3, posRightTop: Vector3, state: FOWCityState, areaId: integer)
+---@field SetActive fun(self: FOWLogicMgr, isActive: boolean)
+---@field SetCityState fun(self: FOWLogicMgr, state: FOWCityState)
+---@field SaveBufferToPng fun(self: FOWLogicMgr)
+---@field New fun(): FOWLogicMgr
+FOWLogicMgr = {}
+
 ---@class FacebookHelper
----@field GetFacebookResultCancelled fun(a1: Social.Result): boolean
----@field GetFacebookResultError fun(a1: Social.Result): string?
----@field GetFacebookResultRawResult fun(a1: Social.Result): string?
+---@field GetFacebookResultCancelled fun(result: Social.Result): boolean
+---@field GetFacebookResultError fun(result: Social.Result): string?
+---@field GetFacebookResultRawResult fun(result: Social.Result): string?
 FacebookHelper = {}
 
+---@class FogMath: Engine.Component
+---@field EncodeUV any
+---@field gridW number
+---@field gridH number
+---@field gridCountX integer
+---@field gridCountY integer
+---@field fogH integer
+---@field gridAllot integer
+---@field fogTiling boolean
+---@field Awake fun(self: FogMath)
+---@field GridXY2Index fun(self: FogMath, x: integer, y: integer): integer
+---@field Index2GridXY fun(self: FogMath, index: integer): Vector2
+---@field Pos2GridXY fun(self: FogMath, position: Vector3): Vector2
+---@field Pos2Index fun(self: FogMath, position: Vector3): integer
+---@field Index2Pos fun(self: FogMath, index: integer): Vector3
+---@field Pos1Index fun(self: FogMath, position: Vector3): Lang.List_int
+---@field Pos9Index fun(self: FogMath, position: Vector3): Lang.List_int
+---@field PosAllotIndex fun(self: FogMath, position: Vector3): Lang.List_int
+---@field IsValidGrid fun(self: FogMath, x: integer, y: integer): boolean
+---@field GetGridState fun(self: FogMath, x: integer, y: integer): boolean
+---@field GetNeighborMaskValue fun(self: FogMath, x: integer, y: integer, isOutGrid: boolean): integer
+---@field GetNeighborMaskAngleValue fun(self: FogMath, x: integer, y: integer, isOutGrid: boolean): integer
+---@field _GetColorByNeighborValue fun(maskValue: integer, maskAngleValue: integer): Color
+---@field GetGridColor fun(self: FogMath, x: integer, y: integer): Color
+---@field GetOutGridColor fun(self: FogMath, x: integer, y: integer): Color
+---@field SetMaterailData fun(self: FogMath, w: integer, h: integer, maskData: Lang.Array_integer_|table, maskAngleData: Lang.Array_integer_|table)
+---@field SetMaterailTextrue fun(self: FogMath, w: integer, h: integer, colors: Lang.Array_Color_|table, seColors: Lang.Array_Color_|table)
+---@field InitAllGridsColor fun(self: FogMath)
+---@field InitGridData fun(self: FogMath, grids: Lang.Array_integer_|table)
+---@field AddGridData fun(self: FogMath, grids: Lang.Array_integer_|table)
+---@field AddSelectGridData fun(self: FogMath, grids: Lang.Array_integer_|table)
+---@field ClearSelectGridData fun(self: FogMath)
+---@field RemoveGridData fun(self: FogMath, grids: Lang.Array_integer_|table)
+---@field UpdateFogRect fun(self: FogMath, minX: integer, maxX: integer, minY: integer, maxY: integer)
+---@field CheckInSpecialGrids fun(self: FogMath, gridId: integer): boolean
+FogMath = {}
+
 ---@class GameCenterHelper: Lang.Object
----@field SignIn fun(a1: Lang.Action_GameCenterSignature)
+---@field SignIn fun(luaCallback: Lang.Action_GameCenterSignature)
 ---@field New fun(): GameCenterHelper
 GameCenterHelper = {}
 
@@ -1945,97 +2005,97 @@ GameCenterHelper = {}
 GameCenterSignature = {}
 
 ---@class GameHelper
----@field GetLODPath fun(a1: string, a2: integer): string?
+---@field GetLODPath fun(path: string, lod: integer): string?
 ---@field UseReleaseResource fun(): boolean
----@field DelayedCall fun(a1: number, a2: Lang.Action)
+---@field DelayedCall fun(delay: number, action: Lang.Action)
 ---@field GameGC fun()
 ---@field IsPointerOverUIObject fun(): boolean
----@field IsPointerOverUIObject fun(a1: Engine.Canvas, a2: Vector2): boolean
----@field AddButtonCallback fun(a1: Engine.Transform, a2: string, a3: Engine.Events.Listener)
----@field DestoryAllChild fun(a1: Engine.Transform)
----@field GetBone fun(a1: Engine.Transform, a2: string): Engine.Transform
----@field ResetListener fun(a1: Engine.UI.Button, a2: Engine.Events.Listener)
----@field AngelToVector fun(a1: number): Vector3
----@field VectorToAngle fun(a1: Vector3): number
----@field DONumber fun(a1: Engine.UI.Text, a2: integer, a3: integer, a4: number): Tween.Tween
----@field GetMD5 fun(a1: string): string
----@field GetMD5 fun(a1: file): string
----@field SetFullScreen fun(a1: Engine.SceneObject, a2: Engine.RectTransform)
----@field LoadGOFromResource fun(a1: string): Engine.SceneObject
----@field RacastNavMesh fun(a1: Vector3, a2: Vector3): Vector3
----@field SetTextAnchor fun(a1: Engine.UI.Text, a2: Engine.TextAnchor)
----@field SetShader fun(a1: Engine.SceneObject, a2: Engine.Shader)
----@field SetRenderQueue fun(a1: Engine.SceneObject, a2: integer)
----@field SetLayerSortingOrder fun(a1: Engine.SceneObject, a2: integer, a3: integer)
----@field SetRenderSortingOrder fun(a1: Engine.SceneObject, a2: integer)
----@field SetRenderLayer fun(a1: Engine.SceneObject, a2: integer)
----@field SetPaticaleScale fun(a1: Engine.SceneObject, a2: integer)
----@field RegCall fun(a1: Engine.SceneObject, a2: Engine.Events.Listener_Engine_EventSystem_BaseEventData): Engine.Events.Listener_Engine_EventSystem_BaseEventData
----@field RegTriggerTypeCall fun(a1: Engine.SceneObject, a2: integer, a3: Engine.Events.Listener_Engine_EventSystem_BaseEventData): Engine.Events.Listener_Engine_EventSystem_BaseEventData
----@field SetRendersColorByID fun(a1: Engine.SceneObject, a2: Color, a3: integer)
----@field SetRendersAlphaByID fun(a1: Engine.SceneObject, a2: number, a3: integer)
----@field SetRendersColor fun(a1: Engine.SceneObject, a2: Color, a3: string)
----@field SetRendersAlpha fun(a1: Engine.SceneObject, a2: number, a3: string)
----@field SetParticleSystemColor fun(a1: Engine.SceneObject, a2: Color, a3: boolean)
----@field SetParticleSystemAlpha fun(a1: Engine.SceneObject, a2: number, a3: boolean)
+---@field IsPointerOverUIObject fun(canvas: Engine.Canvas, screenPosition: Vector2): boolean
+---@field AddButtonCallback fun(root: Engine.Transform, path: string, action: Engine.Events.Listener)
+---@field DestoryAllChild fun(transform: Engine.Transform)
+---@field GetBone fun(root: Engine.Transform, name: string): Engine.Transform
+---@field ResetListener fun(button: Engine.UI.Button, action: Engine.Events.Listener)
+---@field AngelToVector fun(angle: number): Vector3
+---@field VectorToAngle fun(vector: Vector3): number
+---@field DONumber fun(target: Engine.UI.Text, startValue: integer, endValue: integer, duration: number): Tween.Tween
+---@field GetMD5 fun(text: string): string
+---@field GetMD5 fun(file: file): string
+---@field SetFullScreen fun(canvas: Engine.SceneObject, bg: Engine.RectTransform)
+---@field LoadGOFromResource fun(name: string): Engine.SceneObject
+---@field RacastNavMesh fun(source: Vector3, destination: Vector3): Vector3
+---@field SetTextAnchor fun(text: Engine.UI.Text, anchor: Engine.TextAnchor)
+---@field SetShader fun(go: Engine.SceneObject, shader: Engine.Shader)
+---@field SetRenderQueue fun(go: Engine.SceneObject, queue: integer)
+---@field SetLayerSortingOrder fun(go: Engine.SceneObject, layer: integer, sortingOrder: integer)
+---@field SetRenderSortingOrder fun(go: Engine.SceneObject, sortingOrder: integer)
+---@field SetRenderLayer fun(go: Engine.SceneObject, layer: integer)
+---@field SetPaticaleScale fun(go: Engine.SceneObject, scale: integer)
+---@field RegCall fun(go: Engine.SceneObject, action: Engine.Events.Listener_Engine_EventSystem_BaseEventData): Engine.Events.Listener_Engine_EventSystem_BaseEventData
+---@field RegTriggerTypeCall fun(go: Engine.SceneObject, type: integer, action: Engine.Events.Listener_Engine_EventSystem_BaseEventData): Engine.Events.Listener_Engine_EventSystem_BaseEventData
+---@field SetRendersColorByID fun(go: Engine.SceneObject, color: Color, nameID: integer)
+---@field SetRendersAlphaByID fun(go: Engine.SceneObject, alpha: number, nameID: integer)
+---@field SetRendersColor fun(go: Engine.SceneObject, color: Color, name: string)
+---@field SetRendersAlpha fun(go: Engine.SceneObject, alpha: number, name: string)
+---@field SetParticleSystemColor fun(go: Engine.SceneObject, color: Color, includeChildren: boolean)
+---@field SetParticleSystemAlpha fun(go: Engine.SceneObject, alpha: number, includeChildren: boolean)
 ---@field GetNetworkReachability fun(): integer
 ---@field GetStringList fun(): Lang.List_string
 ---@field GetDeviceUniqueID fun(): string
----@field IsFileExists fun(a1: string): boolean
----@field WorldToScreenPoint fun(a1: Engine.Camera, a2: Vector3): Vector3?
----@field TranslatePointFromWorldToUI fun(a1: Engine.Camera, a2: Engine.Camera, a3: Engine.Transform, a4: Vector3): Vector2?
----@field AddDestoryCall fun(a1: Engine.Transform, a2: Lang.Action)
----@field UIMatchWidth fun(a1: Engine.RectTransform, a2: number)
+---@field IsFileExists fun(path: string): boolean
+---@field WorldToScreenPoint fun(camera: Engine.Camera, point: Vector3): Vector3?
+---@field TranslatePointFromWorldToUI fun(ui: Engine.Camera, world: Engine.Camera, parent: Engine.Transform, worldPoint: Vector3): Vector2?
+---@field AddDestoryCall fun(transform: Engine.Transform, action: Lang.Action)
+---@field UIMatchWidth fun(rect: Engine.RectTransform, width: number)
 ---@field GetScrollWheelAxis fun(): number
----@field GetFiles fun(a1: string, a2: string): any
----@field GetFilesFillTable fun(a1: table, a2: string, a3: string): boolean
----@field GetHitPos fun(a1: Vector2, a2: Vector2): Vector2?
+---@field GetFiles fun(path: string, pattern: string): any
+---@field GetFilesFillTable fun(table: table, path: string, pattern: string): boolean
+---@field GetHitPos fun(origin: Vector2, direction: Vector2): Vector2?
 ---@field GetStrList fun(): Lang.List_string
----@field MultiplyPoint3x4 fun(a1: Engine.Transform, a2: Vector3): Vector3?
----@field ForceRebuildLayoutImmediate fun(a1: Engine.RectTransform)
----@field SignedAngle fun(a1: Vector3, a2: Vector3): number
----@field BeginSample fun(a1: string)
+---@field MultiplyPoint3x4 fun(transform: Engine.Transform, point: Vector3): Vector3?
+---@field ForceRebuildLayoutImmediate fun(rect: Engine.RectTransform)
+---@field SignedAngle fun(a: Vector3, b: Vector3): number
+---@field BeginSample fun(name: string)
 ---@field EndSample fun()
----@field ReplaceSpace fun(a1: string): string
+---@field ReplaceSpace fun(text: string): string
 ---@field ClearConsole fun()
----@field SetTextWithEllipsis fun(a1: SdfText.Text, a2: string)
----@field SetShaderGlobalFloatByID fun(a1: integer, a2: number)
----@field SetShaderGlobalFloat fun(a1: string, a2: number)
----@field CalculatePath fun(a1: Vector3, a2: Vector3): Lang.Array_Vector3_?
----@field SamplePosition fun(a1: Vector3, a2: number, a3: any): boolean, Vector3
----@field FindClosestEdge fun(a1: Vector3, a2: any): boolean, number
----@field Raycast fun(a1: Vector3, a2: Vector3, a3: any): boolean, Vector3
+---@field SetTextWithEllipsis fun(text: SdfText.Text, value: string)
+---@field SetShaderGlobalFloatByID fun(nameID: integer, value: number)
+---@field SetShaderGlobalFloat fun(name: string, value: number)
+---@field CalculatePath fun(source: Vector3, target: Vector3): Lang.Array_Vector3_?
+---@field SamplePosition fun(source: Vector3, maxDistance: number, position: any): boolean, Vector3
+---@field FindClosestEdge fun(source: Vector3, distance: any): boolean, number
+---@field Raycast fun(source: Vector3, target: Vector3, position: any): boolean, Vector3
 ---@field GetIP fun(): string?
----@field GetAnimationState fun(a1: Engine.Animation, a2: string): Engine.AnimationState
----@field GetAnimationNames fun(a1: Engine.Animation): Lang.Array_string_
----@field GetAnimationLength fun(a1: Engine.Animator, a2: string): number
----@field GetAnimationLength fun(a1: Engine.Animator, a2: integer): number
----@field PlayAnimation fun(a1: Engine.Animation, a2: string, a3: boolean)
----@field ResetAni fun(a1: Engine.Animation, a2: string)
----@field GetAStarPath fun(a1: Lang.Array_integer_|table, a2: integer, a3: integer, a4: integer, a5: integer, a6: integer, a7: boolean): Lang.List_int
----@field FindPath fun(a1: Lang.Array_integer_|table, a2: integer, a3: integer, a4: integer, a5: integer, a6?: boolean): Lang.List_int
----@field GetRectReferenceCorner fun(a1: Engine.RectTransform, a2: boolean): Vector3?
----@field GetRectCorners fun(a1: Engine.RectTransform, a2: boolean): Lang.Array_Vector3_
----@field SetAlpha fun(a1: Engine.UI.Graphic, a2: number)
----@field GoogleSignIn fun(a1: string, a2: Lang.Action_Social_SignInTask)
----@field DownloadTextureToULR fun(a1: string, a2: Lang.Action_Engine_Texture2D, a3?: string)
----@field CreateIntArray fun(a1: integer): Lang.Array_integer_
----@field WrapIntArray fun(a1: Lang.Array_integer_|table): Lang.Array_integer_
----@field CreateFloatArray fun(a1: integer): Lang.Array_number_
----@field WrapFloatArray fun(a1: Lang.Array_number_|table): Lang.Array_number_
----@field CreateDoubleArray fun(a1: integer): Lang.Array_number_
----@field WrapDoubleArray fun(a1: Lang.Array_number_|table): Lang.Array_number_
----@field CreateStringList fun(a1: integer): Lang.List_string
----@field WarpStringList fun(a1: Lang.Array_string_|table): Lang.List_string
----@field ResetTransform fun(a1: Engine.Transform, a2?: boolean, a3?: boolean, a4?: boolean)
+---@field GetAnimationState fun(animation: Engine.Animation, name: string): Engine.AnimationState
+---@field GetAnimationNames fun(animation: Engine.Animation): Lang.Array_string_
+---@field GetAnimationLength fun(animator: Engine.Animator, name: string): number
+---@field GetAnimationLength fun(animator: Engine.Animator, index: integer): number
+---@field PlayAnimation fun(animation: Engine.Animation, clipName: string, useTimeScale: boolean)
+---@field ResetAni fun(animation: Engine.Animation, clipName: string)
+---@field GetAStarPath fun(grid: Lang.Array_integer_|table, sourceIndex: integer, targetIndex: integer, sizeX: integer, sizeY: integer, mask: integer, straight: boolean): Lang.List_int
+---@field FindPath fun(grid: Lang.Array_integer_|table, width: integer, startIndex: integer, targetIndex: integer, walkMask: integer, goStraight?: boolean): Lang.List_int
+---@field GetRectReferenceCorner fun(gui: Engine.RectTransform, worldSpace: boolean): Vector3?
+---@field GetRectCorners fun(rect: Engine.RectTransform, worldSpace: boolean): Lang.Array_Vector3_
+---@field SetAlpha fun(graphic: Engine.UI.Graphic, alpha: number)
+---@field GoogleSignIn fun(webClientId: string, continuation: Lang.Action_Social_SignInTask)
+---@field DownloadTextureToULR fun(url: string, callBack: Lang.Action_Engine_Texture2D, picName?: string)
+---@field CreateIntArray fun(length: integer): Lang.Array_integer_
+---@field WrapIntArray fun(array: Lang.Array_integer_|table): Lang.Array_integer_
+---@field CreateFloatArray fun(length: integer): Lang.Array_number_
+---@field WrapFloatArray fun(array: Lang.Array_number_|table): Lang.Array_number_
+---@field CreateDoubleArray fun(length: integer): Lang.Array_number_
+---@field WrapDoubleArray fun(array: Lang.Array_number_|table): Lang.Array_number_
+---@field CreateStringList fun(capacity: integer): Lang.List_string
+---@field WarpStringList fun(texts: Lang.Array_string_|table): Lang.List_string
+---@field ResetTransform fun(transform: Engine.Transform, positon?: boolean, scale?: boolean, rotation?: boolean)
 ---@field GetApplicationPlatform fun(): integer
----@field ChangeRenderSettings fun(a1: Engine.AmbientMode, a2: Color, a3: Color, a4: Color, a5: Color, a6: number, a7: number)
----@field CameraCapture fun(a1: Engine.Camera, a2: Engine.Camera, a3: Engine.Camera, a4: Engine.Rect, a5: string): Engine.Texture2D
----@field SetObjectLocPos fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
----@field SetObjectPos fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
----@field SetObjectRotate fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
----@field SetObjectScale fun(a1: Engine.SceneObject, a2: number, a3: number, a4: number)
----@field PostSync fun(a1: string, a2?: Lang.Array_string_|table, a3?: Lang.Action_string)
+---@field ChangeRenderSettings fun(ambientMode: Engine.AmbientMode, ambientSkyColor: Color, ambientEquatorColor: Color, ambientGroundColor: Color, fogColor: Color, fogStartDistance: number, fogEndDistance: number)
+---@field CameraCapture fun(camera: Engine.Camera, camera2: Engine.Camera, camera3: Engine.Camera, rect: Engine.Rect, fileName: string): Engine.Texture2D
+---@field SetObjectLocPos fun(go: Engine.SceneObject, x: number, y: number, z: number)
+---@field SetObjectPos fun(go: Engine.SceneObject, x: number, y: number, z: number)
+---@field SetObjectRotate fun(go: Engine.SceneObject, x: number, y: number, z: number)
+---@field SetObjectScale fun(go: Engine.SceneObject, x: number, y: number, z: number)
+---@field PostSync fun(url: string, keyValueList?: Lang.Array_string_|table, callback?: Lang.Action_string)
 GameHelper = {}
 
 ---@class GameMain: Engine.Component
@@ -2111,21 +2171,21 @@ GameMain = {}
 ---@field screenHeight integer # static
 ---@field GetInstance fun(): GameManager
 ---@field Start fun(self: GameManager): Engine.Routine
----@field ShowProgress fun(self: GameManager, a2: number)
----@field ShowDownloadObbProgress fun(self: GameManager, a2: number, a3: Lang.Int64)
----@field ShowVerifyObbProgress fun(self: GameManager, a2: number)
+---@field ShowProgress fun(self: GameManager, progress: number)
+---@field ShowDownloadObbProgress fun(self: GameManager, progress: number, total: Lang.Int64)
+---@field ShowVerifyObbProgress fun(self: GameManager, progress: number)
 ---@field DelayedCheckBaseResource fun(self: GameManager)
 ---@field CheckBaseResource fun(self: GameManager)
 ---@field OnDestroy fun(self: GameManager)
 ---@field OnUpdate fun(self: GameManager)
----@field AddAndroidHomeDelegate fun(self: GameManager, a2: Lang.Action)
----@field RemoveAndroidHomeDelegate fun(self: GameManager, a2: Lang.Action)
----@field AddUpdateDelegate fun(self: GameManager, a2: Lang.Action)
----@field RemoveUpdateDelegate fun(self: GameManager, a2: Lang.Action)
----@field AddLateUpdateDelegate fun(self: GameManager, a2: Lang.Action)
----@field RemoveLateUpdateDelegate fun(self: GameManager, a2: Lang.Action)
----@field AddFixedUpdateDelegate fun(self: GameManager, a2: Lang.Action)
----@field RemoveFixedUpdateDelegate fun(self: GameManager, a2: Lang.Action)
+---@field AddAndroidHomeDelegate fun(self: GameManager, callback: Lang.Action)
+---@field RemoveAndroidHomeDelegate fun(self: GameManager, callback: Lang.Action)
+---@field AddUpdateDelegate fun(self: GameManager, callback: Lang.Action)
+---@field RemoveUpdateDelegate fun(self: GameManager, callback: Lang.Action)
+---@field AddLateUpdateDelegate fun(self: GameManager, callback: Lang.Action)
+---@field RemoveLateUpdateDelegate fun(self: GameManager, callback: Lang.Action)
+---@field AddFixedUpdateDelegate fun(self: GameManager, callback: Lang.Action)
+---@field RemoveFixedUpdateDelegate fun(self: GameManager, callback: Lang.Action)
 ---@field SetResolution fun(self: GameManager, ...: Engine.Canvas)
 ---@field New fun(): GameManager
 GameManager = {}
@@ -2135,18 +2195,22 @@ GameManager = {}
 ---@field onReleaseCall Lang.Action_PoolGameObject
 ---@field onDestroyCall Lang.Action_PoolGameObject
 ---@field autoSetParent boolean
----@field SetCapacity fun(self: GameObjectPool, a2: integer, a3: integer)
----@field AddObjectToPool fun(self: GameObjectPool, a2: PoolGameObject)
+---@field SetCapacity fun(self: GameObjectPool, initSize: integer, maxSize: integer)
+---@field AddObjectToPool fun(self: GameObjectPool, poolObject: PoolGameObject)
 ---@field NextAvailableObject fun(self: GameObjectPool): PoolGameObject
----@field NextAvailableObject fun(self: GameObjectPool, a2: Vector3): PoolGameObject
----@field NextAvailableObjects fun(self: GameObjectPool, a2: integer): Lang.Array_PoolGameObject_
----@field Destroy fun(self: GameObjectPool, a2?: boolean)
----@field SetPoolRoot fun(self: GameObjectPool, a2: Engine.Transform)
----@field New fun(a1: string, a2: Engine.SceneObject, a3: Engine.Transform): GameObjectPool
+---@field NextAvailableObject fun(self: GameObjectPool, position: Vector3): PoolGameObject
+---@field NextAvailableObjects fun(self: GameObjectPool, count: integer): Lang.Array_PoolGameObject_
+---@field Destroy fun(self: GameObjectPool, destroyRoot?: boolean)
+---@field SetPoolRoot fun(self: GameObjectPool, root: Engine.Transform)
+---@field New fun(poolName: string, template: Engine.SceneObject, root: Engine.Transform): GameObjectPool
 GameObjectPool = {}
 
 ---@class GraphicRaycasterTrigger: Engine.UI.Graphic
 GraphicRaycasterTrigger = {}
+
+---@class GridMeshRenderer: Engine.Component
+---@field Create fun(go: Engine.SceneObject, size: Vector3, spacing: Vector3, property: Lang.Array_integer_|table): GridMeshRenderer
+GridMeshRenderer = {}
 
 ---@class HexMazeCreator
 HexMazeCreator = {}
@@ -2157,16 +2221,16 @@ HexMazeCreator.CreateCall = nil
 
 ---@class HttpRequest
 ---@field queryString string # static
----@field Post fun(a1: string, a2: string, a3?: Lang.Action_string)
----@field PostAsync fun(a1: string, a2: string, a3?: Lang.Action_string)
----@field GetTextureMD5 fun(a1: Engine.Texture): string
----@field HttpUploadFile fun(a1: string, a2: string, a3: string, a4: string, a5: string, a6: string, a7: string, a8: string, a9: Lang.Action_string, a10: Engine.Texture)
----@field HttpUploadFileToAws fun(a1: string, a2: string, a3: string, a4: string, a5: string, a6: string, a7: string, a8: Lang.Action_string, a9: string, a10: Engine.Texture)
+---@field Post fun(postUrl: string, paramData: string, callback?: Lang.Action_string)
+---@field PostAsync fun(postUrl: string, paramData: string, callback?: Lang.Action_string)
+---@field GetTextureMD5 fun(texture: Engine.Texture): string
+---@field HttpUploadFile fun(url: string, dir: string, pictureName: string, callBackParam: string, accessKeyId: string, policy: string, signature: string, callBackServer: string, postCallBack: Lang.Action_string, texture: Engine.Texture)
+---@field HttpUploadFileToAws fun(bucket: string, keyPrefix: string, date: string, pictureName: string, accessKey: string, dateKey: string, region: string, postCallBack: Lang.Action_string, callBackParam: string, texture: Engine.Texture)
 HttpRequest = {}
 
 ---@class IllegalWords
----@field Load fun(a1: string): boolean
----@field Replace fun(a1: string, a2?: integer): string
+---@field Load fun(file: string): boolean
+---@field Replace fun(text: string, replaceChar?: integer): string
 IllegalWords = {}
 
 ---@class InfinityGridLayoutGroup
@@ -2310,176 +2374,176 @@ Lang.Action_string_string = nil
 ---@class Lang.Array_Color_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Color_|table): integer
----@field get_Item fun(self: Lang.Array_Color_|table, a2: integer): Color
----@field set_Item fun(self: Lang.Array_Color_|table, a2: integer, a3: Color)
+---@field get_Item fun(self: Lang.Array_Color_|table, index: integer): Color
+---@field set_Item fun(self: Lang.Array_Color_|table, index: integer, item: Color)
 ---@field ToTable fun(self: Lang.Array_Color_|table): Color[]
 
 ---@class Lang.Array_Engine_AnimationClip_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_AnimationClip_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_AnimationClip_|table, a2: integer): Engine.AnimationClip
----@field set_Item fun(self: Lang.Array_Engine_AnimationClip_|table, a2: integer, a3: Engine.AnimationClip)
+---@field get_Item fun(self: Lang.Array_Engine_AnimationClip_|table, index: integer): Engine.AnimationClip
+---@field set_Item fun(self: Lang.Array_Engine_AnimationClip_|table, index: integer, item: Engine.AnimationClip)
 ---@field ToTable fun(self: Lang.Array_Engine_AnimationClip_|table): Engine.AnimationClip[]
 
 ---@class Lang.Array_Engine_AnimationEvent_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_AnimationEvent_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_AnimationEvent_|table, a2: integer): Engine.AnimationEvent
----@field set_Item fun(self: Lang.Array_Engine_AnimationEvent_|table, a2: integer, a3: Engine.AnimationEvent)
+---@field get_Item fun(self: Lang.Array_Engine_AnimationEvent_|table, index: integer): Engine.AnimationEvent
+---@field set_Item fun(self: Lang.Array_Engine_AnimationEvent_|table, index: integer, item: Engine.AnimationEvent)
 ---@field ToTable fun(self: Lang.Array_Engine_AnimationEvent_|table): Engine.AnimationEvent[]
 
 ---@class Lang.Array_Engine_AnimationState_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_AnimationState_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_AnimationState_|table, a2: integer): Engine.AnimationState
----@field set_Item fun(self: Lang.Array_Engine_AnimationState_|table, a2: integer, a3: Engine.AnimationState)
+---@field get_Item fun(self: Lang.Array_Engine_AnimationState_|table, index: integer): Engine.AnimationState
+---@field set_Item fun(self: Lang.Array_Engine_AnimationState_|table, index: integer, item: Engine.AnimationState)
 ---@field ToTable fun(self: Lang.Array_Engine_AnimationState_|table): Engine.AnimationState[]
 
 ---@class Lang.Array_Engine_AssetBundle_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_AssetBundle_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_AssetBundle_|table, a2: integer): Engine.AssetBundle
----@field set_Item fun(self: Lang.Array_Engine_AssetBundle_|table, a2: integer, a3: Engine.AssetBundle)
+---@field get_Item fun(self: Lang.Array_Engine_AssetBundle_|table, index: integer): Engine.AssetBundle
+---@field set_Item fun(self: Lang.Array_Engine_AssetBundle_|table, index: integer, item: Engine.AssetBundle)
 ---@field ToTable fun(self: Lang.Array_Engine_AssetBundle_|table): Engine.AssetBundle[]
 
 ---@class Lang.Array_Engine_Collider_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Collider_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Collider_|table, a2: integer): Engine.Collider
----@field set_Item fun(self: Lang.Array_Engine_Collider_|table, a2: integer, a3: Engine.Collider)
+---@field get_Item fun(self: Lang.Array_Engine_Collider_|table, index: integer): Engine.Collider
+---@field set_Item fun(self: Lang.Array_Engine_Collider_|table, index: integer, item: Engine.Collider)
 ---@field ToTable fun(self: Lang.Array_Engine_Collider_|table): Engine.Collider[]
 
 ---@class Lang.Array_Engine_Component_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Component_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Component_|table, a2: integer): Engine.Component
----@field set_Item fun(self: Lang.Array_Engine_Component_|table, a2: integer, a3: Engine.Component)
+---@field get_Item fun(self: Lang.Array_Engine_Component_|table, index: integer): Engine.Component
+---@field set_Item fun(self: Lang.Array_Engine_Component_|table, index: integer, item: Engine.Component)
 ---@field ToTable fun(self: Lang.Array_Engine_Component_|table): Engine.Component[]
 
 ---@class Lang.Array_Engine_EventSystem_RaycastResult_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table, a2: integer): Engine.EventSystem.RaycastResult
----@field set_Item fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table, a2: integer, a3: Engine.EventSystem.RaycastResult)
+---@field get_Item fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table, index: integer): Engine.EventSystem.RaycastResult
+---@field set_Item fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table, index: integer, item: Engine.EventSystem.RaycastResult)
 ---@field ToTable fun(self: Lang.Array_Engine_EventSystem_RaycastResult_|table): Engine.EventSystem.RaycastResult[]
 
 ---@class Lang.Array_Engine_Keyframe_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Keyframe_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Keyframe_|table, a2: integer): Engine.Keyframe
----@field set_Item fun(self: Lang.Array_Engine_Keyframe_|table, a2: integer, a3: Engine.Keyframe)
+---@field get_Item fun(self: Lang.Array_Engine_Keyframe_|table, index: integer): Engine.Keyframe
+---@field set_Item fun(self: Lang.Array_Engine_Keyframe_|table, index: integer, item: Engine.Keyframe)
 ---@field ToTable fun(self: Lang.Array_Engine_Keyframe_|table): Engine.Keyframe[]
 
 ---@class Lang.Array_Engine_Material_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Material_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Material_|table, a2: integer): Engine.Material
----@field set_Item fun(self: Lang.Array_Engine_Material_|table, a2: integer, a3: Engine.Material)
+---@field get_Item fun(self: Lang.Array_Engine_Material_|table, index: integer): Engine.Material
+---@field set_Item fun(self: Lang.Array_Engine_Material_|table, index: integer, item: Engine.Material)
 ---@field ToTable fun(self: Lang.Array_Engine_Material_|table): Engine.Material[]
 
 ---@class Lang.Array_Engine_Object_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Object_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Object_|table, a2: integer): Engine.Object
----@field set_Item fun(self: Lang.Array_Engine_Object_|table, a2: integer, a3: Engine.Object)
+---@field get_Item fun(self: Lang.Array_Engine_Object_|table, index: integer): Engine.Object
+---@field set_Item fun(self: Lang.Array_Engine_Object_|table, index: integer, item: Engine.Object)
 ---@field ToTable fun(self: Lang.Array_Engine_Object_|table): Engine.Object[]
 
 ---@class Lang.Array_Engine_Particle_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Particle_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Particle_|table, a2: integer): Engine.Particle
----@field set_Item fun(self: Lang.Array_Engine_Particle_|table, a2: integer, a3: Engine.Particle)
+---@field get_Item fun(self: Lang.Array_Engine_Particle_|table, index: integer): Engine.Particle
+---@field set_Item fun(self: Lang.Array_Engine_Particle_|table, index: integer, item: Engine.Particle)
 ---@field ToTable fun(self: Lang.Array_Engine_Particle_|table): Engine.Particle[]
 
 ---@class Lang.Array_Engine_RaycastHit_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_RaycastHit_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_RaycastHit_|table, a2: integer): Engine.RaycastHit
----@field set_Item fun(self: Lang.Array_Engine_RaycastHit_|table, a2: integer, a3: Engine.RaycastHit)
+---@field get_Item fun(self: Lang.Array_Engine_RaycastHit_|table, index: integer): Engine.RaycastHit
+---@field set_Item fun(self: Lang.Array_Engine_RaycastHit_|table, index: integer, item: Engine.RaycastHit)
 ---@field ToTable fun(self: Lang.Array_Engine_RaycastHit_|table): Engine.RaycastHit[]
 
 ---@class Lang.Array_Engine_SceneObject_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_SceneObject_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_SceneObject_|table, a2: integer): Engine.SceneObject
----@field set_Item fun(self: Lang.Array_Engine_SceneObject_|table, a2: integer, a3: Engine.SceneObject)
+---@field get_Item fun(self: Lang.Array_Engine_SceneObject_|table, index: integer): Engine.SceneObject
+---@field set_Item fun(self: Lang.Array_Engine_SceneObject_|table, index: integer, item: Engine.SceneObject)
 ---@field ToTable fun(self: Lang.Array_Engine_SceneObject_|table): Engine.SceneObject[]
 
 ---@class Lang.Array_Engine_Scene_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Scene_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Scene_|table, a2: integer): Engine.Scene
----@field set_Item fun(self: Lang.Array_Engine_Scene_|table, a2: integer, a3: Engine.Scene)
+---@field get_Item fun(self: Lang.Array_Engine_Scene_|table, index: integer): Engine.Scene
+---@field set_Item fun(self: Lang.Array_Engine_Scene_|table, index: integer, item: Engine.Scene)
 ---@field ToTable fun(self: Lang.Array_Engine_Scene_|table): Engine.Scene[]
 
 ---@class Lang.Array_Engine_Sprite_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Sprite_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Sprite_|table, a2: integer): Engine.Sprite
----@field set_Item fun(self: Lang.Array_Engine_Sprite_|table, a2: integer, a3: Engine.Sprite)
+---@field get_Item fun(self: Lang.Array_Engine_Sprite_|table, index: integer): Engine.Sprite
+---@field set_Item fun(self: Lang.Array_Engine_Sprite_|table, index: integer, item: Engine.Sprite)
 ---@field ToTable fun(self: Lang.Array_Engine_Sprite_|table): Engine.Sprite[]
 
 ---@class Lang.Array_Engine_Texture_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Texture_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Texture_|table, a2: integer): Engine.Texture
----@field set_Item fun(self: Lang.Array_Engine_Texture_|table, a2: integer, a3: Engine.Texture)
+---@field get_Item fun(self: Lang.Array_Engine_Texture_|table, index: integer): Engine.Texture
+---@field set_Item fun(self: Lang.Array_Engine_Texture_|table, index: integer, item: Engine.Texture)
 ---@field ToTable fun(self: Lang.Array_Engine_Texture_|table): Engine.Texture[]
 
 ---@class Lang.Array_Engine_Transform_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Transform_|table): integer
----@field get_Item fun(self: Lang.Array_Engine_Transform_|table, a2: integer): Engine.Transform
----@field set_Item fun(self: Lang.Array_Engine_Transform_|table, a2: integer, a3: Engine.Transform)
+---@field get_Item fun(self: Lang.Array_Engine_Transform_|table, index: integer): Engine.Transform
+---@field set_Item fun(self: Lang.Array_Engine_Transform_|table, index: integer, item: Engine.Transform)
 ---@field ToTable fun(self: Lang.Array_Engine_Transform_|table): Engine.Transform[]
 
 ---@class Lang.Array_PoolGameObject_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_PoolGameObject_|table): integer
----@field get_Item fun(self: Lang.Array_PoolGameObject_|table, a2: integer): PoolGameObject
----@field set_Item fun(self: Lang.Array_PoolGameObject_|table, a2: integer, a3: PoolGameObject)
+---@field get_Item fun(self: Lang.Array_PoolGameObject_|table, index: integer): PoolGameObject
+---@field set_Item fun(self: Lang.Array_PoolGameObject_|table, index: integer, item: PoolGameObject)
 ---@field ToTable fun(self: Lang.Array_PoolGameObject_|table): PoolGameObject[]
 
 ---@class Lang.Array_UIExpand_UIChangerBase_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_UIExpand_UIChangerBase_|table): integer
----@field get_Item fun(self: Lang.Array_UIExpand_UIChangerBase_|table, a2: integer): UIExpand.UIChangerBase
----@field set_Item fun(self: Lang.Array_UIExpand_UIChangerBase_|table, a2: integer, a3: UIExpand.UIChangerBase)
+---@field get_Item fun(self: Lang.Array_UIExpand_UIChangerBase_|table, index: integer): UIExpand.UIChangerBase
+---@field set_Item fun(self: Lang.Array_UIExpand_UIChangerBase_|table, index: integer, item: UIExpand.UIChangerBase)
 ---@field ToTable fun(self: Lang.Array_UIExpand_UIChangerBase_|table): UIExpand.UIChangerBase[]
 
 ---@class Lang.Array_Vector2_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Vector2_|table): integer
----@field get_Item fun(self: Lang.Array_Vector2_|table, a2: integer): Vector2
----@field set_Item fun(self: Lang.Array_Vector2_|table, a2: integer, a3: Vector2)
+---@field get_Item fun(self: Lang.Array_Vector2_|table, index: integer): Vector2
+---@field set_Item fun(self: Lang.Array_Vector2_|table, index: integer, item: Vector2)
 ---@field ToTable fun(self: Lang.Array_Vector2_|table): Vector2[]
 
 ---@class Lang.Array_Vector3_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Vector3_|table): integer
----@field get_Item fun(self: Lang.Array_Vector3_|table, a2: integer): Vector3
----@field set_Item fun(self: Lang.Array_Vector3_|table, a2: integer, a3: Vector3)
+---@field get_Item fun(self: Lang.Array_Vector3_|table, index: integer): Vector3
+---@field set_Item fun(self: Lang.Array_Vector3_|table, index: integer, item: Vector3)
 ---@field ToTable fun(self: Lang.Array_Vector3_|table): Vector3[]
 
 ---@class Lang.Array_integer_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_integer_|table): integer
----@field get_Item fun(self: Lang.Array_integer_|table, a2: integer): integer
----@field set_Item fun(self: Lang.Array_integer_|table, a2: integer, a3: integer)
+---@field get_Item fun(self: Lang.Array_integer_|table, index: integer): integer
+---@field set_Item fun(self: Lang.Array_integer_|table, index: integer, item: integer)
 ---@field ToTable fun(self: Lang.Array_integer_|table): integer[]
 
 ---@class Lang.Array_number_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_number_|table): integer
----@field get_Item fun(self: Lang.Array_number_|table, a2: integer): number
----@field set_Item fun(self: Lang.Array_number_|table, a2: integer, a3: number)
+---@field get_Item fun(self: Lang.Array_number_|table, index: integer): number
+---@field set_Item fun(self: Lang.Array_number_|table, index: integer, item: number)
 ---@field ToTable fun(self: Lang.Array_number_|table): number[]
 
 ---@class Lang.Array_string_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_string_|table): integer
----@field get_Item fun(self: Lang.Array_string_|table, a2: integer): string
----@field set_Item fun(self: Lang.Array_string_|table, a2: integer, a3: string)
+---@field get_Item fun(self: Lang.Array_string_|table, index: integer): string
+---@field set_Item fun(self: Lang.Array_string_|table, index: integer, item: string)
 ---@field ToTable fun(self: Lang.Array_string_|table): string[]
 
 ---@alias Lang.Comparison_Vector2 userdata|fun(a: Vector2, b: Vector2): integer
@@ -2499,26 +2563,26 @@ Lang.Comparison_int = nil
 Lang.Comparison_string = nil
 
 ---@class Lang.Delegate: Lang.Object
----@field __add fun(self: Lang.Delegate, a2: function): Lang.Delegate
----@field __sub fun(self: Lang.Delegate, a2: function): Lang.Delegate
+---@field __add fun(self: Lang.Delegate, other: function): Lang.Delegate
+---@field __sub fun(self: Lang.Delegate, other: function): Lang.Delegate
 Lang.Delegate = {}
 
 ---@class Lang.Dictionary_string__ResourceCache__BundleCache_: Lang.Object
 ---@field Count integer # read-only
 ---@field Keys string[] # read-only
----@field get_Item fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_, a2: string): ResourceCache.BundleCache?
----@field set_Item fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_, a2: string, a3: ResourceCache.BundleCache)
----@field ContainsKey fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_, a2: string): boolean
----@field Remove fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_, a2: string): boolean
+---@field get_Item fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_, key: string): ResourceCache.BundleCache?
+---@field set_Item fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_, key: string, value: ResourceCache.BundleCache)
+---@field ContainsKey fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_, key: string): boolean
+---@field Remove fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_, key: string): boolean
 ---@field Clear fun(self: Lang.Dictionary_string__ResourceCache__BundleCache_)
 
 ---@class Lang.Dictionary_string_string: Lang.Object
 ---@field Count integer # read-only
 ---@field Keys string[] # read-only
----@field get_Item fun(self: Lang.Dictionary_string_string, a2: string): string?
----@field set_Item fun(self: Lang.Dictionary_string_string, a2: string, a3: string)
----@field ContainsKey fun(self: Lang.Dictionary_string_string, a2: string): boolean
----@field Remove fun(self: Lang.Dictionary_string_string, a2: string): boolean
+---@field get_Item fun(self: Lang.Dictionary_string_string, key: string): string?
+---@field set_Item fun(self: Lang.Dictionary_string_string, key: string, value: string)
+---@field ContainsKey fun(self: Lang.Dictionary_string_string, key: string): boolean
+---@field Remove fun(self: Lang.Dictionary_string_string, key: string): boolean
 ---@field Clear fun(self: Lang.Dictionary_string_string)
 ---@field New fun(): Lang.Dictionary_string_string
 Lang.Dictionary_string_string = {}
@@ -2528,8 +2592,8 @@ Lang.Dictionary_string_string = {}
 Lang.Enum = {}
 
 ---@class Lang.Event: Lang.Object
----@field __add fun(self: Lang.Event, a2: function): Lang.Event
----@field __sub fun(self: Lang.Event, a2: function): Lang.Event
+---@field __add fun(self: Lang.Event, handler: function): Lang.Event
+---@field __sub fun(self: Lang.Event, handler: function): Lang.Event
 Lang.Event = {}
 
 ---@alias Lang.Func_Engine_LogType_object_bool userdata|fun(a: Engine.LogType, b: any): boolean
@@ -2552,67 +2616,67 @@ Lang.Func_int_int = nil
 ---@field New fun(self: Lang.Int64): Lang.Int64
 ---@field Unsigned fun(self: Lang.Int64): Lang.Int64
 ---@field ToNumber fun(self: Lang.Int64): number
----@field __add fun(self: Lang.Int64, a2: Lang.Int64): Lang.Int64
----@field __sub fun(self: Lang.Int64, a2: Lang.Int64): Lang.Int64
----@field __mul fun(self: Lang.Int64, a2: Lang.Int64): Lang.Int64
----@field __div fun(self: Lang.Int64, a2: Lang.Int64): Lang.Int64
----@field __mod fun(self: Lang.Int64, a2: Lang.Int64): Lang.Int64
+---@field __add fun(self: Lang.Int64, b: Lang.Int64): Lang.Int64
+---@field __sub fun(self: Lang.Int64, b: Lang.Int64): Lang.Int64
+---@field __mul fun(self: Lang.Int64, b: Lang.Int64): Lang.Int64
+---@field __div fun(self: Lang.Int64, b: Lang.Int64): Lang.Int64
+---@field __mod fun(self: Lang.Int64, b: Lang.Int64): Lang.Int64
 ---@field __unm fun(self: Lang.Int64): Lang.Int64
----@field __lt fun(self: Lang.Int64, a2: Lang.Int64): boolean
----@field __le fun(self: Lang.Int64, a2: Lang.Int64): boolean
----@field __concat fun(a1: any, a2: any): string
+---@field __lt fun(self: Lang.Int64, b: Lang.Int64): boolean
+---@field __le fun(self: Lang.Int64, b: Lang.Int64): boolean
+---@field __concat fun(a: any, b: any): string
 Lang.Int64 = {}
 
 ---@class Lang.List_Engine_EventSystem_EventTrigger_Entry_: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_): integer
----@field get_Item fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: integer): Engine.EventSystem.EventTrigger.Entry
----@field set_Item fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: integer, a3: Engine.EventSystem.EventTrigger.Entry)
+---@field get_Item fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, index: integer): Engine.EventSystem.EventTrigger.Entry
+---@field set_Item fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, index: integer, item: Engine.EventSystem.EventTrigger.Entry)
 ---@field ToTable fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_): Engine.EventSystem.EventTrigger.Entry[]
----@field Add fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: Engine.EventSystem.EventTrigger.Entry)
----@field Insert fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: integer, a3: Engine.EventSystem.EventTrigger.Entry)
----@field RemoveAt fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, a2: integer)
+---@field Add fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, item: Engine.EventSystem.EventTrigger.Entry)
+---@field Insert fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, index: integer, item: Engine.EventSystem.EventTrigger.Entry)
+---@field RemoveAt fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_, index: integer)
 ---@field Clear fun(self: Lang.List_Engine_EventSystem_EventTrigger_Entry_)
 
 ---@class Lang.List_ResourceCache__BundleCache_: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_ResourceCache__BundleCache_): integer
----@field get_Item fun(self: Lang.List_ResourceCache__BundleCache_, a2: integer): ResourceCache.BundleCache
----@field set_Item fun(self: Lang.List_ResourceCache__BundleCache_, a2: integer, a3: ResourceCache.BundleCache)
+---@field get_Item fun(self: Lang.List_ResourceCache__BundleCache_, index: integer): ResourceCache.BundleCache
+---@field set_Item fun(self: Lang.List_ResourceCache__BundleCache_, index: integer, item: ResourceCache.BundleCache)
 ---@field ToTable fun(self: Lang.List_ResourceCache__BundleCache_): ResourceCache.BundleCache[]
----@field Add fun(self: Lang.List_ResourceCache__BundleCache_, a2: ResourceCache.BundleCache)
----@field Insert fun(self: Lang.List_ResourceCache__BundleCache_, a2: integer, a3: ResourceCache.BundleCache)
----@field RemoveAt fun(self: Lang.List_ResourceCache__BundleCache_, a2: integer)
+---@field Add fun(self: Lang.List_ResourceCache__BundleCache_, item: ResourceCache.BundleCache)
+---@field Insert fun(self: Lang.List_ResourceCache__BundleCache_, index: integer, item: ResourceCache.BundleCache)
+---@field RemoveAt fun(self: Lang.List_ResourceCache__BundleCache_, index: integer)
 ---@field Clear fun(self: Lang.List_ResourceCache__BundleCache_)
 
 ---@class Lang.List_UIExpand_TableViewCell_: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_UIExpand_TableViewCell_): integer
----@field get_Item fun(self: Lang.List_UIExpand_TableViewCell_, a2: integer): UIExpand.TableViewCell
----@field set_Item fun(self: Lang.List_UIExpand_TableViewCell_, a2: integer, a3: UIExpand.TableViewCell)
+---@field get_Item fun(self: Lang.List_UIExpand_TableViewCell_, index: integer): UIExpand.TableViewCell
+---@field set_Item fun(self: Lang.List_UIExpand_TableViewCell_, index: integer, item: UIExpand.TableViewCell)
 ---@field ToTable fun(self: Lang.List_UIExpand_TableViewCell_): UIExpand.TableViewCell[]
----@field Add fun(self: Lang.List_UIExpand_TableViewCell_, a2: UIExpand.TableViewCell)
----@field Insert fun(self: Lang.List_UIExpand_TableViewCell_, a2: integer, a3: UIExpand.TableViewCell)
----@field RemoveAt fun(self: Lang.List_UIExpand_TableViewCell_, a2: integer)
+---@field Add fun(self: Lang.List_UIExpand_TableViewCell_, item: UIExpand.TableViewCell)
+---@field Insert fun(self: Lang.List_UIExpand_TableViewCell_, index: integer, item: UIExpand.TableViewCell)
+---@field RemoveAt fun(self: Lang.List_UIExpand_TableViewCell_, index: integer)
 ---@field Clear fun(self: Lang.List_UIExpand_TableViewCell_)
 
 ---@class Lang.List_Vector2: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_Vector2): integer
----@field get_Item fun(self: Lang.List_Vector2, a2: integer): Vector2
----@field set_Item fun(self: Lang.List_Vector2, a2: integer, a3: Vector2)
+---@field get_Item fun(self: Lang.List_Vector2, index: integer): Vector2
+---@field set_Item fun(self: Lang.List_Vector2, index: integer, item: Vector2)
 ---@field ToTable fun(self: Lang.List_Vector2): Vector2[]
----@field Add fun(self: Lang.List_Vector2, a2: Vector2)
----@field Insert fun(self: Lang.List_Vector2, a2: integer, a3: Vector2)
----@field RemoveAt fun(self: Lang.List_Vector2, a2: integer)
+---@field Add fun(self: Lang.List_Vector2, item: Vector2)
+---@field Insert fun(self: Lang.List_Vector2, index: integer, item: Vector2)
+---@field RemoveAt fun(self: Lang.List_Vector2, index: integer)
 ---@field Clear fun(self: Lang.List_Vector2)
----@field New fun(a1?: Lang.Array_Vector2_|table): Lang.List_Vector2
----@field Contains fun(self: Lang.List_Vector2, a2: Vector2): boolean
----@field IndexOf fun(self: Lang.List_Vector2, a2: Vector2): integer
----@field Remove fun(self: Lang.List_Vector2, a2: Vector2): boolean
----@field FindIndex fun(self: Lang.List_Vector2, a2: Lang.Predicate_Vector2): integer
----@field RemoveAll fun(self: Lang.List_Vector2, a2: Lang.Predicate_Vector2): integer
----@field Sort fun(self: Lang.List_Vector2, a2: Lang.Comparison_Vector2)
+---@field New fun(items?: Lang.Array_Vector2_|table): Lang.List_Vector2
+---@field Contains fun(self: Lang.List_Vector2, item: Vector2): boolean
+---@field IndexOf fun(self: Lang.List_Vector2, item: Vector2): integer
+---@field Remove fun(self: Lang.List_Vector2, item: Vector2): boolean
+---@field FindIndex fun(self: Lang.List_Vector2, matches: Lang.Predicate_Vector2): integer
+---@field RemoveAll fun(self: Lang.List_Vector2, matches: Lang.Predicate_Vector2): integer
+---@field Sort fun(self: Lang.List_Vector2, compare: Lang.Comparison_Vector2)
 ---@field Reverse fun(self: Lang.List_Vector2)
 ---@field ToArray fun(self: Lang.List_Vector2): Lang.Array_Vector2_
 Lang.List_Vector2 = {}
@@ -2620,20 +2684,20 @@ Lang.List_Vector2 = {}
 ---@class Lang.List_Vector3: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_Vector3): integer
----@field get_Item fun(self: Lang.List_Vector3, a2: integer): Vector3
----@field set_Item fun(self: Lang.List_Vector3, a2: integer, a3: Vector3)
+---@field get_Item fun(self: Lang.List_Vector3, index: integer): Vector3
+---@field set_Item fun(self: Lang.List_Vector3, index: integer, item: Vector3)
 ---@field ToTable fun(self: Lang.List_Vector3): Vector3[]
----@field Add fun(self: Lang.List_Vector3, a2: Vector3)
----@field Insert fun(self: Lang.List_Vector3, a2: integer, a3: Vector3)
----@field RemoveAt fun(self: Lang.List_Vector3, a2: integer)
+---@field Add fun(self: Lang.List_Vector3, item: Vector3)
+---@field Insert fun(self: Lang.List_Vector3, index: integer, item: Vector3)
+---@field RemoveAt fun(self: Lang.List_Vector3, index: integer)
 ---@field Clear fun(self: Lang.List_Vector3)
----@field New fun(a1?: Lang.Array_Vector3_|table): Lang.List_Vector3
----@field Contains fun(self: Lang.List_Vector3, a2: Vector3): boolean
----@field IndexOf fun(self: Lang.List_Vector3, a2: Vector3): integer
----@field Remove fun(self: Lang.List_Vector3, a2: Vector3): boolean
----@field FindIndex fun(self: Lang.List_Vector3, a2: Lang.Predicate_Vector3): integer
----@field RemoveAll fun(self: Lang.List_Vector3, a2: Lang.Predicate_Vector3): integer
----@field Sort fun(self: Lang.List_Vector3, a2: Lang.Comparison_Vector3)
+---@field New fun(items?: Lang.Array_Vector3_|table): Lang.List_Vector3
+---@field Contains fun(self: Lang.List_Vector3, item: Vector3): boolean
+---@field IndexOf fun(self: Lang.List_Vector3, item: Vector3): integer
+---@field Remove fun(self: Lang.List_Vector3, item: Vector3): boolean
+---@field FindIndex fun(self: Lang.List_Vector3, matches: Lang.Predicate_Vector3): integer
+---@field RemoveAll fun(self: Lang.List_Vector3, matches: Lang.Predicate_Vector3): integer
+---@field Sort fun(self: Lang.List_Vector3, compare: Lang.Comparison_Vector3)
 ---@field Reverse fun(self: Lang.List_Vector3)
 ---@field ToArray fun(self: Lang.List_Vector3): Lang.Array_Vector3_
 Lang.List_Vector3 = {}
@@ -2641,20 +2705,20 @@ Lang.List_Vector3 = {}
 ---@class Lang.List_int: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_int): integer
----@field get_Item fun(self: Lang.List_int, a2: integer): integer
----@field set_Item fun(self: Lang.List_int, a2: integer, a3: integer)
+---@field get_Item fun(self: Lang.List_int, index: integer): integer
+---@field set_Item fun(self: Lang.List_int, index: integer, item: integer)
 ---@field ToTable fun(self: Lang.List_int): integer[]
----@field Add fun(self: Lang.List_int, a2: integer)
----@field Insert fun(self: Lang.List_int, a2: integer, a3: integer)
----@field RemoveAt fun(self: Lang.List_int, a2: integer)
+---@field Add fun(self: Lang.List_int, item: integer)
+---@field Insert fun(self: Lang.List_int, index: integer, item: integer)
+---@field RemoveAt fun(self: Lang.List_int, index: integer)
 ---@field Clear fun(self: Lang.List_int)
----@field New fun(a1?: Lang.Array_integer_|table): Lang.List_int
----@field Contains fun(self: Lang.List_int, a2: integer): boolean
----@field IndexOf fun(self: Lang.List_int, a2: integer): integer
----@field Remove fun(self: Lang.List_int, a2: integer): boolean
----@field FindIndex fun(self: Lang.List_int, a2: Lang.Predicate_int): integer
----@field RemoveAll fun(self: Lang.List_int, a2: Lang.Predicate_int): integer
----@field Sort fun(self: Lang.List_int, a2: Lang.Comparison_int)
+---@field New fun(items?: Lang.Array_integer_|table): Lang.List_int
+---@field Contains fun(self: Lang.List_int, item: integer): boolean
+---@field IndexOf fun(self: Lang.List_int, item: integer): integer
+---@field Remove fun(self: Lang.List_int, item: integer): boolean
+---@field FindIndex fun(self: Lang.List_int, matches: Lang.Predicate_int): integer
+---@field RemoveAll fun(self: Lang.List_int, matches: Lang.Predicate_int): integer
+---@field Sort fun(self: Lang.List_int, compare: Lang.Comparison_int)
 ---@field Reverse fun(self: Lang.List_int)
 ---@field ToArray fun(self: Lang.List_int): Lang.Array_integer_
 Lang.List_int = {}
@@ -2662,20 +2726,20 @@ Lang.List_int = {}
 ---@class Lang.List_string: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_string): integer
----@field get_Item fun(self: Lang.List_string, a2: integer): string
----@field set_Item fun(self: Lang.List_string, a2: integer, a3: string)
+---@field get_Item fun(self: Lang.List_string, index: integer): string
+---@field set_Item fun(self: Lang.List_string, index: integer, item: string)
 ---@field ToTable fun(self: Lang.List_string): string[]
----@field Add fun(self: Lang.List_string, a2: string)
----@field Insert fun(self: Lang.List_string, a2: integer, a3: string)
----@field RemoveAt fun(self: Lang.List_string, a2: integer)
+---@field Add fun(self: Lang.List_string, item: string)
+---@field Insert fun(self: Lang.List_string, index: integer, item: string)
+---@field RemoveAt fun(self: Lang.List_string, index: integer)
 ---@field Clear fun(self: Lang.List_string)
----@field New fun(a1?: Lang.Array_string_|table): Lang.List_string
----@field Contains fun(self: Lang.List_string, a2: string): boolean
----@field IndexOf fun(self: Lang.List_string, a2: string): integer
----@field Remove fun(self: Lang.List_string, a2: string): boolean
----@field FindIndex fun(self: Lang.List_string, a2: Lang.Predicate_string): integer
----@field RemoveAll fun(self: Lang.List_string, a2: Lang.Predicate_string): integer
----@field Sort fun(self: Lang.List_string, a2: Lang.Comparison_string)
+---@field New fun(items?: Lang.Array_string_|table): Lang.List_string
+---@field Contains fun(self: Lang.List_string, item: string): boolean
+---@field IndexOf fun(self: Lang.List_string, item: string): integer
+---@field Remove fun(self: Lang.List_string, item: string): boolean
+---@field FindIndex fun(self: Lang.List_string, matches: Lang.Predicate_string): integer
+---@field RemoveAll fun(self: Lang.List_string, matches: Lang.Predicate_string): integer
+---@field Sort fun(self: Lang.List_string, compare: Lang.Comparison_string)
 ---@field Reverse fun(self: Lang.List_string)
 ---@field ToArray fun(self: Lang.List_string): Lang.Array_string_
 Lang.List_string = {}
@@ -2701,7 +2765,7 @@ Lang.Predicate_int = nil
 Lang.Predicate_string = nil
 
 ---@class LongPressButtonEx: ButtonEx
----@field AddLongPressEvent fun(self: LongPressButtonEx, a2: Lang.Action_int, a3?: number, a4?: number)
+---@field AddLongPressEvent fun(self: LongPressButtonEx, action: Lang.Action_int, delay?: number, interval?: number)
 LongPressButtonEx = {}
 
 ---@class LuaConst
@@ -2729,12 +2793,12 @@ Network.ProtoMessage = {}
 ---@field Init fun(self: NetworkManager)
 ---@field Update fun(self: NetworkManager)
 ---@field ProcessMessage fun(self: NetworkManager)
----@field OnConnected fun(self: NetworkManager, a2: string, a3: integer, a4: boolean)
----@field OnDisconnect fun(self: NetworkManager, a2: string, a3: integer, a4: DisType, a5: string)
----@field SendConnect fun(self: NetworkManager, a2: string, a3: integer, a4?: boolean)
----@field SendMessage fun(self: NetworkManager, a2: string, a3: integer, a4: string)
----@field Disconnect fun(self: NetworkManager, a2: string, a3: integer)
----@field DebugDisconnect fun(self: NetworkManager, a2: string, a3: integer, a4: DisType)
+---@field OnConnected fun(self: NetworkManager, ip: string, port: integer, isGameServer: boolean)
+---@field OnDisconnect fun(self: NetworkManager, ip: string, port: integer, disType: DisType, errorString: string)
+---@field SendConnect fun(self: NetworkManager, ip: string, port: integer, isGameServer?: boolean)
+---@field SendMessage fun(self: NetworkManager, socketKey: string, op: integer, msg: string)
+---@field Disconnect fun(self: NetworkManager, ip: string, port: integer)
+---@field DebugDisconnect fun(self: NetworkManager, ip: string, port: integer, type: DisType)
 ---@field OnDestroy fun(self: NetworkManager)
 ---@field New fun(): NetworkManager
 NetworkManager = {}
@@ -2750,19 +2814,19 @@ NetworkManager = {}
 ---@field stoppingDistance number # static
 ---@field isHero boolean
 ---@field bindSkillId string?
----@field SetRotation fun(self: ObjController, a2: Quaternion, a3?: boolean)
----@field UpdateShapeMove fun(self: ObjController, a2: Engine.Transform): boolean
----@field SetColor fun(self: ObjController, a2: Color)
----@field OnStart fun(self: ObjController, a2: integer)
----@field LookAt fun(self: ObjController, a2: Vector3)
----@field MoveTo fun(self: ObjController, a2: Vector3, a3?: boolean)
+---@field SetRotation fun(self: ObjController, rotation: Quaternion, immediately?: boolean)
+---@field UpdateShapeMove fun(self: ObjController, rotationNode: Engine.Transform): boolean
+---@field SetColor fun(self: ObjController, color: Color)
+---@field OnStart fun(self: ObjController, sortingOrder: integer)
+---@field LookAt fun(self: ObjController, lookAtPoint: Vector3)
+---@field MoveTo fun(self: ObjController, point: Vector3, lookAtTarget?: boolean)
 ---@field UpdateMove fun(self: ObjController)
 ---@field IsMoving fun(self: ObjController): boolean
----@field SetMoveState fun(self: ObjController, a2: boolean)
----@field PlayAnimation fun(self: ObjController, a2: string)
----@field StopAnimation fun(self: ObjController, a2: string)
----@field SetAnimationTrigger fun(self: ObjController, a2: string)
----@field SetSpeed fun(self: ObjController, a2: number)
+---@field SetMoveState fun(self: ObjController, isMoving: boolean)
+---@field PlayAnimation fun(self: ObjController, animation: string)
+---@field StopAnimation fun(self: ObjController, animation: string)
+---@field SetAnimationTrigger fun(self: ObjController, animation: string)
+---@field SetSpeed fun(self: ObjController, _speed: number)
 ---@field OnSpawn fun(self: ObjController)
 ---@field OnDeSpawn fun(self: ObjController)
 ---@field New fun(): ObjController
@@ -2770,28 +2834,28 @@ ObjController = {}
 
 ---@class ObjectPoolManager: Lang.Object
 ---@field GetInstance fun(): ObjectPoolManager
----@field CreatePool fun(self: ObjectPoolManager, a2: string, a3: Engine.SceneObject): GameObjectPool
----@field CreatePool fun(self: ObjectPoolManager, a2: string, a3: Engine.SceneObject, a4: Engine.Transform): GameObjectPool
----@field CreatePool fun(self: ObjectPoolManager, a2: string, a3: string, a4: Engine.Transform): GameObjectPool
----@field CreatePoolAsync fun(self: ObjectPoolManager, a2: string, a3: string, a4: Engine.Transform, a5: Lang.Action_GameObjectPool)
----@field DestroyPool fun(self: ObjectPoolManager, a2: string, a3?: boolean)
----@field GetPool fun(self: ObjectPoolManager, a2: string): GameObjectPool
----@field Get fun(self: ObjectPoolManager, a2: string): PoolGameObject
----@field Release fun(self: ObjectPoolManager, a2: PoolGameObject)
----@field Release fun(self: ObjectPoolManager, a2: Lang.Array_PoolGameObject_|table)
----@field Release fun(self: ObjectPoolManager, a2: string, a3: PoolGameObject)
+---@field CreatePool fun(self: ObjectPoolManager, name: string, prefab: Engine.SceneObject): GameObjectPool
+---@field CreatePool fun(self: ObjectPoolManager, name: string, prefab: Engine.SceneObject, root: Engine.Transform): GameObjectPool
+---@field CreatePool fun(self: ObjectPoolManager, name: string, path: string, root: Engine.Transform): GameObjectPool
+---@field CreatePoolAsync fun(self: ObjectPoolManager, poolName: string, path: string, root: Engine.Transform, callback: Lang.Action_GameObjectPool)
+---@field DestroyPool fun(self: ObjectPoolManager, poolName: string, destroyRoot?: boolean)
+---@field GetPool fun(self: ObjectPoolManager, poolName: string): GameObjectPool
+---@field Get fun(self: ObjectPoolManager, poolName: string): PoolGameObject
+---@field Release fun(self: ObjectPoolManager, item: PoolGameObject)
+---@field Release fun(self: ObjectPoolManager, items: Lang.Array_PoolGameObject_|table)
+---@field Release fun(self: ObjectPoolManager, poolName: string, poolGO: PoolGameObject)
 ---@field New fun(): ObjectPoolManager
 ObjectPoolManager = {}
 
 ---@class PassUIEvent: Lang.Object
 ---@field Instance PassUIEvent # static # read-only
 ---@field OnFirstExecute Lang.Action_Engine_EventSystem_EventTriggerType # write-only
----@field PassClickEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
----@field PassPointerDownEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
----@field PassPointerUpEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
----@field PassBeginDragEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
----@field PassDragEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
----@field PassEndDragEvent fun(self: PassUIEvent, a2: Engine.EventSystem.PointerEventData): boolean
+---@field PassClickEvent fun(self: PassUIEvent, data: Engine.EventSystem.PointerEventData): boolean
+---@field PassPointerDownEvent fun(self: PassUIEvent, data: Engine.EventSystem.PointerEventData): boolean
+---@field PassPointerUpEvent fun(self: PassUIEvent, data: Engine.EventSystem.PointerEventData): boolean
+---@field PassBeginDragEvent fun(self: PassUIEvent, data: Engine.EventSystem.PointerEventData): boolean
+---@field PassDragEvent fun(self: PassUIEvent, data: Engine.EventSystem.PointerEventData): boolean
+---@field PassEndDragEvent fun(self: PassUIEvent, data: Engine.EventSystem.PointerEventData): boolean
 ---@field New fun(): PassUIEvent
 PassUIEvent = {}
 
@@ -2799,12 +2863,12 @@ PassUIEvent = {}
 ---@field versoinRoot string # static
 ---@field assetBundleRoot string # static
 ---@field obbName string # static
----@field SetVersoinRoot fun(a1: string)
----@field GetVersionPath fun(a1: string): string
----@field GetAssetBundlePath fun(a1: string): string
----@field GetPersistentPath fun(a1: string): string
----@field SteamingAssetsPath fun(a1?: string): string
----@field ConvertToStreamingURL fun(a1: string): string
+---@field SetVersoinRoot fun(versionPath: string)
+---@field GetVersionPath fun(subPath: string): string
+---@field GetAssetBundlePath fun(subPath: string): string
+---@field GetPersistentPath fun(path: string): string
+---@field SteamingAssetsPath fun(path?: string): string
+---@field ConvertToStreamingURL fun(path: string): string
 ---@field New fun(): PathUtils
 PathUtils = {}
 
@@ -2821,91 +2885,91 @@ PoolGameObject = {}
 ---@field onApplicationPauseCallback Lang.Action_bool
 ---@field onPhotoImageCallback Lang.Action_Engine_Texture2D
 ---@field GetInstance fun(): PrivateTools
----@field GetPhotoImage fun(self: PrivateTools, a2: string, a3?: boolean)
+---@field GetPhotoImage fun(self: PrivateTools, type: string, edit?: boolean)
 ---@field QuitGame fun(self: PrivateTools)
----@field MeeeageToLua fun(self: PrivateTools, a2: Engine.Texture2D)
----@field onApplicationFocusToLua fun(self: PrivateTools, a2: boolean)
----@field onApplicationPauseToLua fun(self: PrivateTools, a2: boolean)
----@field GetDeviceinfo fun(self: PrivateTools, a2: string): string
----@field ServerImgPhoto fun(self: PrivateTools, a2: string): boolean
----@field SaveImageToLocal fun(self: PrivateTools, a2: Engine.Texture2D, a3: string)
----@field AddImageBuffer fun(self: PrivateTools, a2: Engine.Texture2D, a3: string)
----@field IsFileExistTexture fun(self: PrivateTools, a2: string): boolean
+---@field MeeeageToLua fun(self: PrivateTools, texture: Engine.Texture2D)
+---@field onApplicationFocusToLua fun(self: PrivateTools, focus: boolean)
+---@field onApplicationPauseToLua fun(self: PrivateTools, focus: boolean)
+---@field GetDeviceinfo fun(self: PrivateTools, key: string): string
+---@field ServerImgPhoto fun(self: PrivateTools, path: string): boolean
+---@field SaveImageToLocal fun(self: PrivateTools, texture: Engine.Texture2D, name: string)
+---@field AddImageBuffer fun(self: PrivateTools, texture: Engine.Texture2D, name: string)
+---@field IsFileExistTexture fun(self: PrivateTools, imagePath: string): boolean
 ---@field GetNotchWidth fun(self: PrivateTools): integer
 ---@field ShowAppinput fun(self: PrivateTools)
----@field ShowDebug fun(self: PrivateTools, a2: boolean)
+---@field ShowDebug fun(self: PrivateTools, isshow: boolean)
 ---@field New fun(): PrivateTools
 PrivateTools = {}
 
 ---@class Quaternion
----@field Euler fun(a1: number, a2: number, a3: number): Quaternion
----@field Euler fun(a1: Vector3): Quaternion
----@field AngleAxis fun(a1: number, a2: Vector3): Quaternion
----@field LookRotation fun(a1: Vector3, a2?: Vector3): Quaternion
----@field FromToRotation fun(a1: Vector3, a2: Vector3): Quaternion
----@field Slerp fun(a1: Quaternion, a2: Quaternion, a3: number): Quaternion
----@field Angle fun(a1: Quaternion, a2: Quaternion): number
----@field ToEulerAngles fun(a1: Quaternion): Vector3
+---@field Euler fun(x: number, y: number, z: number): Quaternion
+---@field Euler fun(angles: Vector3): Quaternion
+---@field AngleAxis fun(angle: number, axis: Vector3): Quaternion
+---@field LookRotation fun(forward: Vector3, above?: Vector3): Quaternion
+---@field FromToRotation fun(a: Vector3, b: Vector3): Quaternion
+---@field Slerp fun(a: Quaternion, b: Quaternion, t: number): Quaternion
+---@field Angle fun(a: Quaternion, b: Quaternion): number
+---@field ToEulerAngles fun(rotation: Quaternion): Vector3
 Quaternion = {}
 
 ---@class ResourceCache: Lang.Object
----@field GetBundle fun(a1: string): Engine.AssetBundle
----@field AddBundelRef fun(a1: Engine.AssetBundle): ResourceCache.BundleCache
----@field AddBundelDepenRef fun(a1: Engine.AssetBundle, a2: Lang.List_ResourceCache__BundleCache_): ResourceCache.BundleCache
----@field RemoveBundelRef fun(a1: string, a2?: integer)
----@field RemoveBundelRef fun(self: ResourceCache.BundleCache, a2?: integer)
+---@field GetBundle fun(bundleName: string): Engine.AssetBundle
+---@field AddBundelRef fun(assetBundle: Engine.AssetBundle): ResourceCache.BundleCache
+---@field AddBundelDepenRef fun(assetBundle: Engine.AssetBundle, depenList: Lang.List_ResourceCache__BundleCache_): ResourceCache.BundleCache
+---@field RemoveBundelRef fun(name: string, count?: integer)
+---@field RemoveBundelRef fun(self: ResourceCache.BundleCache, count?: integer)
 ---@field GetCacheCount fun(): integer
 ---@field DumpCacheInfo fun(): string
 ---@field GetDict fun(): Lang.Dictionary_string__ResourceCache__BundleCache_
----@field AddGlobalCache fun(a1: string, a2: string)
----@field RemoveGlobalCache fun(a1: string)
+---@field AddGlobalCache fun(groupName: string, path: string)
+---@field RemoveGlobalCache fun(groupName: string)
 ---@field New fun(): ResourceCache
 ResourceCache = {}
 
 ---@class ResourceHelper: Lang.Object
 ---@field GetInstance fun(): ResourceHelper
 ---@field Setup fun(self: ResourceHelper): boolean
----@field RegistCreateGameObjectListener fun(self: ResourceHelper, a2: Lang.Action_string_Engine_SceneObject)
----@field UnRegistCreateGameObjectListener fun(self: ResourceHelper, a2: Lang.Action_string_Engine_SceneObject)
----@field LoadPrefab fun(self: ResourceHelper, a2: string, a3?: ResourceNode): Engine.SceneObject
----@field LoadGameObject fun(self: ResourceHelper, a2: string, a3?: ResourceNode): Engine.SceneObject
----@field LoadGameObject fun(self: ResourceHelper, a2: string, a3: Vector3, a4: Quaternion, a5?: ResourceNode): Engine.SceneObject
----@field CheckFilesExist fun(self: ResourceHelper, a2: string, a3: Lang.List_string): boolean
----@field LoadMaterial fun(self: ResourceHelper, a2: string): Engine.Material
----@field LoadTextAssetToDic fun(self: ResourceHelper, a2: string): Lang.Dictionary_string_string
----@field LoadTexture fun(self: ResourceHelper, a2: string, a3?: ResourceNode): Engine.Texture
----@field LoadShader fun(self: ResourceHelper, a2: string): Engine.Shader
----@field LoadAnimationClip fun(self: ResourceHelper, a2: string): Engine.AnimationClip
----@field LoadSprite fun(self: ResourceHelper, a2: string, a3?: ResourceNode): Engine.Sprite
----@field LoadGameObjectAsync fun(self: ResourceHelper, a2: string, a3: boolean, a4: Lang.Action_Engine_SceneObject)
----@field LoadGameObjectAsync fun(self: ResourceHelper, a2: string, a3: Vector3, a4: Quaternion, a5: boolean, a6: Lang.Action_Engine_SceneObject)
----@field LoadObjectAsync fun(self: ResourceHelper, a2: string, a3: Lang.Action_Engine_Object_Engine_AssetBundle)
----@field LoadLevelAssetBundle fun(self: ResourceHelper, a2: string): Engine.AssetBundle
----@field LoadAudioClipAsync fun(self: ResourceHelper, a2: string, a3: Lang.Action_Engine_AudioClip)
----@field LoadLevelAssetBundleAsync fun(self: ResourceHelper, a2: string, a3: Lang.Action_Engine_AssetBundle)
+---@field RegistCreateGameObjectListener fun(self: ResourceHelper, func: Lang.Action_string_Engine_SceneObject)
+---@field UnRegistCreateGameObjectListener fun(self: ResourceHelper, func: Lang.Action_string_Engine_SceneObject)
+---@field LoadPrefab fun(self: ResourceHelper, path: string, resNode?: ResourceNode): Engine.SceneObject
+---@field LoadGameObject fun(self: ResourceHelper, path: string, resNode?: ResourceNode): Engine.SceneObject
+---@field LoadGameObject fun(self: ResourceHelper, path: string, position: Vector3, rotation: Quaternion, resNode?: ResourceNode): Engine.SceneObject
+---@field CheckFilesExist fun(self: ResourceHelper, assetBundleName: string, depenNames: Lang.List_string): boolean
+---@field LoadMaterial fun(self: ResourceHelper, path: string): Engine.Material
+---@field LoadTextAssetToDic fun(self: ResourceHelper, path: string): Lang.Dictionary_string_string
+---@field LoadTexture fun(self: ResourceHelper, path: string, node?: ResourceNode): Engine.Texture
+---@field LoadShader fun(self: ResourceHelper, path: string): Engine.Shader
+---@field LoadAnimationClip fun(self: ResourceHelper, path: string): Engine.AnimationClip
+---@field LoadSprite fun(self: ResourceHelper, path: string, resNode?: ResourceNode): Engine.Sprite
+---@field LoadGameObjectAsync fun(self: ResourceHelper, path: string, addResNode: boolean, loaded: Lang.Action_Engine_SceneObject)
+---@field LoadGameObjectAsync fun(self: ResourceHelper, path: string, position: Vector3, rotation: Quaternion, addResNode: boolean, loaded: Lang.Action_Engine_SceneObject)
+---@field LoadObjectAsync fun(self: ResourceHelper, path: string, callback: Lang.Action_Engine_Object_Engine_AssetBundle)
+---@field LoadLevelAssetBundle fun(self: ResourceHelper, path: string): Engine.AssetBundle
+---@field LoadAudioClipAsync fun(self: ResourceHelper, path: string, callback: Lang.Action_Engine_AudioClip)
+---@field LoadLevelAssetBundleAsync fun(self: ResourceHelper, path: string, call: Lang.Action_Engine_AssetBundle)
 ---@field Update fun(self: ResourceHelper)
 ---@field UseReleaseResource fun(self: ResourceHelper): boolean
----@field ResPathToABName fun(self: ResourceHelper, a2: string?): string?
----@field RemoveRefWithResPath fun(self: ResourceHelper, a2: string)
----@field IsValidResource fun(self: ResourceHelper, a2: string): boolean
+---@field ResPathToABName fun(self: ResourceHelper, resPath: string?): string?
+---@field RemoveRefWithResPath fun(self: ResourceHelper, resPath: string)
+---@field IsValidResource fun(self: ResourceHelper, resPath: string): boolean
 ---@field KillAllRequest fun(self: ResourceHelper)
 ---@field New fun(): ResourceHelper
 ResourceHelper = {}
 
 ---@class ResourceNode: Engine.Component
 ---@field onDestroyCall Lang.Action
----@field AddAssetRef fun(self: ResourceNode, a2: string)
----@field LoadObject fun(self: ResourceNode, a2: string): Engine.Object
----@field LoadGameObject fun(self: ResourceNode, a2: string): Engine.SceneObject
----@field LoadObjectAsync fun(self: ResourceNode, a2: string, a3?: Lang.Action_Engine_Object)
----@field LoadGameObjectAsync fun(self: ResourceNode, a2: string, a3?: Lang.Action_Engine_SceneObject)
----@field LoadSprite fun(self: ResourceNode, a2: string): Engine.Sprite
----@field LoadSubSprite fun(self: ResourceNode, a2: string, a3: string): Engine.Sprite
----@field LoadSpriteAsync fun(self: ResourceNode, a2: string, a3: Lang.Action_Engine_Sprite)
----@field RemoveAssetRef fun(self: ResourceNode, a2: string)
----@field LoadTexture fun(self: ResourceNode, a2: string): Engine.Texture
----@field LoadTextureAsync fun(self: ResourceNode, a2: string, a3: Lang.Action_Engine_Texture)
----@field AddDestroyCall fun(self: ResourceNode, a2: Lang.Action)
+---@field AddAssetRef fun(self: ResourceNode, assetName: string)
+---@field LoadObject fun(self: ResourceNode, path: string): Engine.Object
+---@field LoadGameObject fun(self: ResourceNode, path: string): Engine.SceneObject
+---@field LoadObjectAsync fun(self: ResourceNode, assetName: string, callback?: Lang.Action_Engine_Object)
+---@field LoadGameObjectAsync fun(self: ResourceNode, path: string, callback?: Lang.Action_Engine_SceneObject)
+---@field LoadSprite fun(self: ResourceNode, path: string): Engine.Sprite
+---@field LoadSubSprite fun(self: ResourceNode, path: string, spriteName: string): Engine.Sprite
+---@field LoadSpriteAsync fun(self: ResourceNode, path: string, callback: Lang.Action_Engine_Sprite)
+---@field RemoveAssetRef fun(self: ResourceNode, path: string)
+---@field LoadTexture fun(self: ResourceNode, path: string): Engine.Texture
+---@field LoadTextureAsync fun(self: ResourceNode, path: string, callback: Lang.Action_Engine_Texture)
+---@field AddDestroyCall fun(self: ResourceNode, c: Lang.Action)
 ResourceNode = {}
 
 ---@class SDKInterface: Lang.Object
@@ -2913,39 +2977,39 @@ ResourceNode = {}
 ---@field Init fun(self: SDKInterface)
 ---@field GetInstance fun(): SDKInterface
 ---@field Running fun(self: SDKInterface): boolean
----@field SDKCall fun(self: SDKInterface, a2: string, a3: string?)
----@field SDKCall_Bool fun(self: SDKInterface, a2: string, a3: string?): boolean
----@field SDKCall_Float fun(self: SDKInterface, a2: string, a3: string?): number
----@field SDKCall_Int fun(self: SDKInterface, a2: string, a3: string?): integer
----@field SDKCall_String fun(self: SDKInterface, a2: string, a3: string?): string?
----@field Login fun(self: SDKInterface, a2: string?)
----@field Logout fun(self: SDKInterface, a2: string?)
----@field SwitchAccount fun(self: SDKInterface, a2: string?)
+---@field SDKCall fun(self: SDKInterface, funcName: string, json: string?)
+---@field SDKCall_Bool fun(self: SDKInterface, funcName: string, json: string?): boolean
+---@field SDKCall_Float fun(self: SDKInterface, funcName: string, json: string?): number
+---@field SDKCall_Int fun(self: SDKInterface, funcName: string, json: string?): integer
+---@field SDKCall_String fun(self: SDKInterface, funcName: string, json: string?): string?
+---@field Login fun(self: SDKInterface, jsonStr: string?)
+---@field Logout fun(self: SDKInterface, jsonStr: string?)
+---@field SwitchAccount fun(self: SDKInterface, jsonStr: string?)
 ---@field IsInitSuccess fun(self: SDKInterface): boolean
----@field InitIAP fun(self: SDKInterface, a2: string?)
----@field BuyProduct fun(self: SDKInterface, a2: string?)
----@field GetProductsInfo fun(self: SDKInterface, a2: string?)
----@field GetPurchasesResult fun(self: SDKInterface, a2: string?)
----@field SendGameEvent fun(self: SDKInterface, a2: string?)
----@field GetSDKInfo fun(self: SDKInterface, a2: string?): string?
----@field GetIMEI fun(self: SDKInterface, a2: string?): string?
----@field GetApplicationMation fun(self: SDKInterface, a2: string, a3?: string?): string
----@field GetPermission fun(self: SDKInterface, a2: string): string
----@field GetDiskFreeSpace fun(self: SDKInterface, a2: string?): Lang.Int64
+---@field InitIAP fun(self: SDKInterface, jsonStr: string?)
+---@field BuyProduct fun(self: SDKInterface, jsonStr: string?)
+---@field GetProductsInfo fun(self: SDKInterface, jsonStr: string?)
+---@field GetPurchasesResult fun(self: SDKInterface, jsonStr: string?)
+---@field SendGameEvent fun(self: SDKInterface, jsonStr: string?)
+---@field GetSDKInfo fun(self: SDKInterface, jsonStr: string?): string?
+---@field GetIMEI fun(self: SDKInterface, jsonStr: string?): string?
+---@field GetApplicationMation fun(self: SDKInterface, funcName: string, json?: string?): string
+---@field GetPermission fun(self: SDKInterface, permission: string): string
+---@field GetDiskFreeSpace fun(self: SDKInterface, path: string?): Lang.Int64
 ---@field GetObbPath fun(self: SDKInterface): string
 SDKInterface = {}
 
 ---@class SDKListener: Engine.Component
----@field SDKCallBack fun(self: SDKListener, a2: string)
+---@field SDKCallBack fun(self: SDKListener, json: string)
 SDKListener = {}
 
 ---@class SceneLoader: Lang.Object
----@field LoadScene fun(a1: string)
----@field DeacitveScene fun(a1: string)
----@field LoadSceneAdd fun(a1: string)
----@field LoadAssetBundle fun(a1: string)
----@field LoadSceneAsync fun(a1: string, a2?: Lang.Action, a3?: Lang.Action_float)
----@field LoadSceneAsyncAdd fun(a1: string, a2?: Lang.Action, a3?: Lang.Action_float)
+---@field LoadScene fun(sceneName: string)
+---@field DeacitveScene fun(sceneName: string)
+---@field LoadSceneAdd fun(sceneName: string)
+---@field LoadAssetBundle fun(sceneName: string)
+---@field LoadSceneAsync fun(sceneName: string, finishCall?: Lang.Action, updateCall?: Lang.Action_float)
+---@field LoadSceneAsyncAdd fun(sceneName: string, finishCall?: Lang.Action, updateCall?: Lang.Action_float)
 ---@field New fun(): SceneLoader
 SceneLoader = {}
 
@@ -2963,15 +3027,21 @@ SdfText.InputField.OnValidateInput = nil
 ---@class SdfText.Text: Engine.UI.TextGraphic
 ---@field textInfo SdfText.TextInfo # read-only
 ---@field onRebuilt Lang.Action_SdfText_TextInfo
----@field FindLinkAt fun(self: SdfText.Text, a2: Vector2, a3?: Engine.Camera): integer
+---@field FindLinkAt fun(self: SdfText.Text, screenPoint: Vector2, camera?: Engine.Camera): integer
 SdfText.Text = {}
 
 ---@class SdfText.TextInfo: Lang.Object
 ---@field linkCount integer # read-only
 ---@field characterCount integer
 ---@field lineCount integer
----@field GetLinkId fun(self: SdfText.TextInfo, a2: integer): string
+---@field GetLinkId fun(self: SdfText.TextInfo, index: integer): string
 SdfText.TextInfo = {}
+
+---@class Singleton_FOWLogicMgr: Lang.Object
+---@field Instance FOWLogicMgr # static # read-only
+---@field IsCreated fun(): boolean
+---@field Dispose fun(self: Singleton_FOWLogicMgr)
+Singleton_FOWLogicMgr = {}
 
 ---@class Skeletal
 Skeletal = {}
@@ -3003,23 +3073,23 @@ Skeletal.Engine.UpdateBonesCallback = nil
 ---@field GetInstance fun(): SkillManager
 ---@field Init fun(self: SkillManager)
 ---@field FixedUpdate fun(self: SkillManager)
----@field PreCastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table): string?
----@field PreCastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table, a6: Vector3, a7: number): string?
----@field CastSkillHitGroup fun(self: SkillManager, a2: integer, a3: Lang.Array_Engine_Transform_|table, a4?: Vector3, a5?: number, a6?: SkillManager.OnDamageCall): string?
----@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Engine.Transform, a4: Vector3)
----@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Engine.Transform, a4: Vector3, a5: Lang.Action_Engine_SceneObject)
----@field PlayEffect fun(self: SkillManager, a2: Effect, a3: Vector3, a4: Vector3, a5: Lang.Action_Engine_SceneObject)
----@field CastEffect fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Vector3, a5: number, a6: SkillManager.OnDamageCall): string?
----@field CastEffectGroup fun(self: SkillManager, a2: integer, a3: Lang.Array_Engine_Transform_|table, a4: Vector3, a5: number, a6: SkillManager.OnDamageCall): string?
----@field CastEffectByPos fun(self: SkillManager, a2: integer, a3: Vector3, a4: Vector3, a5: number): string?
----@field CastEffectGroupByPos fun(self: SkillManager, a2: integer, a3: Lang.Array_Vector3_|table, a4: Vector3, a5: number): string?
----@field CastAttackSkill fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Vector3, a6?: number): string?
----@field CastSkill fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Engine.Transform, a6?: SkillManager.OnDamageCall): string?
----@field CastSkillGroup fun(self: SkillManager, a2: integer, a3: Engine.Transform, a4: Engine.Transform, a5: Lang.Array_Engine_Transform_|table, a6?: SkillManager.OnDamageCall): string?
----@field StopSkill fun(self: SkillManager, a2: string)
----@field Pause fun(self: SkillManager, a2: boolean)
+---@field PreCastSkillGroup fun(self: SkillManager, skillId: integer, caster: Engine.Transform, commander: Engine.Transform, targets: Lang.Array_Engine_Transform_|table): string?
+---@field PreCastSkillGroup fun(self: SkillManager, skillId: integer, caster: Engine.Transform, commander: Engine.Transform, targets: Lang.Array_Engine_Transform_|table, targetOffset: Vector3, delayTime: number): string?
+---@field CastSkillHitGroup fun(self: SkillManager, skillId: integer, targets: Lang.Array_Engine_Transform_|table, targetOffset?: Vector3, delayTime?: number, OnDamageCallback?: SkillManager.OnDamageCall): string?
+---@field PlayEffect fun(self: SkillManager, effect: Effect, trans: Engine.Transform, transOffset: Vector3)
+---@field PlayEffect fun(self: SkillManager, effect: Effect, trans: Engine.Transform, transOffset: Vector3, callback: Lang.Action_Engine_SceneObject)
+---@field PlayEffect fun(self: SkillManager, effect: Effect, pos: Vector3, transOffset: Vector3, callback: Lang.Action_Engine_SceneObject)
+---@field CastEffect fun(self: SkillManager, effectId: integer, target: Engine.Transform, targetOffset: Vector3, delayTime: number, OnDamageCallback: SkillManager.OnDamageCall): string?
+---@field CastEffectGroup fun(self: SkillManager, effectId: integer, targets: Lang.Array_Engine_Transform_|table, targetOffset: Vector3, delayTime: number, OnDamageCallback: SkillManager.OnDamageCall): string?
+---@field CastEffectByPos fun(self: SkillManager, effectId: integer, pos: Vector3, targetOffset: Vector3, delayTime: number): string?
+---@field CastEffectGroupByPos fun(self: SkillManager, effectId: integer, targets: Lang.Array_Vector3_|table, targetOffset: Vector3, delayTime: number): string?
+---@field CastAttackSkill fun(self: SkillManager, skillId: integer, caster: Engine.Transform, target: Engine.Transform, targetOffset: Vector3, delayTime?: number): string?
+---@field CastSkill fun(self: SkillManager, skillId: integer, caster: Engine.Transform, commander: Engine.Transform, target: Engine.Transform, OnDamageCallback?: SkillManager.OnDamageCall): string?
+---@field CastSkillGroup fun(self: SkillManager, skillId: integer, caster: Engine.Transform, commander: Engine.Transform, targets: Lang.Array_Engine_Transform_|table, OnDamageCallback?: SkillManager.OnDamageCall): string?
+---@field StopSkill fun(self: SkillManager, timeLineId: string)
+---@field Pause fun(self: SkillManager, b: boolean)
 ---@field SwitchPause fun(self: SkillManager)
----@field SetSkillLimit fun(self: SkillManager, a2: integer)
+---@field SetSkillLimit fun(self: SkillManager, cnt: integer)
 ---@field New fun(): SkillManager
 SkillManager = {}
 
@@ -3032,10 +3102,10 @@ SkillManager.OnDamageCall = nil
 ---@field isLoop boolean
 ---@field nextTurnTime number
 ---@field totalTime number
----@field Add fun(self: SkillTimeLine, a2: UnitCaster)
+---@field Add fun(self: SkillTimeLine, action: UnitCaster)
 ---@field Stop fun(self: SkillTimeLine)
 ---@field Check fun(self: SkillTimeLine): boolean
----@field Pause fun(self: SkillTimeLine, a2: boolean)
+---@field Pause fun(self: SkillTimeLine, b: boolean)
 ---@field New fun(): SkillTimeLine
 SkillTimeLine = {}
 
@@ -3044,9 +3114,9 @@ Social = {}
 
 ---@class Social.Client
 ---@field isInitialized boolean # static # read-only
----@field Init fun(a1?: Social.InitCallback, a2?: Social.HideCallback)
+---@field Init fun(done?: Social.InitCallback, onHide?: Social.HideCallback)
 ---@field ActivateApp fun()
----@field LogInWithReadPermissions fun(a1: Lang.Array_string_|table, a2: Social.ResultCallback_Social_SignInResult)
+---@field LogInWithReadPermissions fun(permissions: Lang.Array_string_|table, done: Social.ResultCallback_Social_SignInResult)
 Social.Client = {}
 
 ---@alias Social.HideCallback userdata|fun(a: boolean)
@@ -3100,10 +3170,10 @@ Social.SignInTask = {}
 Support = {}
 
 ---@class Support.Client
----@field Init fun(a1: string, a2: string, a3: string)
----@field SetOnInitialized fun(a1: Support.Definitions.OnInitialized)
----@field SetOnNetworkCheckResult fun(a1: Support.Definitions.OnNetworkCheckResult)
----@field StartUnreadMessagePolling fun(a1: Support.Definitions.OnMessageCountArrived)
+---@field Init fun(appKey: string, domain: string, appId: string)
+---@field SetOnInitialized fun(handler: Support.Definitions.OnInitialized)
+---@field SetOnNetworkCheckResult fun(handler: Support.Definitions.OnNetworkCheckResult)
+---@field StartUnreadMessagePolling fun(handler: Support.Definitions.OnMessageCountArrived)
 Support.Client = {}
 
 ---@class Support.Definitions
@@ -3288,31 +3358,31 @@ Tween.RotateMode = {}
 
 ---@class Tween.Sequence: Tween.Tween
 ---@field New fun(): Tween.Sequence
----@field Append fun(self: Tween.Sequence, a2: Tween.Tween): Tween.Sequence
----@field AppendCallback fun(self: Tween.Sequence, a2: Tween.TweenCallback): Tween.Sequence
----@field AppendInterval fun(self: Tween.Sequence, a2: number): Tween.Sequence
----@field Join fun(self: Tween.Sequence, a2: Tween.Tween): Tween.Sequence
----@field Insert fun(self: Tween.Sequence, a2: number, a3: Tween.Tween): Tween.Sequence
----@field InsertCallback fun(self: Tween.Sequence, a2: number, a3: Tween.TweenCallback): Tween.Sequence
+---@field Append fun(self: Tween.Sequence, tween: Tween.Tween): Tween.Sequence
+---@field AppendCallback fun(self: Tween.Sequence, callback: Tween.TweenCallback): Tween.Sequence
+---@field AppendInterval fun(self: Tween.Sequence, seconds: number): Tween.Sequence
+---@field Join fun(self: Tween.Sequence, tween: Tween.Tween): Tween.Sequence
+---@field Insert fun(self: Tween.Sequence, time: number, tween: Tween.Tween): Tween.Sequence
+---@field InsertCallback fun(self: Tween.Sequence, time: number, callback: Tween.TweenCallback): Tween.Sequence
 Tween.Sequence = {}
 
 ---@class Tween.Tween: Lang.Object
 ---@field duration number # read-only
 ---@field elapsed number # read-only
----@field SetEase fun(self: Tween.Tween, a2: Tween.Ease, a3?: number): Tween.Tween
----@field SetEase fun(self: Tween.Tween, a2: Engine.AnimationCurve): Tween.Tween
----@field SetDelay fun(self: Tween.Tween, a2: number): Tween.Tween
----@field SetLoops fun(self: Tween.Tween, a2: integer, a3?: Tween.LoopType): Tween.Tween
----@field SetIgnoreTimeScale fun(self: Tween.Tween, a2?: boolean): Tween.Tween
----@field SetTarget fun(self: Tween.Tween, a2: Engine.Object): Tween.Tween
----@field OnStart fun(self: Tween.Tween, a2: Tween.TweenCallback): Tween.Tween
----@field OnUpdate fun(self: Tween.Tween, a2: Tween.TweenCallback): Tween.Tween
----@field OnComplete fun(self: Tween.Tween, a2: Tween.TweenCallback): Tween.Tween
----@field OnKill fun(self: Tween.Tween, a2: Tween.TweenCallback): Tween.Tween
+---@field SetEase fun(self: Tween.Tween, kind: Tween.Ease, backOvershoot?: number): Tween.Tween
+---@field SetEase fun(self: Tween.Tween, curve: Engine.AnimationCurve): Tween.Tween
+---@field SetDelay fun(self: Tween.Tween, seconds: number): Tween.Tween
+---@field SetLoops fun(self: Tween.Tween, count: integer, type?: Tween.LoopType): Tween.Tween
+---@field SetIgnoreTimeScale fun(self: Tween.Tween, ignore?: boolean): Tween.Tween
+---@field SetTarget fun(self: Tween.Tween, object: Engine.Object): Tween.Tween
+---@field OnStart fun(self: Tween.Tween, callback: Tween.TweenCallback): Tween.Tween
+---@field OnUpdate fun(self: Tween.Tween, callback: Tween.TweenCallback): Tween.Tween
+---@field OnComplete fun(self: Tween.Tween, callback: Tween.TweenCallback): Tween.Tween
+---@field OnKill fun(self: Tween.Tween, callback: Tween.TweenCallback): Tween.Tween
 ---@field Pause fun(self: Tween.Tween)
 ---@field Play fun(self: Tween.Tween)
 ---@field Complete fun(self: Tween.Tween)
----@field Kill fun(self: Tween.Tween, a2?: boolean)
+---@field Kill fun(self: Tween.Tween, complete?: boolean)
 ---@field IsActive fun(self: Tween.Tween): boolean
 ---@field IsPlaying fun(self: Tween.Tween): boolean
 ---@field IsComplete fun(self: Tween.Tween): boolean
@@ -3331,36 +3401,36 @@ Tween.TweenCallback_float = nil
 Tween.TweenCallback_int = nil
 
 ---@class Tween.Tweens
----@field Value fun(a1: number, a2: number, a3: number, a4: Tween.TweenCallback_float): Tween.Tween
----@field ToFloat fun(a1: Tween.Core.Getter_float, a2: Tween.Core.Setter_float, a3: number, a4: number): Tween.Tween
----@field ToDouble fun(a1: Tween.Core.Getter_double, a2: Tween.Core.Setter_double, a3: number, a4: number): Tween.Tween
----@field ToInt fun(a1: Tween.Core.Getter_int, a2: Tween.Core.Setter_int, a3: integer, a4: number): Tween.Tween
----@field ToUInt fun(a1: Tween.Core.Getter_uint, a2: Tween.Core.Setter_uint, a3: integer, a4: number): Tween.Tween
----@field ToLong fun(a1: Tween.Core.Getter_long, a2: Tween.Core.Setter_long, a3: Lang.Int64, a4: number): Tween.Tween
----@field ToULong fun(a1: Tween.Core.Getter_ulong, a2: Tween.Core.Setter_ulong, a3: Lang.Int64, a4: number): Tween.Tween
----@field ToText fun(a1: Tween.Core.Getter_string, a2: Tween.Core.Setter_string, a3: string, a4: number): Tween.Tween
----@field ToVector2 fun(a1: Tween.Core.Getter_Vector2, a2: Tween.Core.Setter_Vector2, a3: Vector2, a4: number): Tween.Tween
----@field ToVector3 fun(a1: Tween.Core.Getter_Vector3, a2: Tween.Core.Setter_Vector3, a3: Vector3, a4: number): Tween.Tween
----@field ToVector4 fun(a1: Tween.Core.Getter_Vector4, a2: Tween.Core.Setter_Vector4, a3: Vector4, a4: number): Tween.Tween
----@field ToQuaternion fun(a1: Tween.Core.Getter_Quaternion, a2: Tween.Core.Setter_Quaternion, a3: Quaternion, a4: number): Tween.Tween
----@field ToColor fun(a1: Tween.Core.Getter_Color, a2: Tween.Core.Setter_Color, a3: Color, a4: number): Tween.Tween
----@field ToRect fun(a1: Tween.Core.Getter_Engine_Rect, a2: Tween.Core.Setter_Engine_Rect, a3: Engine.Rect, a4: number): Tween.Tween
----@field ToRectOffset fun(a1: Tween.Core.Getter_Engine_RectOffset, a2: Tween.Core.Setter_Engine_RectOffset, a3: Engine.RectOffset, a4: number): Tween.Tween
----@field Move fun(a1: Engine.Transform, a2: Vector3, a3: number): Tween.Tween
----@field LocalMove fun(a1: Engine.Transform, a2: Vector3, a3: number): Tween.Tween
----@field Scale fun(a1: Engine.Transform, a2: Vector3, a3: number): Tween.Tween
----@field Rotate fun(a1: Engine.Transform, a2: Vector3, a3: number, a4?: Tween.RotateMode): Tween.Tween
----@field LocalRotate fun(a1: Engine.Transform, a2: Vector3, a3: number, a4?: Tween.RotateMode): Tween.Tween
----@field Path fun(a1: Engine.Transform, a2: Lang.Array_Vector3_|table, a3: number, a4?: integer): Tween.Tween
----@field AnchoredMove fun(a1: Engine.RectTransform, a2: Vector2, a3: number): Tween.Tween
----@field Resize fun(a1: Engine.RectTransform, a2: Vector2, a3: number): Tween.Tween
----@field Fade fun(a1: Engine.CanvasGroup, a2: number, a3: number): Tween.Tween
----@field Fade fun(a1: Engine.UI.Graphic, a2: number, a3: number): Tween.Tween
----@field Fade fun(a1: Engine.SpriteRenderer, a2: number, a3: number): Tween.Tween
----@field Tint fun(a1: Engine.UI.Graphic, a2: Color, a3: number): Tween.Tween
----@field Tint fun(a1: Engine.SpriteRenderer, a2: Color, a3: number): Tween.Tween
----@field DelayedCall fun(a1: number, a2: Tween.TweenCallback, a3?: boolean): Tween.Tween
----@field Kill fun(a1: Engine.Object, a2?: boolean): integer
+---@field Value fun(from: number, to: number, seconds: number, onValue: Tween.TweenCallback_float): Tween.Tween
+---@field ToFloat fun(getter: Tween.Core.Getter_float, setter: Tween.Core.Setter_float, end: number, seconds: number): Tween.Tween
+---@field ToDouble fun(getter: Tween.Core.Getter_double, setter: Tween.Core.Setter_double, end: number, seconds: number): Tween.Tween
+---@field ToInt fun(getter: Tween.Core.Getter_int, setter: Tween.Core.Setter_int, end: integer, seconds: number): Tween.Tween
+---@field ToUInt fun(getter: Tween.Core.Getter_uint, setter: Tween.Core.Setter_uint, end: integer, seconds: number): Tween.Tween
+---@field ToLong fun(getter: Tween.Core.Getter_long, setter: Tween.Core.Setter_long, end: Lang.Int64, seconds: number): Tween.Tween
+---@field ToULong fun(getter: Tween.Core.Getter_ulong, setter: Tween.Core.Setter_ulong, end: Lang.Int64, seconds: number): Tween.Tween
+---@field ToText fun(getter: Tween.Core.Getter_string, setter: Tween.Core.Setter_string, end: string, seconds: number): Tween.Tween
+---@field ToVector2 fun(getter: Tween.Core.Getter_Vector2, setter: Tween.Core.Setter_Vector2, end: Vector2, seconds: number): Tween.Tween
+---@field ToVector3 fun(getter: Tween.Core.Getter_Vector3, setter: Tween.Core.Setter_Vector3, end: Vector3, seconds: number): Tween.Tween
+---@field ToVector4 fun(getter: Tween.Core.Getter_Vector4, setter: Tween.Core.Setter_Vector4, end: Vector4, seconds: number): Tween.Tween
+---@field ToQuaternion fun(getter: Tween.Core.Getter_Quaternion, setter: Tween.Core.Setter_Quaternion, end: Quaternion, seconds: number): Tween.Tween
+---@field ToColor fun(getter: Tween.Core.Getter_Color, setter: Tween.Core.Setter_Color, end: Color, seconds: number): Tween.Tween
+---@field ToRect fun(getter: Tween.Core.Getter_Engine_Rect, setter: Tween.Core.Setter_Engine_Rect, end: Engine.Rect, seconds: number): Tween.Tween
+---@field ToRectOffset fun(getter: Tween.Core.Getter_Engine_RectOffset, setter: Tween.Core.Setter_Engine_RectOffset, end: Engine.RectOffset, seconds: number): Tween.Tween
+---@field Move fun(target: Engine.Transform, end: Vector3, seconds: number): Tween.Tween
+---@field LocalMove fun(target: Engine.Transform, end: Vector3, seconds: number): Tween.Tween
+---@field Scale fun(target: Engine.Transform, end: Vector3, seconds: number): Tween.Tween
+---@field Rotate fun(target: Engine.Transform, angles: Vector3, seconds: number, mode?: Tween.RotateMode): Tween.Tween
+---@field LocalRotate fun(target: Engine.Transform, angles: Vector3, seconds: number, mode?: Tween.RotateMode): Tween.Tween
+---@field Path fun(target: Engine.Transform, points: Lang.Array_Vector3_|table, seconds: number, resolution?: integer): Tween.Tween
+---@field AnchoredMove fun(target: Engine.RectTransform, end: Vector2, seconds: number): Tween.Tween
+---@field Resize fun(target: Engine.RectTransform, end: Vector2, seconds: number): Tween.Tween
+---@field Fade fun(target: Engine.CanvasGroup, end: number, seconds: number): Tween.Tween
+---@field Fade fun(target: Engine.UI.Graphic, end: number, seconds: number): Tween.Tween
+---@field Fade fun(target: Engine.SpriteRenderer, end: number, seconds: number): Tween.Tween
+---@field Tint fun(target: Engine.UI.Graphic, end: Color, seconds: number): Tween.Tween
+---@field Tint fun(target: Engine.SpriteRenderer, end: Color, seconds: number): Tween.Tween
+---@field DelayedCall fun(seconds: number, callback: Tween.TweenCallback, ignoreTimeScale?: boolean): Tween.Tween
+---@field Kill fun(target: Engine.Object, complete?: boolean): integer
 ---@field KillAll fun()
 Tween.Tweens = {}
 
@@ -3370,9 +3440,9 @@ UIExpand = {}
 ---@class UIExpand.ColorChanger: UIExpand.UIChangerBase
 ---@field graphicType UIExpand.ColorChanger.GraphicType
 ---@field colors Lang.Array_Color_
----@field ChangeToIndex fun(self: UIExpand.ColorChanger, a2: integer)
----@field ChangeColor_SpriteRenderer fun(self: UIExpand.ColorChanger, a2: Color)
----@field ChangeColor_Graphic fun(self: UIExpand.ColorChanger, a2: Color)
+---@field ChangeToIndex fun(self: UIExpand.ColorChanger, idx: integer)
+---@field ChangeColor_SpriteRenderer fun(self: UIExpand.ColorChanger, color: Color)
+---@field ChangeColor_Graphic fun(self: UIExpand.ColorChanger, color: Color)
 UIExpand.ColorChanger = {}
 
 ---@class UIExpand.ColorChanger.GraphicType: Lang.Enum
@@ -3382,23 +3452,23 @@ UIExpand.ColorChanger = {}
 UIExpand.ColorChanger.GraphicType = {}
 
 ---@class UIExpand.MaterialChanger: UIExpand.UIChangerBase
----@field ChangeToIndex fun(self: UIExpand.MaterialChanger, a2: integer)
+---@field ChangeToIndex fun(self: UIExpand.MaterialChanger, idx: integer)
 UIExpand.MaterialChanger = {}
 
 ---@class UIExpand.RectSizeChanger: Engine.Component
 ---@field sizes Lang.Array_Vector2_
----@field ChangeToIndex fun(self: UIExpand.RectSizeChanger, a2: integer)
+---@field ChangeToIndex fun(self: UIExpand.RectSizeChanger, idx: integer)
 UIExpand.RectSizeChanger = {}
 
 ---@class UIExpand.SpriteChanger: UIExpand.UIChangerBase
 ---@field graphicType UIExpand.SpriteChanger.GraphicType
 ---@field sprites Lang.Array_Engine_Sprite_
 ---@field autoNativeSize boolean
----@field ChangeToIndex fun(self: UIExpand.SpriteChanger, a2: integer)
----@field ChangeSprite_SpriteRenderer fun(self: UIExpand.SpriteChanger, a2: Engine.Sprite)
----@field ChangeSprite_Image fun(self: UIExpand.SpriteChanger, a2: Engine.Sprite)
----@field ReplaceSprite fun(self: UIExpand.SpriteChanger, a2: integer, a3: Engine.Sprite)
----@field ExchangeSprite fun(self: UIExpand.SpriteChanger, a2: integer, a3: integer)
+---@field ChangeToIndex fun(self: UIExpand.SpriteChanger, idx: integer)
+---@field ChangeSprite_SpriteRenderer fun(self: UIExpand.SpriteChanger, sprite: Engine.Sprite)
+---@field ChangeSprite_Image fun(self: UIExpand.SpriteChanger, sprite: Engine.Sprite)
+---@field ReplaceSprite fun(self: UIExpand.SpriteChanger, slot: integer, sprite: Engine.Sprite)
+---@field ExchangeSprite fun(self: UIExpand.SpriteChanger, Fdx: integer, Tdx: integer)
 UIExpand.SpriteChanger = {}
 
 ---@class UIExpand.SpriteChanger.GraphicType: Lang.Enum
@@ -3450,32 +3520,32 @@ UIExpand.SpriteChanger.GraphicType = {}
 ---@field extraAddCellNum integer
 ---@field forceOrder integer
 ---@field ReloadData fun(self: UIExpand.TableView)
----@field ReloadData fun(self: UIExpand.TableView, a2: boolean)
+---@field ReloadData fun(self: UIExpand.TableView, resetPos: boolean)
 ---@field DoCellsAnimation fun(self: UIExpand.TableView)
----@field ReloadCell fun(self: UIExpand.TableView, a2: integer)
+---@field ReloadCell fun(self: UIExpand.TableView, index: integer)
 ---@field ReloadAllCell fun(self: UIExpand.TableView)
 ---@field RefreshAllUsedCell fun(self: UIExpand.TableView)
----@field RemoveCell fun(self: UIExpand.TableView, a2: integer)
+---@field RemoveCell fun(self: UIExpand.TableView, index: integer)
 ---@field DoCellsMoveInAnimation fun(self: UIExpand.TableView)
 ---@field _playCellAnimation fun(self: UIExpand.TableView)
 ---@field UpdateCellsStartAnimationPos fun(self: UIExpand.TableView)
----@field DoCallAnimation fun(self: UIExpand.TableView, a2: integer)
----@field SetPositionInViewByIndexWithAnimation fun(self: UIExpand.TableView, a2?: integer, a3?: number, a4?: number)
----@field SetPositionInViewByIndexWithAnimation fun(self: UIExpand.TableView, a2: integer, a3: number, a4: number, a5: UIExpand.TableView.MoveCellCall)
----@field SetPositionByIndex fun(self: UIExpand.TableView, a2?: integer, a3?: number)
----@field SetPositionByIndexWithAnimation fun(self: UIExpand.TableView, a2?: integer, a3?: number, a4?: number)
----@field IsCellFullInView fun(self: UIExpand.TableView, a2?: integer): boolean
----@field SetOffsetWithAnimation fun(self: UIExpand.TableView, a2?: number, a3?: number)
+---@field DoCallAnimation fun(self: UIExpand.TableView, index: integer)
+---@field SetPositionInViewByIndexWithAnimation fun(self: UIExpand.TableView, cellIndex?: integer, offset?: number, duration?: number)
+---@field SetPositionInViewByIndexWithAnimation fun(self: UIExpand.TableView, cellIndex: integer, offset: number, duration: number, cellCall: UIExpand.TableView.MoveCellCall)
+---@field SetPositionByIndex fun(self: UIExpand.TableView, firstCellIndex?: integer, offset?: number)
+---@field SetPositionByIndexWithAnimation fun(self: UIExpand.TableView, firstCellIndex?: integer, offset?: number, duration?: number)
+---@field IsCellFullInView fun(self: UIExpand.TableView, cellIndex?: integer): boolean
+---@field SetOffsetWithAnimation fun(self: UIExpand.TableView, offset?: number, duration?: number)
 ---@field CellSize fun(self: UIExpand.TableView): Vector2
 ---@field GetViewSize fun(self: UIExpand.TableView): Vector2
----@field IndexFromOffset fun(self: UIExpand.TableView, a2: number): integer
----@field OffsetFromIndex fun(self: UIExpand.TableView, a2: integer): Vector2
----@field SetOffsetPercent fun(self: UIExpand.TableView, a2: number)
----@field CellAtIndex fun(self: UIExpand.TableView, a2: integer): UIExpand.TableViewCell
+---@field IndexFromOffset fun(self: UIExpand.TableView, offset: number): integer
+---@field OffsetFromIndex fun(self: UIExpand.TableView, index: integer): Vector2
+---@field SetOffsetPercent fun(self: UIExpand.TableView, i: number)
+---@field CellAtIndex fun(self: UIExpand.TableView, idx: integer): UIExpand.TableViewCell
 ---@field GetAllUsedCells fun(self: UIExpand.TableView): Lang.List_UIExpand_TableViewCell_
----@field PlayGachaAnimation fun(self: UIExpand.TableView, a2: number, a3: number, a4: Vector3, a5: Vector3, a6: UIExpand.TableView.CellCall, a7: UIExpand.TableView.CellCall, a8: Lang.Action)
+---@field PlayGachaAnimation fun(self: UIExpand.TableView, delay: number, baseDuration: number, bornPos: Vector3, bornBound: Vector3, gachaCellAnimationStart: UIExpand.TableView.CellCall, gachaCellAnimationFinished: UIExpand.TableView.CellCall, gachaAnimationFinished: Lang.Action)
 ---@field StopGachaAnimation fun(self: UIExpand.TableView)
----@field ResumeGachaAnimation fun(self: UIExpand.TableView, a2?: boolean)
+---@field ResumeGachaAnimation fun(self: UIExpand.TableView, addIndex?: boolean)
 UIExpand.TableView = {}
 
 ---@alias UIExpand.TableView.CellCall userdata|fun(a: UIExpand.TableView, b: UIExpand.TableViewCell)
@@ -3495,29 +3565,29 @@ UIExpand.TableView.SizeCall = nil
 ---@field UserData any
 ---@field InitRect fun(self: UIExpand.TableViewCell)
 ---@field GetIndex fun(self: UIExpand.TableViewCell): integer
----@field SetIndex fun(self: UIExpand.TableViewCell, a2: integer)
----@field SetHeight fun(self: UIExpand.TableViewCell, a2: number)
+---@field SetIndex fun(self: UIExpand.TableViewCell, value: integer)
+---@field SetHeight fun(self: UIExpand.TableViewCell, height: number)
 ---@field GetHeight fun(self: UIExpand.TableViewCell): number
----@field SetOffsetY fun(self: UIExpand.TableViewCell, a2: number)
+---@field SetOffsetY fun(self: UIExpand.TableViewCell, offset: number)
 ---@field GetCellSize fun(self: UIExpand.TableViewCell): Vector2
----@field SetVisible fun(self: UIExpand.TableViewCell, a2: boolean)
+---@field SetVisible fun(self: UIExpand.TableViewCell, visible: boolean)
 UIExpand.TableViewCell = {}
 
 ---@class UIExpand.TextureChanger: Engine.Component
 ---@field re Engine.Renderer
 ---@field texs Lang.Array_Engine_Texture_
 ---@field shaderProperty string
----@field ChangeToIndex fun(self: UIExpand.TextureChanger, a2: integer)
+---@field ChangeToIndex fun(self: UIExpand.TextureChanger, idx: integer)
 UIExpand.TextureChanger = {}
 
 ---@class UIExpand.UIChangerBase: Engine.Component
----@field ChangeToIndex fun(self: UIExpand.UIChangerBase, a2: integer)
+---@field ChangeToIndex fun(self: UIExpand.UIChangerBase, idx: integer)
 UIExpand.UIChangerBase = {}
 
 ---@class UIExpand.UIChangerGroup: UIExpand.UIGroupBase
 ---@field index integer
 ---@field changers Lang.Array_UIExpand_UIChangerBase_
----@field ChangeToIndex fun(self: UIExpand.UIChangerGroup, a2: integer)
+---@field ChangeToIndex fun(self: UIExpand.UIChangerGroup, idx: integer)
 UIExpand.UIChangerGroup = {}
 
 ---@class UIExpand.UIGroupBase: Engine.Component
@@ -3546,24 +3616,24 @@ UIExpand.UnfixedTableView.CellCall = nil
 
 ---@class UpdateManager: Lang.Object
 ---@field GetInstance fun(): UpdateManager
----@field Init fun(self: UpdateManager, a2: Lang.Action_string, a3: Lang.Action_string, a4: Lang.Action_string)
+---@field Init fun(self: UpdateManager, progressCallback: Lang.Action_string, messageCallback: Lang.Action_string, singleCompleteCallback: Lang.Action_string)
 ---@field OnFinish fun(self: UpdateManager)
----@field BeginDownload fun(self: UpdateManager, a2: string, a3: string, a4: string, a5: string, a6: integer)
+---@field BeginDownload fun(self: UpdateManager, url: string, localPath: string, relativePath: string, md5: string, size: integer)
 ---@field New fun(): UpdateManager
 UpdateManager = {}
 
 ---@class Vector3
----@field Angle fun(a1: Vector3, a2: Vector3): number
----@field SignedAngle fun(a1: Vector3, a2: Vector3, a3: Vector3): number
+---@field Angle fun(from: Vector3, to: Vector3): number
+---@field SignedAngle fun(from: Vector3, to: Vector3, axis: Vector3): number
 Vector3 = {}
 
 ---@class Zip: Lang.Object
----@field GetZipFileInfo fun(a1: string, a2: Lang.Action_Zip_ZipFileList): Engine.Routine
----@field UnZipFiles fun(self: ZipFileList, a2: Lang.Action_float, a3: Lang.Action_string)
----@field UnzipStreamingAsset fun(a1: string, a2: string, a3: Lang.Action_float, a4: Lang.Action_string)
----@field DoUnObbStreamingAsset fun(a1: string, a2: string, a3: Lang.Action_float, a4: Lang.Action_string)
----@field Compress fun(a1: string, a2: string, a3: string, a4?: Lang.Int64)
----@field ZipAssets fun(a1: string, a2: string, a3: string, a4?: Lang.Int64, a5?: string)
----@field ZipAll fun(a1: string, a2: string, a3: string)
+---@field GetZipFileInfo fun(zipJsonFile: string, call: Lang.Action_Zip_ZipFileList): Engine.Routine
+---@field UnZipFiles fun(self: ZipFileList, updateCall: Lang.Action_float, allFinishCall: Lang.Action_string)
+---@field UnzipStreamingAsset fun(zipFileName: string, targetPath: string, updateCall: Lang.Action_float, endCall: Lang.Action_string)
+---@field DoUnObbStreamingAsset fun(zipFilePath: string, targetPath: string, updateCall: Lang.Action_float, endCall: Lang.Action_string)
+---@field Compress fun(source: string, zipPath: string, zipFileName: string, blockCellSize?: Lang.Int64)
+---@field ZipAssets fun(srcFolder: string, targetFolder: string, zipFileName: string, blockCellSize?: Lang.Int64, obbUrl?: string)
+---@field ZipAll fun(srcFolder: string, targetFolder: string, zipFileName: string)
 ---@field New fun(): Zip
 Zip = {}

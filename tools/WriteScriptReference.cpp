@@ -64,16 +64,30 @@ private:
         return scope.enumInfo ? ": Lang.Enum" : "";
     }
 
-    static std::string Signature(const Scope& scope, const Overload& overload) {
+    /// The names that the binding gave, or a made-up one that tools/check-script-reference
+    /// refuses.
+    static std::string ParameterName(const Overload& overload, std::size_t index) {
+        return index < overload.parameterNames.size() ? overload.parameterNames[index]
+                                                      : fmt::format("a{}", index + 1);
+    }
+
+    std::string Signature(const Scope& scope, const FunctionEntry& function,
+                          const Overload& overload) {
         const Prototype& prototype = *overload.native.prototype;
         const std::size_t count = prototype.parameters.size();
+        const bool hasSelf = count > 0 && scope.info &&
+                             ParameterType(*prototype.parameters[0]).starts_with(Plain(scope.path));
+        const std::size_t named = count - hasSelf - (count > 0 && prototype.variadic);
+        if (!overload.parameterNames.empty() && overload.parameterNames.size() != named) {
+            mistakes += fmt::format("{}.{} names {} parameters of {}\n", scope.path, function.name,
+                                    overload.parameterNames.size(), named);
+        }
         std::string parameters;
         for (std::size_t i = 0; i < count; ++i) {
             const std::string type = ParameterType(*prototype.parameters[i]);
-            const bool isSelf = i == 0 && scope.info && type.starts_with(Plain(scope.path));
             const std::string name = prototype.variadic && i + 1 == count ? "..."
-                                     : isSelf                             ? "self"
-                                              : fmt::format("a{}", i + 1);
+                                     : hasSelf && i == 0                  ? "self"
+                                                         : ParameterName(overload, i - hasSelf);
             parameters += fmt::format("{}{}{}: {}", i > 0 ? ", " : "", name,
                                       i + overload.defaults.size() >= count ? "?" : "", type);
         }
@@ -106,8 +120,8 @@ private:
         }
         for (const FunctionEntry& function : scope.functions) {
             for (const Overload& overload : function.overloads) {
-                entry +=
-                    fmt::format("---@field {} {}\n", function.name, Signature(scope, overload));
+                entry += fmt::format("---@field {} {}\n", function.name,
+                                     Signature(scope, function, overload));
             }
         }
         const bool hasTable = scope.path.find('<') == std::string::npos;
@@ -122,6 +136,11 @@ private:
                         type.path, Plain(type.describe()));
     }
 
+public:
+    /// Bindings whose names do not fit their parameters, a line each.
+    std::string mistakes;
+
+private:
     const Catalogue& catalogue;
     std::map<std::string, std::string> entries;
 };
@@ -136,5 +155,10 @@ int main(int argc, char** argv) {
     LuaState state;
     LuaBinderRegister::Bind(&state);
     DelegateFactoryRegister::Register();
-    Files::Write(argv[1], Reference(state.GetCatalogue()).Write());
+    Reference reference(state.GetCatalogue());
+    Files::Write(argv[1], reference.Write());
+    if (!reference.mistakes.empty()) {
+        fmt::print(stderr, "{}", reference.mistakes);
+        return 1;
+    }
 }

@@ -8,7 +8,8 @@ local create, resume, running, status, yield =
 local waits = setmetatable({}, { __mode = "k" })
 local stopped = setmetatable({}, { __mode = "k" })
 
--- Each coroutine that starts another takes native stack, which nothing else bounds.
+-- Each coroutine that starts another takes native stack. Resume refuses to nest deeper than this
+-- as well, but here the error names the place that started the coroutine.
 local depth, deepest = 0, 200
 
 local function step(co, ...)

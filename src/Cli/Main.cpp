@@ -53,7 +53,9 @@ void Describe(CLI::App& run, RunCommand& command) {
     run.add_option("PACKAGE", command.package, "A folder that pack wrote")
         ->required()
         ->check(CLI::ExistingDirectory);
-    addOption("--data", "DIR", "The persistent data directory (default: under $XDG_DATA_HOME)",
+    addOption("--data", "DIR",
+              "The persistent data directory (default: $XDG_DATA_HOME/brackenfell/<the package's "
+              "folder name>)",
               [&](auto& text) { command.dataDirectory = text; });
     addOption("--platform", "NAME", "desktop (default), android, ios or editor", [&](auto& text) {
         command.platform = platforms.at(text);

@@ -2,6 +2,7 @@
 
 #include "Cli/EditorProject.h"
 #include "Cli/Signals.h"
+#include "Core.Runtime/Diagnostics/Debug.h"
 #include "Core.Runtime/Packaging/Zip.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Base/Log.h"
@@ -22,16 +23,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Without `--data` each package keeps its data apart from the others', in a folder named after
+/// it, so that running one does not uninstall another.
+fs::path ChooseDataDirectory(const RunCommand& command, const fs::path& package) {
+    if (!command.dataDirectory.empty()) {
+        return command.dataDirectory;
+    }
+    const fs::path name = package.filename();
+    return Platform::Get().persistentDataDirectory / (name.empty() ? fs::path("package") : name);
+}
+
 /// Scripts build paths from these directories, and a path with ".." in it is refused.
 void SetUpPlatform(const RunCommand& command) {
     Platform& platform = Platform::Get();
-    const fs::path data =
-        command.dataDirectory.empty() ? platform.persistentDataDirectory : command.dataDirectory;
+    const fs::path package = fs::canonical(command.package);
+    const fs::path data = ChooseDataDirectory(command, package);
     fs::create_directories(data);
     platform.kind = command.platform;
     platform.persistentDataDirectory = fs::canonical(data);
-    platform.streamingAssetsDirectory = fs::canonical(command.package);
+    platform.streamingAssetsDirectory = package;
     platform.dataDirectory = platform.streamingAssetsDirectory;
+    Log::Message("Running {}, with its data in {}", platform.streamingAssetsDirectory,
+                 platform.persistentDataDirectory);
 }
 
 void LoadSettings() {
@@ -50,6 +63,17 @@ void SetFrameTime(std::optional<float> seconds) {
     }
 }
 
+/// A start that fails leaves nothing else on the screen, so the error is shown there. Without a
+/// window, the run ends once a frame has drawn it, for a screenshot.
+void ShowFailedStarts(bool headless) {
+    LuaClient::onStartFailed = [headless](std::string_view error) {
+        Core::Unity::Debug::ShowFailure(error);
+        if (headless) {
+            Loop::Post([] { Loop::Quit(1); });
+        }
+    };
+}
+
 } // namespace
 
 int RunCommand::Execute() const {
@@ -60,6 +84,7 @@ int RunCommand::Execute() const {
         EditorProject::Open();
     }
     SetFrameTime(frameTime);
+    ShowFailedStarts(window.headless);
 
     WindowOptions options = window;
     // The last frame is read after the window has shown it.

@@ -10,8 +10,6 @@ class LuaBinder {
 public:
     static inline Callback<void(LuaState*)> OnBind;
 
+    /// Runs the hook, and logs how long it took.
     static void Bind(LuaState& state);
-
-    /// Runs `registration` and logs how long it took.
-    static void Timed(const Action& registration);
 };

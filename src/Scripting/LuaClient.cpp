@@ -1,6 +1,7 @@
 #include "Scripting/LuaClient.h"
 
 #include "Engine/Base/FieldTable.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Scene/Time.h"
 #include "Scripting/Coroutines.h"
 #include "Scripting/DelegateFactory.h"
@@ -37,9 +38,14 @@ void LuaClient::Awake() {
     luaState = std::make_unique<LuaState>();
     luaState->SetScriptDirectory(std::move(directory));
     instance = this;
-    OpenLibs();
-    Bind();
-    LoadLuaFiles();
+    try {
+        OpenLibs();
+        Bind();
+        LoadLuaFiles();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        onStartFailed(error.what());
+    }
 }
 
 void LuaClient::FixedUpdate() {

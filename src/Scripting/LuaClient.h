@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Callback.h"
 #include "Engine/Scene/Component.h"
 
 #include <memory>
@@ -21,6 +22,10 @@ public:
 
     /// Whether a client's `Main` has returned in this process.
     static bool HasMainReturned();
+
+    /// Hears the error, with its traceback, when a start fails: the host's classes do not publish,
+    /// "Main.lua" does not load, or `Main` is missing or raises. The error is logged as well.
+    static inline Callback<void(std::string_view)> onStartFailed;
 
     void Awake() override;
     void FixedUpdate() override;

@@ -4,6 +4,7 @@
 #include "Engine/Os/Files.h"
 #include "Scripting/Binding/Boundary.h"
 #include "Scripting/Binding/Catalogue.h"
+#include "Scripting/Binding/LibraryGuard.h"
 #include "Scripting/Binding/LuaCall.h"
 #include "Scripting/Binding/Runtime.h"
 #include "Scripting/ScriptError.h"
@@ -132,6 +133,7 @@ LuaState* LuaState::Main() {
 
 int LuaState::Open(lua_State* L) {
     luaL_openlibs(L);
+    GuardLibrary(L);
     lua_register(L, "print", &Print);
     lua_pushcfunction(L, &Resolve);
     StoreInSlot(L, Slot::Resolver);

@@ -1,12 +1,16 @@
 #include "Cli/Game.h"
 #include "Engine/Os/Files.h"
 #include "Engine/Render/Bitmap.h"
+#include "Support/VirtualDisplay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 using namespace Testing;
 using testing::HasSubstr, testing::Not;
@@ -14,6 +18,19 @@ using testing::HasSubstr, testing::Not;
 namespace {
 
 const Arguments someFrames = {"--frames", "200", "--frame-time", "0.02"};
+
+/// Whether the on-screen console shows a line of an error.
+bool ShowsAnError(const Bitmap& screen) {
+    constexpr Color32 errorText{255, 26, 51, 255};
+    constexpr int tolerance = 12;
+    int count = 0;
+    for (const Color32 pixel : screen.GetPixels()) {
+        count += std::abs(pixel.r - errorText.r) <= tolerance &&
+                 std::abs(pixel.g - errorText.g) <= tolerance &&
+                 std::abs(pixel.b - errorText.b) <= tolerance;
+    }
+    return count > 100;
+}
 
 class OnEachPlatform : public testing::TestWithParam<std::string> {};
 
@@ -49,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(Run, OnEachPlatform,
                          testing::Values("desktop", "android", "ios", "editor"),
                          [](const auto& info) { return info.param; });
 
+TEST(Run, WithoutDataEachPackageHasAFolderOfItsOwnNamedInTheFirstLine) {
+    const std::string shared = ScratchDirectory() + "/shared";
+    setenv("XDG_DATA_HOME", shared.c_str(), true);
+    Game first;
+    Game second;
+    second.package = ScratchDirectory() + "/hello.package";
+    for (const auto& [game, code] : {std::pair{&first, 7}, {&second, 8}}) {
+        const std::string main =
+            fmt::format("function Main() Engine.Application.Quit({}) end", code);
+        ASSERT_EQ(game->Pack({{"Lua/Main.lua", main}}), 0);
+    }
+    const auto start = [](const Game& game, int code) {
+        Program run(
+            {"run", game.package + "/", "--headless", "--frames", "50", "--frame-time", "0.02"});
+        EXPECT_EQ(run.Finish(), code) << run.errors;
+        return run.out;
+    };
+
+    const std::string out = start(first, 7);
+    EXPECT_THAT(out.substr(0, out.find('\n')), HasSubstr(shared + "/brackenfell/package #1"));
+    EXPECT_THAT(out, HasSubstr("Unzip Finish"));
+    EXPECT_THAT(start(second, 8), HasSubstr("Unzip Finish"));
+    EXPECT_THAT(start(first, 7), Not(HasSubstr("[Unzip]")));
+    EXPECT_TRUE(Files::Exists(shared + "/brackenfell/hello.package/Android/zip.json"));
+}
+
 TEST(Run, TheExitCodeTellsWhetherMainReturned) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"function Main() end", 0, ""},
@@ -65,6 +108,35 @@ TEST(Run, TheExitCodeTellsWhetherMainReturned) {
         EXPECT_THAT(run.errors, HasSubstr(error));
     }
     EXPECT_EQ(Program(game.Run({"--frames", "1"})).Finish(), 1);
+}
+
+TEST(Run, AFailedStartIsShownOnTheScreenUntilTheWindowCloses) {
+    Game game;
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua", "function Main() error('broken') end"}}), 0);
+    const std::string picture = ScratchDirectory() + "/failure.png";
+
+    // Without a window there is no one to read it, so the run ends once a frame has shown it.
+    const Arguments run = {"run", game.package, "--data", game.data, "--size", "1280x720"};
+    Arguments headlessRun = run;
+    headlessRun.insert(headlessRun.end(), {"--headless", "--screenshot", picture, "--frames",
+                                           "3000", "--frame-time", "0.02"});
+    Program headless(headlessRun);
+    EXPECT_EQ(headless.Finish(), 1);
+    EXPECT_THAT(headless.errors, HasSubstr("Main.lua:1: broken\nstack traceback:"));
+    EXPECT_TRUE(ShowsAnError(Bitmap::Decode(Files::Read(picture))));
+
+    const VirtualDisplay display(1280, 720);
+    Program windowed(run);
+    ASSERT_TRUE(windowed.WaitFor("stack traceback:"));
+    bool shown = false;
+    // The program draws on its own clock; this only waits for it.
+    for (int look = 0; look < 200 && !shown; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        shown = ShowsAnError(display.Capture());
+    }
+    EXPECT_TRUE(shown);
+    windowed.Signal(SIGTERM);
+    EXPECT_EQ(windowed.Finish(), 1);
 }
 
 TEST(Run, SettingsAssetsAndTheCappedScreenReachTheGame) {

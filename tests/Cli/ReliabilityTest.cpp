@@ -93,9 +93,11 @@ TEST_F(Reliability, ADamagedPackageStartsNoScripts) {
     Program corrupted(game.Run(someFrames));
     ExpectNoInstallation(corrupted, "Unzip exception :");
 
-    Files::Write(game.package + "/zip.json", "{");
-    Program undescribed(game.Run(someFrames));
-    ExpectNoInstallation(undescribed, "zip.json failed: ");
+    for (const char* descriptor : {"{", R"({"zipFiles": [], "md5": "nothing"})"}) {
+        Files::Write(game.package + "/zip.json", descriptor);
+        Program undescribed(game.Run(someFrames));
+        ExpectNoInstallation(undescribed, "zip.json failed: ");
+    }
 }
 
 TEST(HotUpdate, AKilledUpdateLeavesTheOldScriptAndAFinishedOneTheNew) {

@@ -1,10 +1,14 @@
-// Plays the sample game through, headless, as its own package: tests/Cli/Sample/PlayThrough.lua
-// joins a copy of the project and drives it once `Main` has started it.
+// Plays the sample game through as its own package: a driver from tests/Cli/Sample joins a copy of
+// the project and runs once `Main` has started the game.
 #include "Cli/Game.h"
+#include "Engine/Base/Strings.h"
 #include "Engine/Os/Files.h"
+#include "Support/VirtualDisplay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 using namespace Testing;
@@ -14,19 +18,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sample's Main, then the driver.
-constexpr const char* drivingMain = R"lua(require("Sample")
+/// The sample, packed with the driver `tests/Cli/Sample/{driver}.lua`, which runs as a coroutine
+/// once the sample's Main has returned.
+Game PackSample(const std::string& driver) {
+    Game game;
+    fs::copy(SourceDirectory() + "/sample", game.project, fs::copy_options::recursive);
+    fs::rename(game.project + "/Lua/Main.lua", game.project + "/Lua/Sample.lua");
+    const std::string main = fmt::format(R"lua(require("Sample")
 local start = Main
 function Main()
     start()
-    StartCoroutine(require("PlayThrough"))
+    StartCoroutine(require("{}"))
 end
-)lua";
+)lua",
+                                         driver);
+    const int code =
+        game.Pack({{"Lua/Main.lua", main},
+                   {"Lua/" + driver + ".lua",
+                    Files::Read(SourceDirectory() + "/tests/Cli/Sample/" + driver + ".lua")}});
+    EXPECT_EQ(code, 0) << game.packErrors;
+    return game;
+}
 
 // The one line that the host logs at every start, before any script runs: the push-messaging
 // check reports its result to scripts that are not there yet.
 constexpr const char* hostStartUpWarning =
     "Can not find luaState to call functionDeviceModel.OnDeviceEvent\n";
+
+/// Each start prints these once, not once for each of the steps that make up the work.
+void ExpectOneStart(const std::string& out) {
+    for (const char* line : {"Register lua type cost time: ", "NetworkManager was destroy\n"}) {
+        EXPECT_EQ(Strings::Split(out, line).size(), 2) << line;
+    }
+}
 
 std::string WithoutStartUpWarning(std::string errors) {
     if (const std::size_t at = errors.find(hostStartUpWarning); at != std::string::npos) {
@@ -38,14 +62,7 @@ std::string WithoutStartUpWarning(std::string errors) {
 } // namespace
 
 TEST(Sample, PlaysThroughWithoutAWarningAndUnpacksOnlyOnTheFirstStart) {
-    Game game;
-    fs::copy(SourceDirectory() + "/sample", game.project, fs::copy_options::recursive);
-    fs::rename(game.project + "/Lua/Main.lua", game.project + "/Lua/Sample.lua");
-    ASSERT_EQ(game.Pack({{"Lua/Main.lua", drivingMain},
-                         {"Lua/PlayThrough.lua",
-                          Files::Read(SourceDirectory() + "/tests/Cli/Sample/PlayThrough.lua")}}),
-              0)
-        << game.packErrors;
+    const Game game = PackSample("PlayThrough");
     Arguments run = {"run", game.package, "--headless", "--data", game.data};
     run.insert(run.end(), {"--size", "1600x900", "--frames", "3000", "--frame-time", "0.02"});
 
@@ -55,10 +72,39 @@ TEST(Sample, PlaysThroughWithoutAWarningAndUnpacksOnlyOnTheFirstStart) {
     EXPECT_THAT(first.out, HasSubstr("The connection came back"));
     EXPECT_THAT(first.out, HasSubstr("Played through"));
     EXPECT_EQ(WithoutStartUpWarning(first.errors), "");
+    ExpectOneStart(first.out);
 
     Program second(run);
     EXPECT_EQ(second.Finish(), 0);
     EXPECT_THAT(second.out, Not(HasSubstr("[Unzip]")));
     EXPECT_THAT(second.out, HasSubstr("Played through"));
     EXPECT_EQ(WithoutStartUpWarning(second.errors), "");
+}
+
+TEST(Sample, TheWheelScrollsTheRosterInAWindowWhereverThePointerIs) {
+    const VirtualDisplay display(1280, 720);
+    const Game game = PackSample("ReportScrolling");
+    Program run(
+        {"run", game.package, "--data", game.data, "--size", "1280x720", "--frames", "3000"});
+    ASSERT_TRUE(run.WaitFor("The roster is in")) << run.errors;
+
+    // The list's view spans 280 to 1000 across and 120 to 676 down. A notch moves it 30 units and
+    // a row is 92: 103 notches at each point pass a third of a hundred rows, gaps and all.
+    const std::pair<const char*, const char*> steps[] = {
+        {"400 200", "row 33\n"}, {"640 400", "row 67\n"}, {"900 620", "row 100\n"}};
+    for (const auto& [point, reached] : steps) {
+        ASSERT_TRUE(
+            VirtualDisplay::Act(fmt::format("mousemove {} click --repeat 103 --delay 8 5", point)));
+        ASSERT_TRUE(run.WaitFor(reached)) << "stuck before " << reached << " at " << point;
+    }
+    ASSERT_TRUE(VirtualDisplay::Act("click --repeat 340 --delay 8 4"));
+    ASSERT_TRUE(run.WaitFor("Back at the top"));
+
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_THAT(run.out, Not(HasSubstr("The list moved by itself")));
+    ExpectOneStart(run.out);
+    // With or without a sound device, the sound libraries keep quiet.
+    EXPECT_THAT(run.errors, Not(HasSubstr("ALSA")));
+    EXPECT_THAT(run.errors, Not(HasSubstr("AL lib")));
 }

@@ -171,7 +171,7 @@ TEST(ScriptCallbacksThreaded, MayBeDroppedOnAnyThreadAndOutliveTheirState) {
 
     // A later state gets the same tree.
     EXPECT_TRUE(RunLua("return Engine.Transform ~= nil and Lang.Action(print) ~= nil").To<bool>());
-    EXPECT_EQ(Testing::CountLogged("Register lua type cost time: "), 4);
+    EXPECT_EQ(Testing::CountLogged("Register lua type cost time: "), 2) << "once a start";
 }
 
 } // namespace

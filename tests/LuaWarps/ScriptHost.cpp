@@ -72,7 +72,7 @@ void InstallScripts() {
     const std::string package = ScratchDirectory() + "/package";
     Platform::Get().streamingAssetsDirectory = package;
     for (const std::string& folder : {package + "/", Zip::GetUnpackFolder()}) {
-        Files::Write(folder + ZipFileList::fileName, "{}");
+        Files::Write(folder + ZipFileList::fileName, R"({"zipFiles": ["SLG_1.obb"]})");
     }
     std::filesystem::copy(SourceDirectory() + "/tests/scripts", Zip::GetUnpackFolder() + "Lua",
                           std::filesystem::copy_options::recursive);

@@ -4,10 +4,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +43,14 @@ public:
         std::string bytes(count, '\0');
         bytes.resize(std::max<ssize_t>(recv(descriptor, bytes.data(), count, MSG_WAITALL), 0));
         return bytes;
+    }
+
+    /// Returns once the client's end has taken in all that was sent.
+    void AwaitDelivery() const {
+        int unacknowledged = 0;
+        while (ioctl(descriptor, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0) {
+            std::this_thread::yield();
+        }
     }
 
     void Close() {

@@ -132,6 +132,13 @@ void Debug::LogError(std::string_view text) {
     Append(LOG_TYPE::LT_ERROR, Strings::Replace(record, "'", "`"));
 }
 
+void Debug::ShowFailure(std::string_view text) {
+    Console& console = GetConsole();
+    console.bDebug = console.bShowGUI = console.isShowConsole = true;
+    Append(LOG_TYPE::LT_ERROR, std::string(text));
+    GetInstance()->GetSceneObject().GetOrAddComponent<DebugUI>()->FillScreen();
+}
+
 void Debug::Update() {
     if (GetConsole().bDebug) {
         GetSceneObject().GetOrAddComponent<DebugUI>()->SetEnabled(true);

@@ -76,6 +76,10 @@ public:
     /// Adds the date and the call stack, and expands the overlay panel.
     static void LogError(std::string_view text);
 
+    /// For a failure that leaves nothing else to see, such as scripts that do not start: shows the
+    /// overlays with the console open over the screen, and `text` in it as an error, as it stands.
+    static void ShowFailure(std::string_view text);
+
     /// Drops the lines for good: nothing is stored from now on.
     static void ClearUp();
 

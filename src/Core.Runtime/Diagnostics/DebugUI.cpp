@@ -87,6 +87,10 @@ void DrawTimeScale(Gui& gui) {
 
 DEFINE_TYPE(DebugUI) {}
 
+void DebugUI::FillScreen() {
+    MoveHandle(Screen::GetSize());
+}
+
 void DebugUI::OnGUI() {
     Debug::Console& console = Debug::GetConsole();
     if (!console.bDebug) {
@@ -174,11 +178,13 @@ void DebugUI::FollowResizeHandle(Gui& gui) {
     isResizing &= Input::GetMouseButton(0);
     if (isResizing) {
         const Vector2 mouse = Input::GetMousePosition();
-        const Vector2 pointer{mouse.x, Screen::GetSize().y - mouse.y};
-        // Kept on the screen, where it can be picked up again.
-        handlePosition = Vector2::Max(Vector2::Min(pointer, Screen::GetSize()) - handleSize,
-                                      smallestView - viewOffset);
+        MoveHandle({mouse.x, Screen::GetSize().y - mouse.y});
     }
+}
+
+void DebugUI::MoveHandle(Vector2 pointer) {
+    handlePosition = Vector2::Max(Vector2::Min(pointer, Screen::GetSize()) - handleSize,
+                                  smallestView - viewOffset);
 }
 
 } // namespace Core::Unity

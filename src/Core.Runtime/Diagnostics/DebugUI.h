@@ -11,6 +11,9 @@ class DebugUI final : public Component {
     DECLARE_TYPE(DebugUI, Component)
 
 public:
+    /// Gives the console view the whole screen below the top row.
+    void FillScreen();
+
     void OnGUI() override;
     void OnDisable() override;
 
@@ -19,6 +22,8 @@ private:
     void DrawTextureBrowser(Gui& gui);
     void DrawConsole(Gui& gui);
     void FollowResizeHandle(Gui& gui);
+    /// Kept on the screen, where it can be picked up again.
+    void MoveHandle(Vector2 pointer);
 
     Ref<GuiSkin> skin;
     bool isTimeScaleShown = false;

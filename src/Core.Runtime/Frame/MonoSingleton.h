@@ -18,6 +18,10 @@ public:
 
     static bool IsCreated() { return static_cast<bool>(instance); }
 
+    /// The instance without making one: empty when there is none. For what must not start a
+    /// service again, such as drawing after its end.
+    static Handle<T> Existing() { return instance; }
+
     void Awake() override {
         if (!instance || instance.Get() == this) {
             instance = static_cast<T*>(this);

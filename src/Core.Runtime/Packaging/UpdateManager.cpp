@@ -60,7 +60,11 @@ private:
         PartialFile file(request.localPath, ".download");
         const WebResponse response =
             WebClient::Fetch({.url = request.url, .stallTimeout = stallTimeout},
-                             {.onLength = [this](std::int64_t length) { total = length; },
+                             {.onLength =
+                                  [this](std::int64_t length) {
+                                      CheckLength(length);
+                                      total = length;
+                                  },
                               .onData = [&](std::string_view piece) { Receive(file, piece); }},
                              stop);
         response.RequireContent();
@@ -69,11 +73,20 @@ private:
     }
 
     void Receive(const PartialFile& file, std::string_view piece) {
+        CheckLength(received + std::ssize(piece));
         file.Append(piece);
         digest.Add(piece);
         received += std::ssize(piece);
         manager.OnSyncEvent({NotiConst::UPDATE_PROGRESS,
                              fmt::format("{}|{}|{}", request.relativePath, received, total)});
+    }
+
+    /// A server could send without end, and fill the disk before the digest failed.
+    void CheckLength(std::int64_t length) const {
+        if (request.size > 0 && length > request.size) {
+            throw std::runtime_error(
+                fmt::format("{} is longer than its {} bytes", request.relativePath, request.size));
+        }
     }
 
     void CheckDigest() {

@@ -31,8 +31,9 @@ public:
     void Init(TextCallback progressCallback, TextCallback messageCallback,
               TextCallback singleCompleteCallback);
 
-    /// An `md5` of 32 hexadecimal digits is checked; any other text, like `size`, is only handed
-    /// back. `localPath` must have no ".." in it.
+    /// An `md5` of 32 hexadecimal digits is checked, and a positive `size` bounds the body: a
+    /// longer one fails at once. Both are handed back as they were given. `localPath` must have no
+    /// ".." in it.
     void BeginDownload(std::string url, std::string localPath, std::string relativePath,
                        std::string md5, int size);
 

@@ -31,6 +31,10 @@ Ref<ZipFileList> ZipFileList::FromJson(std::string_view text) {
             Fields::Read(field, Authored(*value, nullptr, key));
         }
     });
+    // It would install as nothing, and no start after it would find a script.
+    if (list->zipFiles.empty()) {
+        throw std::runtime_error("The descriptor lists no archive");
+    }
     return list;
 }
 

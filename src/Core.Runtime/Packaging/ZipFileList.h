@@ -10,7 +10,8 @@ class ZipFileList : public RefCounted {
 public:
     static constexpr const char* fileName = "zip.json";
 
-    /// A missing key keeps its default. Throws when the text is not such a record.
+    /// A missing key keeps its default. Throws when the text is not such a record, or lists no
+    /// archive.
     static Ref<ZipFileList> FromJson(std::string_view text);
     std::string ToJson() const;
 

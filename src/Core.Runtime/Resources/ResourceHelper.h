@@ -28,6 +28,9 @@ public:
     using InstanceLoaded = Callback<void(Handle<SceneObject>)>;
     using CreateListener = Callback<void(std::string, Handle<SceneObject>)>;
 
+    /// What the resource path of a template object ends with.
+    static constexpr std::string_view templateExtension = ".prefab";
+
     /// How a loaded `T` is held.
     template <class T>
     using Loaded = std::conditional_t<SceneOwned<T>, Handle<T>, Ref<T>>;

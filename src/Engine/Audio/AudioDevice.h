@@ -5,7 +5,8 @@
 inline namespace Engine {
 
 /// The machine's sound output, open for as long as this object lives. Without one, or on a machine
-/// that has none, sounds take their time in silence. Main thread, one at a time.
+/// that has none, sounds take their time in silence; a machine without one is told of once, in
+/// one line. Main thread, one at a time.
 class AudioDevice {
 public:
     AudioDevice();

@@ -64,7 +64,16 @@ void Remove(const std::string& path) noexcept {
 
 void Write(const std::string& path, std::string_view bytes) {
     CreateFolderOf(path);
-    const std::string temporary = TemporaryNameIn(FolderOf(path));
+    WriteIntoExistingFolder(path, bytes);
+}
+
+void WriteIntoExistingFolder(const std::string& path, std::string_view bytes) {
+    const std::filesystem::path folder = FolderOf(path);
+    // Named after the file, not after the temporary one beside it.
+    if (access(folder.c_str(), F_OK) != 0) {
+        OpenFile::Fail("write", path);
+    }
+    const std::string temporary = TemporaryNameIn(folder);
     try {
         OpenFile(temporary, OpenFile::Create).WriteAll(bytes);
         Replace(temporary, path);

@@ -32,6 +32,10 @@ void Remove(const std::string& path) noexcept;
 /// or whole.
 void Write(const std::string& path, std::string_view bytes);
 
+/// `Write` for a path that a caller chose, whose folder must be there: a missing one is the
+/// caller's mistake, reported as such, and not made.
+void WriteIntoExistingFolder(const std::string& path, std::string_view bytes);
+
 /// Flushes the finished file `from` to the disk and renames it to `to`, replacing what was there.
 void Replace(const std::string& from, const std::string& to);
 

@@ -107,6 +107,19 @@ void Mesh::Assign(std::span<const Vertex> newVertices, std::span<const uint32_t>
     isGeometryStale = true;
 }
 
+void Mesh::Exchange(Lists& lists) {
+    CheckTriangles(lists.triangles, lists.vertices.size());
+    vertices.swap(lists.vertices);
+    uv0.swap(lists.uv);
+    triangles.swap(lists.triangles);
+    normals.clear();
+    colors.clear();
+    uv1.clear();
+    extraSubMeshes.clear();
+    UpdateBounds();
+    isGeometryStale = true;
+}
+
 void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), {});
     for (int subMesh = 0; subMesh < GetSubMeshCount(); ++subMesh) {
@@ -150,13 +163,19 @@ void Mesh::OnFieldsSet() {
     isGeometryStale = true;
 }
 
-bool Mesh::NamesTriangles(const std::vector<int>& indices) const {
-    const auto isVertex = [this](int index) { return index >= 0 && index < GetVertexCount(); };
+bool Mesh::NamesTriangles(const std::vector<int>& indices, size_t vertexCount) {
+    const auto isVertex = [vertexCount](int index) {
+        return index >= 0 && static_cast<size_t>(index) < vertexCount;
+    };
     return indices.size() % 3 == 0 && std::ranges::all_of(indices, isVertex);
 }
 
 void Mesh::CheckTriangles(const std::vector<int>& indices) const {
-    if (!NamesTriangles(indices)) {
+    CheckTriangles(indices, vertices.size());
+}
+
+void Mesh::CheckTriangles(const std::vector<int>& indices, size_t vertexCount) {
+    if (!NamesTriangles(indices, vertexCount)) {
         throw std::invalid_argument("triangles: each must name three of the mesh's vertices");
     }
 }

@@ -46,6 +46,18 @@ public:
 
     /// Replaces everything.
     void Assign(std::span<const Vertex> newVertices, std::span<const uint32_t> indices);
+
+    /// What a mesh that is built again and again is made of.
+    struct Lists {
+        std::vector<Vector3> vertices;
+        std::vector<Vector2> uv;
+        std::vector<int> triangles;
+    };
+
+    /// Takes the lists in place of everything, and hands back its own, so that the next build
+    /// fills them without allocating or copying. Throws, and changes nothing, unless each three
+    /// triangles name vertices that exist.
+    void Exchange(Lists& lists);
     void Clear() { Assign({}, {}); }
 
     /// Averages the faces around each vertex.
@@ -60,8 +72,12 @@ public:
 private:
     void OnFieldsSet() override;
 
-    bool NamesTriangles(const std::vector<int>& indices) const;
+    bool NamesTriangles(const std::vector<int>& indices) const {
+        return NamesTriangles(indices, vertices.size());
+    }
+    static bool NamesTriangles(const std::vector<int>& indices, size_t vertexCount);
     void CheckTriangles(const std::vector<int>& indices) const;
+    static void CheckTriangles(const std::vector<int>& indices, size_t vertexCount);
     void UpdateBounds();
     void BuildGeometry();
 

@@ -113,7 +113,7 @@ public:
     template <class First, class... Rest>
     explicit promise_type(First& first, Rest&...) {
         if constexpr (std::is_base_of_v<RefCounted, First>) {
-            subject = const_cast<std::remove_const_t<First>*>(&first);
+            subject = Ref<RefCounted>(const_cast<std::remove_const_t<First>*>(&first));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "Engine/UI/Events/GraphicRaycaster.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectClip.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Snapshot.h"
 
 inline namespace Engine {
@@ -19,6 +20,7 @@ void CanvasContents::Update(const Canvas& canvas) {
 
 void CanvasContents::Flatten(const SceneObject& root) {
     items.clear();
+    scrollAreas.clear();
     scopes.assign(1, Scope());
     AddGroupsAbove(root);
     AddTree(root, scopes.size() - 1);
@@ -57,6 +59,9 @@ void CanvasContents::AddTree(const SceneObject& object, std::size_t scope) {
         Snapshot<Graphic>(object).ForEach([&](Graphic& graphic) {
             items.push_back({graphic, rect, scope});
         });
+        if (ScrollRect* const view = FindEnabled<ScrollRect>(object)) {
+            scrollAreas.push_back({view, scope, items.size()});
+        }
     }
     for (const SceneObject* child : object.GetChildren()) {
         const Handle<Canvas> canvas = child->GetComponent<Canvas>();

@@ -17,9 +17,11 @@ class GraphicRaycaster;
 class RectClip;
 class RectTransform;
 class SceneObject;
+class ScrollRect;
 
-/// The graphics of one canvas as a flat list in drawing order, which drawing and raycasts share.
-/// The tree is walked again only after it has changed. The pointers hold until a script runs.
+/// The graphics of one canvas as a flat list in drawing order, which drawing and raycasts share,
+/// and the scroll views among them. The tree is walked again only after it has changed. The
+/// pointers hold until a script runs.
 class CanvasContents {
 public:
     /// What holds for an object and everything below it, until another scope starts.
@@ -42,6 +44,15 @@ public:
         std::size_t scope;
     };
 
+    /// A scroll view takes pointers anywhere on its view, also where its content leaves gaps, as
+    /// if its view were drawn behind the content.
+    struct ScrollArea {
+        Handle<ScrollRect> view;
+        std::size_t scope;
+        /// The number of items drawn before it.
+        std::size_t place;
+    };
+
     /// Something has entered, left or changed places in some canvas.
     static void Invalidate() { ++treeVersion; }
 
@@ -49,6 +60,9 @@ public:
 
     std::span<const Item> GetItems() const { return items; }
     const Scope& GetScope(const Item& item) const { return scopes[item.scope]; }
+    /// In drawing order.
+    std::span<const ScrollArea> GetScrollAreas() const { return scrollAreas; }
+    const Scope& GetScope(const ScrollArea& area) const { return scopes[area.scope]; }
 
 private:
     void Flatten(const SceneObject& root);
@@ -61,6 +75,7 @@ private:
 
     std::vector<Scope> scopes;
     std::vector<Item> items;
+    std::vector<ScrollArea> scrollAreas;
     std::uint64_t flattenedVersion = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/FieldTable.h"
 #include "Engine/Scene/Time.h"
+#include "Engine/UI/CanvasContents.h"
 #include "Engine/UI/Layout/Layout.h"
 
 #include <algorithm>
@@ -126,7 +127,12 @@ void ScrollRect::LateUpdate() {
     Announce();
 }
 
+void ScrollRect::OnEnable() {
+    CanvasContents::Invalidate();
+}
+
 void ScrollRect::OnDisable() {
+    CanvasContents::Invalidate();
     drag.reset();
     StopMovement();
 }

@@ -10,8 +10,9 @@ inline namespace Engine {
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 ENUM_NAMES(ScrollMovement, Unrestricted, Elastic, Clamped);
 
-/// Moves its content within its viewport, by dragging, inertia and the wheel. An axis that is
-/// switched off is neither moved nor clamped. While disabled it ignores every event.
+/// Moves its content within its viewport, by dragging, inertia and the wheel. Pointers reach it
+/// anywhere on its viewport, also between the pieces of its content. An axis that is switched off
+/// is neither moved nor clamped. While disabled it ignores every event.
 class ScrollRect : public UIComponent,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -64,6 +65,7 @@ public:
     void OnScroll(const Ref<PointerEventData>& event) override;
 
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -4,7 +4,11 @@
 #include "Engine/Base/Strings.h"
 
 #include <curl/curl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -24,32 +28,89 @@ struct Releaser {
     void operator()(auto* handle) const { release(handle); }
 };
 
-/// Runs one transfer at a time, and keeps its connections and parsed certificates between them.
-using Session = std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>>;
+/// Runs one transfer at a time, and keeps its connections and parsed certificates between them. It
+/// knows the sockets of the connections that it keeps, so that it can tell when bytes wait on one.
+class Session {
+public:
+    Session() = default;
+    Session(const Session&) = delete;
+
+    CURLM* Get() const { return multi.get(); }
+
+    /// Before the transfer: a connection that it opens closes through this session.
+    void Attach(CURL* easy) {
+        curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &Session::Close);
+        curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
+    }
+
+    /// After the transfer, while it is still in the session: notes its connection, unless that has
+    /// closed.
+    void Keep(CURL* easy) {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &socket);
+        if (socket != CURL_SOCKET_BAD && std::ranges::find(sockets, socket) == sockets.end()) {
+            sockets.push_back(socket);
+        }
+    }
+
+    /// Between transfers. A connection that the server has closed is no matter: libcurl sees that
+    /// itself.
+    bool HasUnaskedInput() const {
+        std::vector<pollfd> kept;
+        for (const curl_socket_t socket : sockets) {
+            kept.push_back({.fd = socket, .events = POLLIN});
+        }
+        if (poll(kept.data(), kept.size(), 0) <= 0) {
+            return false;
+        }
+        return std::ranges::any_of(kept, [](const pollfd& each) {
+            char byte = 0;
+            return each.revents != 0 && recv(each.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
+        });
+    }
+
+private:
+    static int Close(void* self, curl_socket_t socket) {
+        std::erase(static_cast<Session*>(self)->sockets, socket);
+        return close(socket);
+    }
+
+    /// Before the handle, which closes the connections as it goes.
+    std::vector<curl_socket_t> sockets;
+    std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi{curl_multi_init()};
+};
 
 /// The sessions that no thread is using.
 class IdleSessions {
 public:
     IdleSessions() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
-    Session Take() {
-        const std::scoped_lock lock(mutex);
-        if (sessions.empty()) {
-            return Session(curl_multi_init());
+    std::unique_ptr<Session> Take() {
+        std::unique_ptr<Session> session;
+        {
+            const std::scoped_lock lock(mutex);
+            if (!sessions.empty()) {
+                session = std::move(sessions.back());
+                sessions.pop_back();
+            }
         }
-        Session session = std::move(sessions.back());
-        sessions.pop_back();
+        // An answer belongs to the request that it answers. Bytes that came while no request was
+        // out would pass for the next one's answer, and shift every later one: the session goes,
+        // and its connections with it.
+        if (!session || session->HasUnaskedInput()) {
+            session = std::make_unique<Session>();
+        }
         return session;
     }
 
-    void Return(Session session) {
+    void Return(std::unique_ptr<Session> session) {
         const std::scoped_lock lock(mutex);
         sessions.push_back(std::move(session));
     }
 
 private:
     std::mutex mutex;
-    std::vector<Session> sessions;
+    std::vector<std::unique_ptr<Session>> sessions;
 };
 
 WebError Classify(CURLcode code) {
@@ -98,10 +159,12 @@ public:
     }
 
     WebResponse Perform(const std::stop_token& stop) {
-        Session session = idleSessions.Take();
-        curl_multi_add_handle(session.get(), easy.get());
-        const CURLcode code = Drive(session.get(), stop);
-        curl_multi_remove_handle(session.get(), easy.get());
+        std::unique_ptr<Session> session = idleSessions.Take();
+        session->Attach(easy.get());
+        curl_multi_add_handle(session->Get(), easy.get());
+        const CURLcode code = Drive(session->Get(), stop);
+        session->Keep(easy.get());
+        curl_multi_remove_handle(session->Get(), easy.get());
         idleSessions.Return(std::move(session));
         if (thrown) {
             std::rethrow_exception(thrown);

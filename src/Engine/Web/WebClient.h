@@ -6,7 +6,8 @@
 inline namespace Engine {
 
 /// The one HTTP client. It verifies certificates, follows redirects only to http and https, and
-/// keeps connections open for the next caller. A failure is never thrown: it is in the response.
+/// keeps connections open for the next caller, but none on which bytes came that no request asked
+/// for. A failure is never thrown: it is in the response.
 ///
 /// Any thread. Routines and scripts, which must not wait, use WebRequest.
 class WebClient {

@@ -119,6 +119,12 @@ Routine DownloadObb(std::string url, std::string path, std::string md5, std::int
                     Callback<void(float)> progressCall) {
     const auto handler = MakeRef<LargeFileDownloadHandler>(downloadBufferSize, path);
     handler->DownloadProcess = [progressCall, totalLength](std::int64_t received) {
+        // A server that sent on past what it announced would fill the disk before the digest
+        // failed.
+        if (totalLength > 0 && received > totalLength) {
+            throw std::runtime_error(
+                fmt::format("The archive is longer than the {} bytes announced", totalLength));
+        }
         const float share = static_cast<float>(received) / static_cast<float>(totalLength);
         progressCall(totalLength > 0 ? std::min(share, 1.0f) : 0);
     };

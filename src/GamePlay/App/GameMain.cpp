@@ -183,6 +183,9 @@ void GameMain::OnDestroy() {
         Platform::IsEditor() && std::filesystem::is_directory("Assets/Lua", ignored)) {
         LuaConst::luaDir = GetProjectScripts();
     }
-    Log::Guard([] { GameManager::GetInstance()->OnDestroy(); });
+    // A quit has torn the sequencer down already.
+    if (!quitHandled) {
+        Log::Guard([] { GameManager::GetInstance()->OnDestroy(); });
+    }
     instance = nullptr;
 }

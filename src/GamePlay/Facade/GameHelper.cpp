@@ -2,6 +2,7 @@
 
 #include "Core.Runtime/Frame/GameClient.h"
 #include "Core.Runtime/Frame/Sched.h"
+#include "Core.Runtime/Resources/ResourceHelper.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Strings.h"
@@ -58,8 +59,6 @@ void GameHelper::SetFullScreen(const Handle<SceneObject>&, const Handle<RectTran
 // Calls into Lua, delays, files, device facts, MD5 and arrays.
 
 namespace {
-
-constexpr std::string_view kTemplateExtension = ".prefab";
 
 /// `*` stands for any run of characters, `?` for one.
 bool MatchesWildcards(std::u16string_view name, std::u16string_view pattern) {
@@ -128,9 +127,10 @@ bool GameHelper::UseReleaseResource() {
 }
 
 std::optional<std::string> GameHelper::GetLODPath(const std::string& path, int lod) {
+    constexpr std::string_view extension = ResourceHelper::templateExtension;
     for (int level = std::clamp(lod, 1, 4) - 1; level >= 1; --level) {
-        std::string candidate = Strings::Replace(
-            path, kTemplateExtension, fmt::format("_LOD{}{}", level, kTemplateExtension));
+        std::string candidate =
+            Strings::Replace(path, extension, fmt::format("_LOD{}{}", level, extension));
         if (Files::Exists(candidate)) {
             return candidate;
         }

@@ -62,7 +62,7 @@ void ScreenTool::ScreenShotFile(const std::string& path) {
 
 Routine ScreenTool::ScreenShotTex(std::string path, CallBack callBack) {
     co_await WaitForEndOfFrame{};
-    Files::Write(path, Screen::Capture().EncodePng());
+    Files::WriteIntoExistingFolder(path, Screen::Capture().EncodePng());
     LogCaptured(path);
     callBack();
 }
@@ -70,7 +70,7 @@ Routine ScreenTool::ScreenShotTex(std::string path, CallBack callBack) {
 Routine ScreenTool::ScreenCapture(Rect rect, std::string path, CallBack callBack) {
     co_await WaitForEndOfFrame{};
     RenderTexture::SetActive(nullptr);
-    Files::Write(path, ReadActive(rect)->EncodeToPNG());
+    Files::WriteIntoExistingFolder(path, ReadActive(rect)->EncodeToPNG());
     LogCaptured(path);
     callBack();
 }
@@ -104,6 +104,6 @@ Ref<Texture2D> ScreenTool::CameraCapture(const Handle<Camera>& camera,
         RenderTexture::SetActive(target);
         texture = ReadActive(rect);
     }
-    Files::Write(fileName, texture->EncodeToJPG());
+    Files::WriteIntoExistingFolder(fileName, texture->EncodeToJPG());
     return texture;
 }

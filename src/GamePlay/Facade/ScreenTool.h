@@ -11,7 +11,8 @@ class Texture2D;
 
 /// Captures pictures into files: the screen as drawn, a rectangle of it, or the view of up to three
 /// cameras drawn off screen. A rectangle that reaches past what it is read from is clipped to it.
-/// One instance, made on first use and never ended, for the main thread only.
+/// The folder of a file must be there; a write that fails throws to the caller. One instance, made
+/// on first use and never ended, for the main thread only.
 class ScreenTool {
 public:
     using CallBack = Action;

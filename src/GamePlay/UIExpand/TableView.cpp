@@ -89,6 +89,9 @@ void TableView::ReloadData(bool resetPos) {
         _updateContentSize();
     }
     if (resetPos) {
+        // The content is put in its place, so a movement from before, such as the spring of an
+        // empty list, has nothing left to do.
+        StopMovement();
         const Vector2 position = GetContent().GetAnchoredPosition();
         GetContent().SetAnchoredPosition(
             IsHorizontal() ? Vector2(0, position.y) : Vector2(0, GetViewRect().GetRect().height));

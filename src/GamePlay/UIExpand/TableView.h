@@ -35,13 +35,11 @@ public:
 
     // Data source, layout and recycling.
 
-    /// Stops the inertia, then reloads and puts the first cell at the start of the view.
-    void ReloadData() {
-        StopMovement();
-        ReloadData(true);
-    }
-    /// Lays every position out again and rebuilds the live cells. Throws when the template
-    /// cannot be loaded, after the live cells were released.
+    /// Reloads and puts the first cell at the start of the view.
+    void ReloadData() { ReloadData(true); }
+    /// Lays every position out again and rebuilds the live cells; `resetPos` puts the content at
+    /// its start, at rest. Throws when the template cannot be loaded, after the live cells were
+    /// released.
     void ReloadData(bool resetPos);
     void ReloadCell(int index);
     void ReloadAllCell();

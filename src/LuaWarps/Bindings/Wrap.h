@@ -6,6 +6,7 @@
 using Binding::AlsoNumbers;
 using Binding::Defaults;
 using Binding::Module;
+using Binding::Params;
 
 /// Declares a binding unit, and so `void Name::Register(Module& module)`.
 #define DECLARE_WRAP(Name)                                                                         \

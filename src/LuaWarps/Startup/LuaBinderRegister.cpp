@@ -55,7 +55,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
         global);
 
     // The world map
-    Publish<BezierPathWrap>(global);
+    Publish<BezierPathWrap, FOWLogicMgrWrap, FOWCityStateWrap, FogMathWrap>(global);
+    Publish<GridMeshRendererWrap, Singleton_FOWLogicMgrWrap>(global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
@@ -117,10 +118,8 @@ void LuaBinderRegister::Init() {
 }
 
 void LuaBinderRegister::Bind(LuaState* state) {
-    LuaBinder::Timed([state] {
-        const Module global = Module::Global(state->Get());
-        PublishOwnClasses(global);
-        PublishPlatform(global);
-        DelegateFactoryRegister::PublishConstructors(global);
-    });
+    const Module global = Module::Global(state->Get());
+    PublishOwnClasses(global);
+    PublishPlatform(global);
+    DelegateFactoryRegister::PublishConstructors(global);
 }

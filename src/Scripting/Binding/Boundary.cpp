@@ -3,6 +3,7 @@
 #include "Scripting/Binding/Box.h"
 #include "Scripting/Binding/Catalogue.h"
 #include "Scripting/Binding/Dispatch.h"
+#include "Scripting/Binding/NativeStack.h"
 
 namespace Binding {
 
@@ -46,7 +47,28 @@ void PushNullReference(lua_State* L, const std::exception& error, lua_CFunction 
     return argument ? argument->index : 0;
 }
 
+int AddTraceback(lua_State* L);
+
+/// The error handler has to report the overflow, and a finalizer that did not run would leak what
+/// it releases.
+[[gnu::cold, gnu::noinline]] bool MustRunAnyway(lua_State* L, lua_CFunction function) {
+    if (function == &AddTraceback) {
+        return true;
+    }
+    if (!lua_getmetatable(L, 1)) {
+        return false;
+    }
+    lua_pushliteral(L, "__gc");
+    lua_rawget(L, -2);
+    const bool isFinalizer = lua_tocfunction(L, -1) == function;
+    lua_pop(L, 2);
+    return isFinalizer;
+}
+
 int Guard(lua_State* L, lua_CFunction function) {
+    if (NativeStack::IsNearlyFull() && !MustRunAnyway(L, function)) [[unlikely]] {
+        return luaL_error(L, "%s", NativeStack::overflowText);
+    }
     int position = 0;
     try {
         return function(L);
@@ -72,6 +94,7 @@ int AddTraceback(lua_State* L) {
 } // namespace
 
 void InstallBoundary(lua_State* L) {
+    NativeStack::Measure();
     for (int slot = 1; slot < static_cast<int>(Slot::End); ++slot) {
         lua_pushboolean(L, false);
         StoreInSlot(L, static_cast<Slot>(slot));

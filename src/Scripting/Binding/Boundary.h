@@ -8,7 +8,9 @@ struct lua_State;
 namespace Binding {
 
 /// From now on every native function of the state runs inside the guard, and may throw any
-/// `std::exception`. Also reserves the runtime's slots, and fills `Slot::ErrorHandler`.
+/// `std::exception`; when the native stack is nearly full, the guard refuses it with a "stack
+/// overflow" error. Also reserves the runtime's slots, and fills `Slot::ErrorHandler`. On the
+/// thread that runs the scripts.
 void InstallBoundary(lua_State* L);
 
 /// Pushes `accessor` as a getter or setter of the instance variable `name`: when it fails without a

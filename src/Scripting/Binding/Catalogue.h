@@ -11,6 +11,8 @@ namespace Binding {
 struct Overload {
     Native native;
     std::vector<Variant> defaults;
+    /// Of the parameters after the instance; for the script reference.
+    std::vector<const char*> parameterNames;
 };
 
 struct FunctionEntry {

@@ -12,8 +12,9 @@ ClassBinder<Items> BindItems(lua_State* L, const char* kind, const char* countNa
         .Extend<Items>()
         .template Property<&Items::GetCount>(countName)
         .template Function<&Items::GetCount>("__len")
-        .Function("get_Item", [](Items& self, int index) -> T { return self.At(index); })
-        .Function("set_Item",
+        .Function("get_Item", Params("index"),
+                  [](Items& self, int index) -> T { return self.At(index); })
+        .Function("set_Item", Params("index", "item"),
                   [](Items& self, int index, T item) { self.At(index) = std::move(item); })
         .Function("ToTable", [](Items& self) { return Table<T>{self.items}; });
 }
@@ -26,13 +27,14 @@ void BindCollection(lua_State* L, Array<T>*) {
 template <class T>
 void BindCollection(lua_State* L, List<T>*) {
     BindItems<List<T>>(L, "Lang.List", "Count")
-        .Function("Add", [](List<T>& self, T item) { self.items.push_back(std::move(item)); })
-        .Function("Insert",
+        .Function("Add", Params("item"),
+                  [](List<T>& self, T item) { self.items.push_back(std::move(item)); })
+        .Function("Insert", Params("index", "item"),
                   [](List<T>& self, int index, T item) {
                       CheckIndex(index, self.items.size() + 1);
                       self.items.insert(self.items.begin() + index, std::move(item));
                   })
-        .Function("RemoveAt",
+        .Function("RemoveAt", Params("index"),
                   [](List<T>& self, int index) {
                       CheckIndex(index, self.items.size());
                       self.items.erase(self.items.begin() + index);
@@ -57,16 +59,18 @@ void BindCollection(lua_State* L, Dictionary<Key, Value>*) {
                       }
                       return keys;
                   })
-        .Function("get_Item",
+        .Function("get_Item", Params("key"),
                   [](Self& self, Key key) {
                       const auto found = self.items.find(key);
                       return found == self.items.end() ? std::nullopt
                                                        : std::optional(found->second);
                   })
-        .Function("set_Item",
+        .Function("set_Item", Params("key", "value"),
                   [](Self& self, Key key, Value value) { self.items[key] = std::move(value); })
-        .Function("ContainsKey", [](Self& self, Key key) { return self.items.contains(key); })
-        .Function("Remove", [](Self& self, Key key) { return self.items.erase(key) > 0; })
+        .Function("ContainsKey", Params("key"),
+                  [](Self& self, Key key) { return self.items.contains(key); })
+        .Function("Remove", Params("key"),
+                  [](Self& self, Key key) { return self.items.erase(key) > 0; })
         .Function("Clear", [](Self& self) { self.items.clear(); });
 }
 

@@ -5,8 +5,7 @@
 namespace Binding {
 
 void LuaCall::ThrowTooDeep() {
-    throw ScriptError(
-        "stack overflow: calls between scripts and native code are nested too deeply");
+    throw ScriptError(NativeStack::overflowText);
 }
 
 void LuaCall::ThrowError() const {

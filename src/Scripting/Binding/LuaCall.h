@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripting/Binding/NativeStack.h"
 #include "Scripting/Binding/Stack.h"
 
 namespace Binding {
@@ -10,7 +11,7 @@ class LuaCall {
 public:
     explicit LuaCall(lua_State* L) : L(L), top(lua_gettop(L)) {
         // LuaJIT bounds its own stack, but not the native one under it.
-        if (depth == deepest) {
+        if (depth == deepest || NativeStack::IsNearlyFull()) {
             ThrowTooDeep();
         }
         PushSlot(L, Slot::ErrorHandler);

@@ -94,18 +94,15 @@ std::string JoinNames(std::initializer_list<std::string> names) {
     return joined;
 }
 
-void ScopeWriter::AddFunction(const char* name, Native function) {
-    AddOverload(L, EntryOf(*scope, name), {function, {}});
+void ScopeWriter::AddFunction(const char* name, Native function, const MemberOptions& options) {
+    AddOverload(L, EntryOf(*scope, name),
+                {function, options.defaults.values, options.params.names});
 }
 
-void ScopeWriter::AddFunction(const char* name, Native function, const Defaults& defaults) {
-    AddOverload(L, EntryOf(*scope, name), {function, defaults.values});
-}
-
-void ScopeWriter::AddConstructor(Native function, const Defaults& defaults) {
+void ScopeWriter::AddConstructor(Native function, const MemberOptions& options) {
     FunctionEntry& entry = EntryOf(*scope, "New");
     entry.isConstructor = true;
-    AddOverload(L, entry, {function, defaults.values});
+    AddOverload(L, entry, {function, options.defaults.values, options.params.names});
 }
 
 void ScopeWriter::AddVariable(const char* name, Native getter, Native setter) {
@@ -206,7 +203,7 @@ void Module::PublishEnum(std::string_view name, const EnumInfo& info, bool alsoN
 }
 
 void Module::SetDefaultConstructor(Scope& record, Native constructor) const {
-    Module(L, record).AddConstructor(constructor, {});
+    Module(L, record).AddConstructor(constructor, MemberOptions());
     EntryOf(record, "New").isFallback = true;
 }
 

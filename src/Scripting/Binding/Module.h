@@ -36,14 +36,40 @@ struct Defaults {
     std::vector<Variant> values;
 };
 
+/// The names of a function's parameters, the instance left out, as the script reference shows
+/// them: `Params("firstCellIndex", "offset")`. Each must be a literal.
+struct Params {
+    Params() = default;
+    template <class... Names>
+        requires(std::is_convertible_v<const Names&, const char*> && ...)
+    explicit Params(const Names&... names) : names{names...} {}
+
+    std::vector<const char*> names;
+};
+
+/// What may follow a member's name, in either order: its `Params` and its `Defaults`.
+struct MemberOptions {
+    MemberOptions() = default;
+    template <class... Options>
+    explicit MemberOptions(const Options&... options) {
+        (Take(options), ...);
+    }
+
+    Params params;
+    Defaults defaults;
+
+private:
+    void Take(const Params& given) { params = given; }
+    void Take(const Defaults& given) { defaults = given; }
+};
+
 /// Adds members to one Lua table. Every name must be a literal, or live as long as the Lua state.
 class ScopeWriter {
 protected:
     ScopeWriter(lua_State* L, Scope& scope) : L(L), scope(&scope) {}
 
-    void AddFunction(const char* name, Native function);
-    void AddFunction(const char* name, Native function, const Defaults& defaults);
-    void AddConstructor(Native function, const Defaults& defaults);
+    void AddFunction(const char* name, Native function, const MemberOptions& options);
+    void AddConstructor(Native function, const MemberOptions& options);
     /// Whether it belongs to an instance follows from the accessors' parameters.
     void AddVariable(const char* name, Native getter, Native setter);
     void AddConstant(const char* name, const Variant& value);
@@ -61,30 +87,40 @@ class ClassBinder : ScopeWriter {
 public:
     ClassBinder(lua_State* L, Scope& scope) : ScopeWriter(L, scope) {}
 
-    /// A name that is given again adds an overload.
-    template <auto Pointer, class... MaybeDefaults>
-    ClassBinder& Function(const char* name, const MaybeDefaults&... defaults) {
-        AddFunction(name, NativeOf<T, Pointer>(), defaults...);
+    /// A name that is given again adds an overload. `Options` are its `Params` and `Defaults`.
+    template <auto Pointer, class... Options>
+    ClassBinder& Function(const char* name, const Options&... options) {
+        AddFunction(name, NativeOf<T, Pointer>(), MemberOptions(options...));
         return *this;
     }
 
-    template <class Lambda, class... MaybeDefaults>
-    ClassBinder& Function(const char* name, Lambda lambda, const MaybeDefaults&... defaults) {
-        AddFunction(name, NativeOf(lambda), defaults...);
+    template <class Lambda, class... Options>
+        requires(!std::is_same_v<Lambda, Params>)
+    ClassBinder& Function(const char* name, Lambda lambda, const Options&... options) {
+        AddFunction(name, NativeOf(lambda), MemberOptions(options...));
+        return *this;
+    }
+
+    /// The names come before the lambda that they are the parameters of.
+    template <class Lambda, class... Options>
+    ClassBinder& Function(const char* name, const Params& params, Lambda lambda,
+                          const Options&... options) {
+        AddFunction(name, NativeOf(lambda), MemberOptions(params, options...));
         return *this;
     }
 
     /// `New`, or one more overload of it.
-    template <class... Args>
-    ClassBinder& Constructor(const Defaults& defaults = {}) {
-        AddConstructor(NativeOf<T, &Construct<Args...>>(), defaults);
+    template <class... Args, class... Options>
+        requires(!std::is_empty_v<Options> && ...)
+    ClassBinder& Constructor(const Options&... options) {
+        AddConstructor(NativeOf<T, &Construct<Args...>>(), MemberOptions(options...));
         return *this;
     }
 
-    template <class Lambda>
+    template <class Lambda, class... Options>
         requires std::is_empty_v<Lambda>
-    ClassBinder& Constructor(Lambda factory, const Defaults& defaults = {}) {
-        AddConstructor(NativeOf(factory), defaults);
+    ClassBinder& Constructor(Lambda factory, const Options&... options) {
+        AddConstructor(NativeOf(factory), MemberOptions(options...));
         return *this;
     }
 
@@ -252,9 +288,17 @@ public:
     }
 
     /// A function of the module itself.
-    template <class Lambda, class... MaybeDefaults>
-    Module& Function(const char* name, Lambda lambda, const MaybeDefaults&... defaults) {
-        AddFunction(name, NativeOf(lambda), defaults...);
+    template <class Lambda, class... Options>
+        requires(!std::is_same_v<Lambda, Params>)
+    Module& Function(const char* name, Lambda lambda, const Options&... options) {
+        AddFunction(name, NativeOf(lambda), MemberOptions(options...));
+        return *this;
+    }
+
+    template <class Lambda, class... Options>
+    Module& Function(const char* name, const Params& params, Lambda lambda,
+                     const Options&... options) {
+        AddFunction(name, NativeOf(lambda), MemberOptions(params, options...));
         return *this;
     }
 

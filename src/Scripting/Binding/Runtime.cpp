@@ -72,25 +72,31 @@ void OpenVectors(lua_State* L) {
 void BindVectorFunctions(const Module& global) {
     const Vector3 up = Vector3::Up();
     global.Open("Vector3")
-        .Function("Angle", [](Vector3 from, Vector3 to) { return Vector3::Angle(from, to); })
-        .Function("SignedAngle", [](Vector3 from, Vector3 to, Vector3 axis) {
-            return Vector3::SignedAngle(from, to, axis);
-        });
+        .Function("Angle", Params("from", "to"),
+                  [](Vector3 from, Vector3 to) { return Vector3::Angle(from, to); })
+        .Function("SignedAngle", Params("from", "to", "axis"),
+                  [](Vector3 from, Vector3 to, Vector3 axis) {
+                      return Vector3::SignedAngle(from, to, axis);
+                  });
     global.Open("Quaternion")
-        .Function("Euler", [](float x, float y, float z) { return Quaternion::Euler(x, y, z); })
-        .Function("Euler", [](Vector3 angles) { return Quaternion::Euler(angles); })
-        .Function("AngleAxis",
+        .Function("Euler", Params("x", "y", "z"),
+                  [](float x, float y, float z) { return Quaternion::Euler(x, y, z); })
+        .Function("Euler", Params("angles"),
+                  [](Vector3 angles) { return Quaternion::Euler(angles); })
+        .Function("AngleAxis", Params("angle", "axis"),
                   [](float angle, Vector3 axis) { return Quaternion::AngleAxis(angle, axis); })
         .Function(
-            "LookRotation",
+            "LookRotation", Params("forward", "above"),
             [](Vector3 forward, Vector3 above) { return Quaternion::LookRotation(forward, above); },
             Defaults(up))
-        .Function("FromToRotation",
+        .Function("FromToRotation", Params("a", "b"),
                   [](Vector3 a, Vector3 b) { return Quaternion::FromToRotation(a, b); })
-        .Function("Slerp",
+        .Function("Slerp", Params("a", "b", "t"),
                   [](Quaternion a, Quaternion b, float t) { return Quaternion::Slerp(a, b, t); })
-        .Function("Angle", [](Quaternion a, Quaternion b) { return Quaternion::Angle(a, b); })
-        .Function("ToEulerAngles", [](Quaternion rotation) { return rotation.EulerAngles(); });
+        .Function("Angle", Params("a", "b"),
+                  [](Quaternion a, Quaternion b) { return Quaternion::Angle(a, b); })
+        .Function("ToEulerAngles", Params("rotation"),
+                  [](Quaternion rotation) { return rotation.EulerAngles(); });
 }
 
 Operand Combined(Operand a, Operand b, std::uint64_t bits) {
@@ -120,11 +126,14 @@ void BindInteger64(const Module& lang) {
         .Constructor([](Operand value) { return value; })
         .Function("Unsigned", [](Operand value) { return value.bits; })
         .Function("ToNumber", [](Integer64& self) { return self.ToVariant().To<double>(); })
-        .Function("__add", [](Operand a, Operand b) { return Combined(a, b, a.bits + b.bits); })
-        .Function("__sub", [](Operand a, Operand b) { return Combined(a, b, a.bits - b.bits); })
-        .Function("__mul", [](Operand a, Operand b) { return Combined(a, b, a.bits * b.bits); })
-        .Function<&Divide>("__div")
-        .Function("__mod",
+        .Function("__add", Params("b"),
+                  [](Operand a, Operand b) { return Combined(a, b, a.bits + b.bits); })
+        .Function("__sub", Params("b"),
+                  [](Operand a, Operand b) { return Combined(a, b, a.bits - b.bits); })
+        .Function("__mul", Params("b"),
+                  [](Operand a, Operand b) { return Combined(a, b, a.bits * b.bits); })
+        .Function<&Divide>("__div", Params("b"))
+        .Function("__mod", Params("b"),
                   [](Operand a, Operand b) {
                       return Combined(a, b, a.bits - Divide(a, b).bits * b.bits);
                   })
@@ -132,9 +141,10 @@ void BindInteger64(const Module& lang) {
                   [](Operand a) {
                       return Operand{0 - a.bits, a.isSigned};
                   })
-        .Function<&IsLess>("__lt")
-        .Function("__le", [](Operand a, Operand b) { return !IsLess(b, a); })
-        .Function("__concat", [](Variant a, Variant b) { return a.ToString() + b.ToString(); });
+        .Function<&IsLess>("__lt", Params("b"))
+        .Function("__le", Params("b"), [](Operand a, Operand b) { return !IsLess(b, a); })
+        .Function("__concat", Params("a", "b"),
+                  [](Variant a, Variant b) { return a.ToString() + b.ToString(); });
 }
 
 /// The right operand of `+` or `-`, whose type is known only from the left one.
@@ -165,19 +175,19 @@ Ref<EventToken> RequestOf(EventToken& event, CallbackOperand handler) {
 
 void BindCallbacks(const Module& lang) {
     lang.Class<CallbackValue>("Delegate")
-        .Function("__add",
+        .Function("__add", Params("other"),
                   [](CallbackValue& self, CallbackOperand other) {
                       CallbackList sum = self.list;
                       sum.Add(other.As(self.type));
                       return Holding(self.type, sum);
                   })
-        .Function("__sub", [](CallbackValue& self, CallbackOperand other) {
+        .Function("__sub", Params("other"), [](CallbackValue& self, CallbackOperand other) {
             return Holding(self.type,
                            DelegateFactory::RemoveDelegate(self.list, other.As(self.type)));
         });
     lang.Class<EventToken>("Event")
-        .Function<&RequestOf<EventToken::Request::Add>>("__add")
-        .Function<&RequestOf<EventToken::Request::Remove>>("__sub");
+        .Function<&RequestOf<EventToken::Request::Add>>("__add", Params("handler"))
+        .Function<&RequestOf<EventToken::Request::Remove>>("__sub", Params("handler"));
 }
 
 } // namespace

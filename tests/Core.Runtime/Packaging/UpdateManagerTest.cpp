@@ -95,6 +95,20 @@ TEST_F(UpdateManagerThreaded, EveryFailureIsOneTextAndKeepsTheOldFile) {
     }
 }
 
+TEST_F(UpdateManagerThreaded, ABodyLongerThanTheGivenSizeFailsAtOnce) {
+    Files::Write(target, "old script");
+    server.Serve("/announced", {"new script"});
+    server.Serve("/endless", {.body = std::string(4 << 20, 'x'), .announceLength = false});
+    Init();
+    for (const char* path : {"/announced", "/endless"}) {
+        manager->BeginDownload(server.GetUrl(path), target, "a", "", 5);
+        EXPECT_EQ(AwaitResult(), "FAILED|a is longer than its 5 bytes");
+        EXPECT_EQ(Files::Read(target), "old script");
+        EXPECT_EQ(CountFiles(), 1);
+    }
+    EXPECT_THAT(progress, IsEmpty());
+}
+
 TEST_F(UpdateManagerThreaded, DownloadsOutliveOnFinishAndTheirResultsWaitForInit) {
     server.Serve("/a", heldReply);
     Init();

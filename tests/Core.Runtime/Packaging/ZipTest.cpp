@@ -153,9 +153,11 @@ TEST_F(ZipThreaded, ADescriptorThatCannotBeReadGivesNone) {
         EXPECT_TRUE(RunUntil([&] { return reading.IsDone(); }));
         return result;
     };
-    EXPECT_EQ(read(R"({"allSize":6000000000,"other":1})")->allSize, 6'000'000'000);
+    EXPECT_EQ(read(R"({"zipFiles":["a"],"allSize":6000000000,"other":1})")->allSize, 6'000'000'000);
 
-    for (const char* text : {"", "[]", R"({"zipFiles":"a"})", R"({"allSize":1e300})"}) {
+    for (const char* text :
+         {"", "[]", R"({"zipFiles":"a"})", R"({"zipFiles":["a"],"allSize":1e300})",
+          R"({"zipFiles":[],"md5":"x"})", R"({"md5":"x"})"}) {
         ExpectError("zip.json failed: ");
         EXPECT_FALSE(read(text)) << text;
     }

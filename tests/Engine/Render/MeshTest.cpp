@@ -36,6 +36,22 @@ TEST(Mesh, NeverHoldsAnIndexWithoutAVertex) {
     }
     mesh->SetVertices(std::vector<Vector3>(3));
     EXPECT_TRUE(mesh->GetGeometry().GetIndices().empty());
+
+    Mesh::Lists lists{{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {}, {0, 1, 3}};
+    EXPECT_THROW(mesh->Exchange(lists), std::invalid_argument);
+    EXPECT_EQ(mesh->GetVertexCount(), 3);
+    EXPECT_EQ(lists.vertices.size(), 3u);
+}
+
+TEST(Mesh, AnExchangeHandsBackTheListsItReplaces) {
+    const Ref<Mesh> mesh = Mesh::CreatePrimitive(PrimitiveType::Quad);
+    Mesh::Lists lists{{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {{0, 0}}, {0, 1, 2}};
+    mesh->Exchange(lists);
+    EXPECT_EQ(mesh->GetTriangles(), (std::vector{0, 1, 2}));
+    EXPECT_EQ(mesh->GetBounds().GetMax(), (Vector3{1, 1, 0}));
+    EXPECT_TRUE(mesh->GetNormals().empty());
+    EXPECT_EQ(lists.vertices.size(), 4u) << "the quad's";
+    EXPECT_EQ(lists.triangles.size(), 6u);
 }
 
 TEST(Mesh, RecalculatedNormalsPointOutOfClockwiseFaces) {

@@ -1,6 +1,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectClip.h"
 #include "Support/Canvases.h"
 #include "Support/Frames.h"
 
@@ -120,4 +121,51 @@ TEST_F(Scrolling, ADragEventCountsOnceAndNotAtAllWhileDisabled) {
     view->SetEnabled(false);
     dragTwice(10, 90);
     EXPECT_FLOAT_EQ(Scrolled(), -20);
+}
+
+TEST(ScrollView, PointersReachItBetweenThePiecesOfItsContentWhereverItHasScrolled) {
+    // A panel, and on it a view that draws nothing, with rows 20 high and gaps of 5 between them.
+    const Handle<Image> panel = AddWidget<Image>(*AddCanvas(), {0, 0, 100, 100}, "panel");
+    const Handle<ScrollRect> view = AddWidget<ScrollRect>(*panel, {0, 0, 100, 100}, "view");
+    view->GetSceneObject().AddComponent<RectClip>();
+    view->horizontal = false;
+    view->movementType = ScrollMovement::Clamped;
+    view->inertia = false;
+    RectTransform& content = AddRect(*view, {0, -900, 100, 1000}, "content");
+    view->content = content;
+    for (int row = 0; row < 40; ++row) {
+        AddWidget<Image>(content, {0, 980 - 25.f * static_cast<float>(row), 100, 20}, "row");
+    }
+    const float start = content.GetAnchoredPosition().y;
+    const auto scrolled = [&] { return content.GetAnchoredPosition().y - start; };
+    const auto namesAt = [](Vector2 point) {
+        std::vector<RaycastResult> hits;
+        EventSystem::RaycastAll(point, hits);
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : hits) {
+            names.push_back(hit.sceneObject->GetName());
+        }
+        return names;
+    };
+    RunFrames();
+    EXPECT_EQ(namesAt({50, 77}), (std::vector<std::string>{"view", "panel"}));
+    EXPECT_EQ(namesAt({50, 90}), (std::vector<std::string>{"row", "view", "panel"}));
+
+    // A notch moves 30, so a gap comes under the pointer every fifth notch.
+    MoveMouse({50, 77});
+    for (int notch = 1; notch <= 31; ++notch) {
+        Input::Post(WheelEvent{{0, -1}});
+        RunFrames();
+        ASSERT_NEAR(scrolled(), std::min(30.f * static_cast<float>(notch), 900.f), 0.01f)
+            << "notch " << notch;
+    }
+    PressMouse({50, 77});
+    MoveMouse({50, 50});
+    MoveMouse({50, 40});
+    ReleaseMouse();
+    EXPECT_NEAR(scrolled(), 890, 0.01f) << "a drag from a gap";
+
+    EXPECT_EQ(namesAt({50, 92}), (std::vector<std::string>{"view", "panel"}));
+    view->SetEnabled(false);
+    EXPECT_EQ(namesAt({50, 92}), (std::vector<std::string>{"panel"}));
 }

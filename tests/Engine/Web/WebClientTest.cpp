@@ -1,13 +1,33 @@
 #include "Engine/Web/WebClient.h"
 
+#include "Support/GameServer.h"
 #include "Support/WebServer.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/core.h>
 
 #include <latch>
 
 using namespace std::chrono_literals;
 using Testing::WebServer;
+
+namespace {
+
+void ReadRequest(const ServerSocket& connection) {
+    std::string request;
+    while (!request.ends_with("\r\n\r\n")) {
+        const std::string byte = connection.Receive(1);
+        ASSERT_EQ(byte.size(), 1);
+        request += byte;
+    }
+}
+
+std::string Answer(std::string_view body) {
+    return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+}
+
+} // namespace
 
 TEST(WebClient, PostsALargeBodyWithoutAskingFirst) {
     WebServer server;
@@ -121,4 +141,37 @@ TEST(WebClientThreaded, AsynchronousFetchesRunSideBySide) {
     }
     allDone.wait();
     WebClient::GetThreads().Stop();
+}
+
+TEST(WebClientThreaded, TakesNoAnswerThatItDidNotAskFor) {
+    for (const std::string& unasked : {Answer("stray"), std::string("junk")}) {
+        GameServer server;
+        const std::string url = "http://" + server.GetKey() + "/";
+        std::latch firstAnswered(1);
+        std::latch unaskedSent(1);
+        std::thread hostile([&] {
+            try {
+                const ServerSocket kept = server.Accept();
+                ReadRequest(kept);
+                kept.Send(Answer("first"));
+                firstAnswered.wait();
+                kept.Send(unasked);
+                kept.AwaitDelivery();
+                unaskedSent.count_down();
+                const ServerSocket fresh = server.Accept();
+                ReadRequest(fresh);
+                fresh.Send(Answer("second"));
+            } catch (const std::runtime_error&) {
+                // Stopped: the client went on on the kept connection.
+            }
+        });
+
+        EXPECT_EQ(WebClient::Fetch({url}).body, "first");
+        firstAnswered.count_down();
+        unaskedSent.wait();
+        const WebResponse second = WebClient::Fetch({url});
+        EXPECT_EQ(second.body + second.errorText, "second") << unasked;
+        server.Stop();
+        hostile.join();
+    }
 }

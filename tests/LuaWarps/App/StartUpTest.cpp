@@ -148,6 +148,7 @@ TEST_F(StartUp, TheExpansionArchiveIsDownloadedUntilItsDigestIsRight) {
     Files::Write(local, "an older archive");
     ExpectError("请求 Head 出错:HTTP 404");
     ExpectError("资源加载出错:The MD5");
+    ExpectError("资源加载出错:The archive is longer than the");
     Boot();
     EXPECT_THAT(AwaitDialog(), testing::HasSubstr("could not be downloaded"));
     EXPECT_FALSE(Files::Exists(local));
@@ -157,10 +158,20 @@ TEST_F(StartUp, TheExpansionArchiveIsDownloadedUntilItsDigestIsRight) {
     AwaitDialog();
     EXPECT_FALSE(Files::Exists(local));
 
+    server.Handle("/obb", [&](const WebServer::Request& request) {
+        const std::string endless = archive + std::string(8 << 20, 'x');
+        return request.method == "HEAD"
+                   ? WebServer::Reply{archive}
+                   : WebServer::Reply{.body = endless, .announceLength = false};
+    });
+    Retry();
+    AwaitDialog();
+    EXPECT_FALSE(Files::Exists(local));
+
     server.Serve("/obb", {.body = archive, .announceLength = false});
     Retry();
     ASSERT_TRUE(ReachesMain());
-    EXPECT_EQ(server.GetRequests().size(), 5) << "HEAD, then twice HEAD and GET";
+    EXPECT_EQ(server.GetRequests().size(), 7) << "HEAD, then three times HEAD and GET";
 }
 
 TEST_F(StartUp, AnIntactExpansionArchiveIsNotDownloaded) {

@@ -166,7 +166,7 @@ local function capturingCameras()
     return cameras[1], cameras[2]
 end
 
-case("a camera capture draws the cameras over each other and writes JPEG under any name", function()
+case("a camera capture draws the cameras over each other and writes JPEG into a folder that is there", function()
     local under, over = capturingCameras()
     local path = Test.scratchDirectory .. "/capture.png"
     local picture = GameHelper.CameraCapture(under, over, nil, Engine.Rect.New(0, 0, 8, 8), path)
@@ -190,6 +190,11 @@ case("a camera capture draws the cameras over each other and writes JPEG under a
     near(clipped:GetPixel(5, 0), Color.red, 0.01)
 
     raises("outside", GameHelper.CameraCapture, under, nil, nil, Engine.Rect.New(8, 0, 8, 8), path)
+    -- A folder that is not there is the script's mistake, and is not made.
+    local missing = Test.scratchDirectory .. "/Missing"
+    raises("Cannot write " .. missing .. "/capture.jpg", GameHelper.CameraCapture, under, nil, nil,
+        Engine.Rect.New(0, 0, 8, 8), missing .. "/capture.jpg")
+    equal(io.open(missing), nil)
     raises("first camera", GameHelper.CameraCapture, nil, over, nil, Engine.Rect.New(0, 0, 8, 8), path)
 end)
 

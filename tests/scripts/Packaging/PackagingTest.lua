@@ -11,10 +11,12 @@ case("a hot-updated file is packed, described and unpacked", function()
     local result
     local function finish(text) result = text end
     local updates = UpdateManager.GetInstance()
+    local source = Test.sourceDirectory .. "/packages.txt"
+    local size = #read(source)
     updates:Init(nil, finish, finish)
-    updates:BeginDownload(Test.sourceDirectory .. "/packages.txt", scratch .. "/in/a.txt", "a.txt", "", 7)
+    updates:BeginDownload(source, scratch .. "/in/a.txt", "a.txt", "", size)
     waitUntil(function() return result end)
-    equal(result, "a.txt||7")
+    equal(result, "a.txt||" .. size)
 
     Zip.ZipAssets(scratch .. "/in/", scratch .. "/out/", "SLG_")
     local list
@@ -25,7 +27,7 @@ case("a hot-updated file is packed, described and unpacked", function()
     Zip.DoUnObbStreamingAsset(scratch .. "/out/SLG_1.obb", scratch .. "/back/", nil, finish)
     waitUntil(function() return result end)
     equal(result, "Unzip succeed!")
-    equal(read(scratch .. "/back/a.txt"), (read(Test.sourceDirectory .. "/packages.txt")))
+    equal(read(scratch .. "/back/a.txt"), (read(source)))
 end)
 
 case("a failed web request has an error and no status", function()

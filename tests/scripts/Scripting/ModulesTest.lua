@@ -48,3 +48,99 @@ case("what could corrupt memory is out of reach", function()
     equal(debug.getregistry, nil)
     equal(getmetatable(Engine.SceneObject.New()).__gc, nil)
 end)
+
+case("recursion through the library ends in a stack overflow, and the host goes on", function()
+    -- Every thousand calls the recursion goes on in a new coroutine, whose Lua stack is fresh: then
+    -- only the native stack bounds it.
+    local calls = 0
+    local function deeper(f, ...)
+        calls = calls + 1
+        if calls % 1000 == 0 then
+            return coroutine.wrap(f)(...)
+        end
+        return f(...)
+    end
+
+    local selectSockets = require("socket.core").select
+    local ways = {}
+    function ways.gsubCallingBack()
+        local function again() return (("a"):gsub("a", function() return deeper(again) end)) end
+        return again()
+    end
+    function ways.gsubLookingUp()
+        local replacements = setmetatable({}, {})
+        local function again() return (("a"):gsub("a", replacements)) end
+        getmetatable(replacements).__index = function() return deeper(again) end
+        return again()
+    end
+    function ways.formatCallingTostring()
+        local value = setmetatable({}, {})
+        local function again() return ("%s"):format(value) end
+        getmetatable(value).__tostring = function() return deeper(again) end
+        return again()
+    end
+    function ways.printCallingTostring()
+        local value = setmetatable({}, {})
+        local function again() print(value) return "" end
+        getmetatable(value).__tostring = function() return deeper(again) end
+        return again()
+    end
+    function ways.sortComparing()
+        local function again() table.sort({ 3, 2, 1 }, function() return deeper(again) end) end
+        return again()
+    end
+    function ways.sortCallingLessThan()
+        local order = {}
+        local function again() table.sort({ setmetatable({}, order), setmetatable({}, order) }) end
+        order.__lt = function() return deeper(again) end
+        return again()
+    end
+    function ways.loadReading()
+        local function again() error(select(2, load(function() return deeper(again) end)), 0) end
+        return again()
+    end
+    function ways.osTimeLookingUp()
+        local date = setmetatable({}, {})
+        local function again() return os.time(date) end
+        getmetatable(date).__index = function() return deeper(again) end
+        return again()
+    end
+    function ways.wrapInWrap()
+        local function again() return coroutine.wrap(again)() end
+        return again()
+    end
+    function ways.resumeInResume()
+        local function again() error(select(2, coroutine.resume(coroutine.create(again))), 0) end
+        return again()
+    end
+    function ways.requireFromPreload()
+        setmetatable(package.preload, { __index = function()
+            return function() return deeper(require, "m" .. calls) end
+        end })
+        return require("m")
+    end
+    function ways.loaderLookingUp()
+        local findPreloaded = package.loaders[1]
+        setmetatable(package.preload, { __index = function() return deeper(findPreloaded, "m") end })
+        return findPreloaded("m")
+    end
+    function ways.moduleStoring()
+        setmetatable(_G, { __newindex = function(_, name) deeper(module, name .. "+.x") end })
+        return module("m.x")
+    end
+    function ways.socketSelectLookingUp()
+        local socket = setmetatable({}, {})
+        local function again() return selectSockets({ socket }, nil, 0) end
+        getmetatable(socket).__index = function() return deeper(again) end
+        return again()
+    end
+
+    local globals = getmetatable(_G)
+    for name, way in pairs(ways) do
+        local ok, problem = pcall(way)
+        setmetatable(_G, globals)
+        setmetatable(package.preload, nil)
+        assert(not ok and tostring(problem):find("stack overflow", 1, true), name .. ": " .. tostring(problem))
+    end
+    equal(("ab"):gsub("%w", { a = "x" }), "xb")
+end)

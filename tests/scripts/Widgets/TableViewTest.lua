@@ -202,6 +202,43 @@ local function sameColor(actual, expected, tolerance)
     end
 end
 
+-- The pointer starts over the gap below row 0; a notch moves 30, so a gap comes under it again
+-- every fifth notch.
+case("the wheel reaches the list between its rows, down to the last row and back", function()
+    local view, content = TableViews.new(20, { x = 300 })
+    view.movementType = Engine.UI.ScrollMovement.Clamped
+    view:ReloadData()
+    Test.PostMouseMove(Vector2(350, 77))
+    local function turn(notches, direction)
+        for _ = 1, notches do
+            Test.PostWheel(Vector2(0, direction))
+            waitFrames(1)
+        end
+    end
+    turn(14, -1)
+    equal(content.anchoredPosition.y, 500)
+    assert(view:CellAtIndex(19), "the last row is not shown")
+    turn(14, 1)
+    equal(content.anchoredPosition.y, 100)
+end)
+
+case("a list that is reloaded to its start rests there", function()
+    local view, content = TableViews.new(0, { x = 300 })
+    view.movementType, view.inertia = Engine.UI.ScrollMovement.Elastic, true
+    -- Before its first reload the content is a line along the view's top, so it springs.
+    content:SetAnchors(Vector2(0, 1), Vector2(1, 1))
+    content.sizeDelta = Vector2.zero
+    waitFrames(3)
+    assert(view.velocity.y ~= 0, "no spring to stop")
+    view.numOfCell = 20
+    view:ReloadData(true)
+    local y = content.anchoredPosition.y
+    for _ = 1, 20 do
+        waitFrames(1)
+        equal(content.anchoredPosition.y, y)
+    end
+end)
+
 case("a filled list looks right", function()
     Test.OpenScreen(120, 120)
     local earlier = Engine.SceneObject.Find("Canvas")

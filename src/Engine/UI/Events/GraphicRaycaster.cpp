@@ -4,10 +4,10 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Events/IRaycastFilter.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Snapshot.h"
 
 #include <algorithm>
-#include <ranges>
 #include <tuple>
 
 inline namespace Engine {
@@ -46,26 +46,61 @@ void ListLayersFrontToBack(std::vector<Layer>& layers) {
     std::ranges::sort(layers, std::greater(), &Layer::rank);
 }
 
-/// Runs no scripts.
-void AddRectangleHits(const Layer& layer, Vector2 screenPoint, const GraphicRaycaster* only,
-                      std::vector<RaycastResult>& hits) {
-    const CanvasContents& contents = layer.canvas->GetContents();
-    const Ray ray = RectTransform::GetLineOfSight(screenPoint, layer.camera);
-    const auto onCanvas = layer.canvas->GetRootCanvas().GetRectTransform().Intersect(ray);
-    for (const CanvasContents::Item& item : std::views::reverse(contents.GetItems())) {
-        const CanvasContents::Scope& scope = contents.GetScope(item);
-        const bool isReached = scope.raycaster && (!only || scope.raycaster == only);
-        const bool isClipped = scope.clip && !(onCanvas && scope.clip->Contains(*onCanvas));
-        if (!isReached || isClipped || !scope.blocksRaycasts || !item.graphic->raycastTarget) {
-            continue;
-        }
-        const std::optional<Vector2> point = item.transform->Intersect(ray);
-        if (point && item.transform->GetRect().Contains(*point)) {
-            hits.push_back({item.graphic->GetSceneObject(), layer.camera, screenPoint,
-                            item.transform->TransformPoint(Vector3::FromXY(*point))});
+/// One canvas's part of a raycast. Runs no scripts.
+class RectangleHits {
+public:
+    RectangleHits(const Layer& layer, Vector2 screenPoint, const GraphicRaycaster* only,
+                  std::vector<RaycastResult>& hits)
+        : layer(layer), contents(layer.canvas->GetContents()), screenPoint(screenPoint),
+          ray(RectTransform::GetLineOfSight(screenPoint, layer.camera)),
+          onCanvas(layer.canvas->GetRootCanvas().GetRectTransform().Intersect(ray)), only(only),
+          hits(hits) {}
+
+    /// Nearest first: a scroll view's area lies behind the items drawn after it.
+    void Add() {
+        const std::span<const CanvasContents::Item> items = contents.GetItems();
+        const std::span<const CanvasContents::ScrollArea> areas = contents.GetScrollAreas();
+        auto area = areas.rbegin();
+        for (std::size_t place = items.size();; --place) {
+            for (; area != areas.rend() && area->place == place; ++area) {
+                if (area->view && area->view->IsActiveAndEnabled()) {
+                    Add(area->view->GetViewRect(), area->view->GetSceneObject(),
+                        contents.GetScope(*area));
+                }
+            }
+            if (place == 0) {
+                return;
+            }
+            const CanvasContents::Item& item = items[place - 1];
+            if (item.graphic->raycastTarget) {
+                Add(*item.transform, item.graphic->GetSceneObject(), contents.GetScope(item));
+            }
         }
     }
-}
+
+private:
+    void Add(const RectTransform& transform, SceneObject& object,
+             const CanvasContents::Scope& scope) {
+        const bool isReached = scope.raycaster && (!only || scope.raycaster == only);
+        const bool isClipped = scope.clip && !(onCanvas && scope.clip->Contains(*onCanvas));
+        if (!isReached || isClipped || !scope.blocksRaycasts) {
+            return;
+        }
+        const std::optional<Vector2> point = transform.Intersect(ray);
+        if (point && transform.GetRect().Contains(*point)) {
+            hits.push_back({object, layer.camera, screenPoint,
+                            transform.TransformPoint(Vector3::FromXY(*point))});
+        }
+    }
+
+    const Layer& layer;
+    const CanvasContents& contents;
+    const Vector2 screenPoint;
+    const Ray ray;
+    const std::optional<Vector2> onCanvas;
+    const GraphicRaycaster* const only;
+    std::vector<RaycastResult>& hits;
+};
 
 bool PassesFilters(const RaycastResult& hit) {
     Snapshot<IRaycastFilter> filters;
@@ -85,7 +120,7 @@ void FindHits(Vector2 screenPoint, const GraphicRaycaster* only, std::vector<Ray
     ListLayersFrontToBack(layers);
     hits.clear();
     for (const Layer& layer : layers) {
-        AddRectangleHits(layer, screenPoint, only, hits);
+        RectangleHits(layer, screenPoint, only, hits).Add();
     }
     std::erase_if(hits, [](const RaycastResult& hit) { return !PassesFilters(hit); });
     std::erase_if(hits, [](const RaycastResult& hit) {

@@ -8,7 +8,7 @@ inline namespace Engine {
 
 class Camera;
 
-/// A graphic under a point of the screen. Without an object it stands for no hit.
+/// A graphic or a scroll view under a point of the screen. Without an object it stands for no hit.
 struct RaycastResult {
     Handle<SceneObject> sceneObject;
     /// The camera that it was seen through; none under an overlay canvas.

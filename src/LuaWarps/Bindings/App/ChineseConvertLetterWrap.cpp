@@ -4,6 +4,6 @@
 void ChineseConvertLetterWrap::Register(Module& module) {
     module.Class<ChineseConvertLetter>("ChineseConvertLetter")
         .Function<&ChineseConvertLetter::GetInstance>("GetInstance")
-        .Function<&ChineseConvertLetter::GetSpellCode>("GetSpellCode")
+        .Function<&ChineseConvertLetter::GetSpellCode>("GetSpellCode", Params("text"))
         .Constructor<>();
 }

@@ -5,21 +5,27 @@ void GameManagerWrap::Register(Module& module) {
     module.Class<GameManager>("GameManager")
         .Function<&GameManager::GetInstance>("GetInstance")
         .Function<&GameManager::Start>("Start")
-        .Function<&GameManager::ShowProgress>("ShowProgress")
-        .Function<&GameManager::ShowDownloadObbProgress>("ShowDownloadObbProgress")
-        .Function<&GameManager::ShowVerifyObbProgress>("ShowVerifyObbProgress")
+        .Function<&GameManager::ShowProgress>("ShowProgress", Params("progress"))
+        .Function<&GameManager::ShowDownloadObbProgress>("ShowDownloadObbProgress",
+                                                         Params("progress", "total"))
+        .Function<&GameManager::ShowVerifyObbProgress>("ShowVerifyObbProgress", Params("progress"))
         .Function<&GameManager::DelayedCheckBaseResource>("DelayedCheckBaseResource")
         .Function<&GameManager::CheckBaseResource>("CheckBaseResource")
         .Function<&GameManager::OnDestroy>("OnDestroy")
         .Function<&GameManager::OnUpdate>("OnUpdate")
-        .Function<&GameManager::AddAndroidHomeDelegate>("AddAndroidHomeDelegate")
-        .Function<&GameManager::RemoveAndroidHomeDelegate>("RemoveAndroidHomeDelegate")
-        .Function<&GameManager::AddUpdateDelegate>("AddUpdateDelegate")
-        .Function<&GameManager::RemoveUpdateDelegate>("RemoveUpdateDelegate")
-        .Function<&GameManager::AddLateUpdateDelegate>("AddLateUpdateDelegate")
-        .Function<&GameManager::RemoveLateUpdateDelegate>("RemoveLateUpdateDelegate")
-        .Function<&GameManager::AddFixedUpdateDelegate>("AddFixedUpdateDelegate")
-        .Function<&GameManager::RemoveFixedUpdateDelegate>("RemoveFixedUpdateDelegate")
+        .Function<&GameManager::AddAndroidHomeDelegate>("AddAndroidHomeDelegate",
+                                                        Params("callback"))
+        .Function<&GameManager::RemoveAndroidHomeDelegate>("RemoveAndroidHomeDelegate",
+                                                           Params("callback"))
+        .Function<&GameManager::AddUpdateDelegate>("AddUpdateDelegate", Params("callback"))
+        .Function<&GameManager::RemoveUpdateDelegate>("RemoveUpdateDelegate", Params("callback"))
+        .Function<&GameManager::AddLateUpdateDelegate>("AddLateUpdateDelegate", Params("callback"))
+        .Function<&GameManager::RemoveLateUpdateDelegate>("RemoveLateUpdateDelegate",
+                                                          Params("callback"))
+        .Function<&GameManager::AddFixedUpdateDelegate>("AddFixedUpdateDelegate",
+                                                        Params("callback"))
+        .Function<&GameManager::RemoveFixedUpdateDelegate>("RemoveFixedUpdateDelegate",
+                                                           Params("callback"))
         .Function("SetResolution",
                   [](GameManager& self, Binding::Rest<Handle<Canvas>> canvases) {
                       self.SetResolution(canvases);

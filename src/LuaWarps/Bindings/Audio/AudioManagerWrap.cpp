@@ -5,22 +5,30 @@ void AudioManagerWrap::Register(Module& module) {
     module.Class<AudioManager>("AudioManager")
         .Function<&AudioManager::GetInstance>("GetInstance")
         .Function<&AudioManager::Init>("Init")
-        .Function<&AudioManager::PlayHitAudio>("PlayHitAudio")
-        .Function<&AudioManager::SetMusicVolume>("SetMusicVolume")
+        .Function<&AudioManager::PlayHitAudio>("PlayHitAudio",
+                                               Params("position", "audioType", "materialType"))
+        .Function<&AudioManager::SetMusicVolume>("SetMusicVolume", Params("percent"))
         .Function<&AudioManager::GetMusicVolume>("GetMusicVolume")
-        .Function<&AudioManager::SetEffectVolume>("SetEffectVolume")
-        .Function<&AudioManager::PlayAudioSpeech>("PlayAudioSpeech", Defaults(1))
+        .Function<&AudioManager::SetEffectVolume>("SetEffectVolume", Params("percent"))
+        .Function<&AudioManager::PlayAudioSpeech>("PlayAudioSpeech", Params("path", "volume"),
+                                                  Defaults(1))
         .Function<&AudioManager::StopSpeech>("StopSpeech")
-        .Function<&AudioManager::PlayLoopAudio>("PlayLoopAudio", Defaults(1))
-        .Function<&AudioManager::StopLoopAudio>("StopLoopAudio")
-        .Function<&AudioManager::PlayAudio2D>("PlayAudio2D", Defaults(1))
-        .Function<&AudioManager::PlayAudioOverride2D>("PlayAudioOverride2D", Defaults(1))
-        .Function<&AudioManager::PlayAudio3D>("PlayAudio3D", Defaults(false, -1))
-        .Function<&AudioManager::FadeInBGM>("FadeInBGM", Defaults(nullptr))
-        .Function<&AudioManager::FadeOutBGM>("FadeOutBGM", Defaults(nullptr))
-        .Function<&AudioManager::PlayCGBGM>("PlayCGBGM")
+        .Function<&AudioManager::PlayLoopAudio>("PlayLoopAudio", Params("path", "volume"),
+                                                Defaults(1))
+        .Function<&AudioManager::StopLoopAudio>("StopLoopAudio", Params("id"))
+        .Function<&AudioManager::PlayAudio2D>("PlayAudio2D", Params("path", "volume"), Defaults(1))
+        .Function<&AudioManager::PlayAudioOverride2D>("PlayAudioOverride2D",
+                                                      Params("path", "volume"), Defaults(1))
+        .Function<&AudioManager::PlayAudio3D>(
+            "PlayAudio3D", Params("path", "position", "isLoop", "logicGroup"), Defaults(false, -1))
+        .Function<&AudioManager::FadeInBGM>("FadeInBGM", Params("index", "callback"),
+                                            Defaults(nullptr))
+        .Function<&AudioManager::FadeOutBGM>("FadeOutBGM", Params("index", "onStopped"),
+                                             Defaults(nullptr))
+        .Function<&AudioManager::PlayCGBGM>("PlayCGBGM", Params("path"))
         .Function<&AudioManager::StopCGBGM>("StopCGBGM")
-        .Function<&AudioManager::PlayBGM>("PlayBGM", Defaults(nullptr))
+        .Function<&AudioManager::PlayBGM>("PlayBGM", Params("index", "path", "nextBgmCall"),
+                                          Defaults(nullptr))
         .Function<&AudioManager::Update>("Update")
         .Function<&AudioManager::StopBGM>("StopBGM")
         .Function<&AudioManager::PlayClick>("PlayClick")

@@ -7,7 +7,9 @@ void AudioWrap::Register(Module& module) {
     module.Class<AudioListener>("AudioListener");
 
     module.Class<AudioClip>("AudioClip")
-        .Function<&AudioClip::Create>("Create", Defaults(nullptr))
+        .Function<&AudioClip::Create>(
+            "Create", Params("name", "frames", "channels", "frequency", "read", "setPosition"),
+            Defaults(nullptr))
         .Property<&AudioClip::GetLength>("length")
         .Property<&AudioClip::GetFrameCount>("samples")
         .Property<&AudioClip::GetChannels>("channels")
@@ -15,7 +17,8 @@ void AudioWrap::Register(Module& module) {
 
     module.Class<AudioSource>("AudioSource")
         .Function<&AudioSource::Play>("Play")
-        .Function<&AudioSource::PlayOneShot>("PlayOneShot", Defaults(1))
+        .Function<&AudioSource::PlayOneShot>("PlayOneShot", Params("shot", "volumeScale"),
+                                             Defaults(1))
         .Function<&AudioSource::Pause>("Pause")
         .Function<&AudioSource::UnPause>("UnPause")
         .Function<&AudioSource::Stop>("Stop")

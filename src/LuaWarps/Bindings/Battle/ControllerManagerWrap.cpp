@@ -7,8 +7,8 @@ void ControllerManagerWrap::Register(Module& module) {
         .Function<&ControllerManager::Init>("Init")
         .Function<&ControllerManager::InitValues>("InitValues")
         .Function<&ControllerManager::Update>("Update")
-        .Function<&ControllerManager::Add>("Add")
-        .Function<&ControllerManager::Find>("Find", Defaults(false))
-        .Function<&ControllerManager::Remove>("Remove")
+        .Function<&ControllerManager::Add>("Add", Params("id", "role"))
+        .Function<&ControllerManager::Find>("Find", Params("id", "includeAgent"), Defaults(false))
+        .Function<&ControllerManager::Remove>("Remove", Params("id"))
         .Constructor<>();
 }

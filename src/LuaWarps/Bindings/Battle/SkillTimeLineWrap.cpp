@@ -4,10 +4,10 @@
 
 void SkillTimeLineWrap::Register(Module& module) {
     module.Class<SkillTimeLine>("SkillTimeLine")
-        .Function<&SkillTimeLine::Add>("Add")
+        .Function<&SkillTimeLine::Add>("Add", Params("action"))
         .Function<&SkillTimeLine::Stop>("Stop")
         .Function<&SkillTimeLine::Check>("Check")
-        .Function<&SkillTimeLine::Pause>("Pause")
+        .Function<&SkillTimeLine::Pause>("Pause", Params("b"))
         .Constructor<>()
         .Variable<&SkillTimeLine::skillId>("skillId")
         .Variable<&SkillTimeLine::isLoop>("isLoop")

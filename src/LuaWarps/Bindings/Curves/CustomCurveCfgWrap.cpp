@@ -3,6 +3,6 @@
 
 void CustomCurveCfgWrap::Register(Module& module) {
     module.Class<CustomCurveCfg>("CustomCurveCfg")
-        .Function<&CustomCurveCfg::GetCurve>("GetCurve")
+        .Function<&CustomCurveCfg::GetCurve>("GetCurve", Params("index"))
         .Property<&CustomCurveCfg::GetCount>("count");
 }

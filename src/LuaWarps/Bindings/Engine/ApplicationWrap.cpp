@@ -8,7 +8,7 @@ void ApplicationWrap::Register(Module& module) {
     module.Enum<LogType>("LogType");
 
     module.Library("Application")
-        .Function<&Loop::Quit>("Quit", Defaults(0))
+        .Function<&Loop::Quit>("Quit", Params("exitCode"), Defaults(0))
         .Property<&Loop::IsFocused>("isFocused")
         .Property<&Loop::GetTargetFrameRate, &Loop::SetTargetFrameRate>("targetFrameRate");
 
@@ -25,9 +25,12 @@ void ApplicationWrap::Register(Module& module) {
 
 void DebuggerWrap::Register(Module& module) {
     module.Library("Debugger")
-        .Function("Log", [](std::string_view text) { Log::Write(LogType::Message, text); })
-        .Function("LogWarning", [](std::string_view text) { Log::Write(LogType::Warning, text); })
-        .Function("LogError", [](std::string_view text) { Log::Write(LogType::Error, text); });
+        .Function("Log", Params("text"),
+                  [](std::string_view text) { Log::Write(LogType::Message, text); })
+        .Function("LogWarning", Params("text"),
+                  [](std::string_view text) { Log::Write(LogType::Warning, text); })
+        .Function("LogError", Params("text"),
+                  [](std::string_view text) { Log::Write(LogType::Error, text); });
 }
 
 void LuaConstWrap::Register(Module& module) {

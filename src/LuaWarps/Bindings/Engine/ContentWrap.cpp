@@ -10,18 +10,18 @@ namespace {
 
 void RegisterBundles(Module& module) {
     module.Class<AssetBundle>("AssetBundle")
-        .Function<&AssetBundle::LoadFromFile>("LoadFromFile")
-        .Function<&AssetBundle::LoadFromFileAsync>("LoadFromFileAsync")
+        .Function<&AssetBundle::LoadFromFile>("LoadFromFile", Params("path"))
+        .Function<&AssetBundle::LoadFromFileAsync>("LoadFromFileAsync", Params("path"))
         .Function<&AssetBundle::GetAllLoaded>("GetAllLoaded")
         .Function<&AssetBundle::GetAllAssetNames>("GetAllAssetNames")
-        .Function<&AssetBundle::LoadAsset>("LoadAsset")
-        .Function("LoadAsset",
+        .Function<&AssetBundle::LoadAsset>("LoadAsset", Params("name", "type"))
+        .Function("LoadAsset", Params("name"),
                   [](AssetBundle& self, std::string name) {
                       return self.LoadAsset(name, TypeOf<Object>());
                   })
-        .Function<&AssetBundle::LoadAssetAsync>("LoadAssetAsync")
-        .Function<&AssetBundle::LoadAllAssets>("LoadAllAssets")
-        .Function<&AssetBundle::Unload>("Unload");
+        .Function<&AssetBundle::LoadAssetAsync>("LoadAssetAsync", Params("name", "type"))
+        .Function<&AssetBundle::LoadAllAssets>("LoadAllAssets", Params("type"))
+        .Function<&AssetBundle::Unload>("Unload", Params("unloadAllLoadedObjects"));
 
     module.Class<AssetBundleCreateRequest, AsyncOperation>("AssetBundleCreateRequest")
         .Property<&AssetBundleCreateRequest::GetAssetBundle>("assetBundle");
@@ -31,7 +31,8 @@ void RegisterBundles(Module& module) {
 
     module.Class<AssetBundleManifest>("AssetBundleManifest")
         .Function<&AssetBundleManifest::GetAllAssetBundles>("GetAllAssetBundles")
-        .Function<&AssetBundleManifest::GetAllDependencies>("GetAllDependencies");
+        .Function<&AssetBundleManifest::GetAllDependencies>("GetAllDependencies",
+                                                            Params("bundleName"));
 }
 
 } // namespace
@@ -43,16 +44,18 @@ void ContentWrap::Register(Module& module) {
 
     module.Library("BuiltinResources")
         .Function(
-            "Load",
+            "Load", Params("name"),
             [](std::string_view name) { return BuiltinResources::Load(name, TypeOf<Object>()); })
-        .Function("Load", [](std::string_view name, const Type& type) {
+        .Function("Load", Params("name", "type"), [](std::string_view name, const Type& type) {
             return BuiltinResources::Load(name, type);
         });
 
     module.Enum<LoadSceneMode>("LoadSceneMode");
     module.Extend<Scene>()
-        .Function<&SceneLoading::Load>("Load", Defaults(LoadSceneMode::Single))
-        .Function<&SceneLoading::LoadAsync>("LoadAsync", Defaults(LoadSceneMode::Single))
-        .Function<&SceneLoading::UnloadAsync>("UnloadAsync")
-        .Function<&SceneLoading::FindLoaded>("Find");
+        .Function<&SceneLoading::Load>("Load", Params("name", "mode"),
+                                       Defaults(LoadSceneMode::Single))
+        .Function<&SceneLoading::LoadAsync>("LoadAsync", Params("name", "mode"),
+                                            Defaults(LoadSceneMode::Single))
+        .Function<&SceneLoading::UnloadAsync>("UnloadAsync", Params("name"))
+        .Function<&SceneLoading::FindLoaded>("Find", Params("name"));
 }

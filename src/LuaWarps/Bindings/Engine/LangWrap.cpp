@@ -50,13 +50,14 @@ bool Remove(List<T>& list, T item) {
 template <class T>
 void PublishList(Module& module, std::string_view name) {
     module.Class<List<T>>(name)
-        .template Constructor<std::vector<T>>(Defaults(nullptr))
-        .Function("Contains", [](List<T>& list, T item) { return IndexOf(list, item) >= 0; })
-        .template Function<&IndexOf<T>>("IndexOf")
-        .template Function<&Remove<T>>("Remove")
-        .template Function<&FindIndex<T>>("FindIndex")
-        .template Function<&RemoveAll<T>>("RemoveAll")
-        .template Function<&Sort<T>>("Sort")
+        .template Constructor<std::vector<T>>(Params("items"), Defaults(nullptr))
+        .Function("Contains", Params("item"),
+                  [](List<T>& list, T item) { return IndexOf(list, item) >= 0; })
+        .template Function<&IndexOf<T>>("IndexOf", Params("item"))
+        .template Function<&Remove<T>>("Remove", Params("item"))
+        .template Function<&FindIndex<T>>("FindIndex", Params("matches"))
+        .template Function<&RemoveAll<T>>("RemoveAll", Params("matches"))
+        .template Function<&Sort<T>>("Sort", Params("compare"))
         .Function("Reverse", [](List<T>& list) { std::ranges::reverse(list.items); })
         .Function("ToArray", [](List<T>& list) { return list.items; });
 }

@@ -41,16 +41,16 @@ Binding::ClassBinder<T> WithSearches(Binding::ClassBinder<T> binder) {
     return binder
         .Property("gameObject", [](T& self) -> SceneObject& { return SceneObjectOf(self); })
         .template Property<&T::GetTransform>("transform")
-        .Function("GetComponent",
+        .Function("GetComponent", Params("type"),
                   [](T& self, const Type& type) { return SceneObjectOf(self).GetComponent(type); })
-        .Function("GetComponents",
+        .Function("GetComponents", Params("type"),
                   [](T& self, const Type& type) {
                       Components found;
                       Collecting(type, found)(SceneObjectOf(self));
                       return found;
                   })
         .Function(
-            "GetComponentInChildren",
+            "GetComponentInChildren", Params("type", "includeInactive"),
             [](T& self, const Type& type, bool includeInactive) {
                 Handle<Component> found;
                 SceneObjectOf(self).WalkDown(includeInactive, [&](const SceneObject& at) {
@@ -60,7 +60,7 @@ Binding::ClassBinder<T> WithSearches(Binding::ClassBinder<T> binder) {
             },
             Defaults(false))
         .Function(
-            "GetComponentsInChildren",
+            "GetComponentsInChildren", Params("type", "includeInactive"),
             [](T& self, const Type& type, bool includeInactive) {
                 Components found;
                 SceneObjectOf(self).WalkDown(includeInactive, Collecting(type, found));
@@ -68,7 +68,7 @@ Binding::ClassBinder<T> WithSearches(Binding::ClassBinder<T> binder) {
             },
             Defaults(false))
         .Function(
-            "GetComponentInParent",
+            "GetComponentInParent", Params("type", "includeInactive"),
             [](T& self, const Type& type, bool includeInactive) {
                 Handle<Component> found;
                 SceneObjectOf(self).WalkUp(includeInactive, [&](const SceneObject& at) {
@@ -78,7 +78,7 @@ Binding::ClassBinder<T> WithSearches(Binding::ClassBinder<T> binder) {
             },
             Defaults(false))
         .Function(
-            "SendMessage",
+            "SendMessage", Params("method", "argument"),
             [](T& self, std::string_view method, Variant argument) {
                 return SceneObjectOf(self).SendMessage(method, argument);
             },
@@ -94,13 +94,13 @@ Handle<SceneObject> NewSceneObject(std::string name, Handle<Transform> parent) {
 void PublishObjects(Module& module) {
     module.Class<Object>("Object")
         .Function(
-            "Instantiate",
+            "Instantiate", Params("parent", "keepWorldPose"),
             [](Object& original, Handle<Transform> parent, bool keepWorldPose) {
                 return Copy(original, {parent, keepWorldPose});
             },
             Defaults(nullptr, false))
         .Function(
-            "Instantiate",
+            "Instantiate", Params("position", "rotation", "parent"),
             [](Object& original, Vector3 position, Quaternion rotation, Handle<Transform> parent) {
                 return Copy(original, {parent, false, position, rotation});
             },
@@ -116,12 +116,12 @@ void PublishObjects(Module& module) {
             [](std::string name, Handle<Transform> parent) {
                 return NewSceneObject(std::move(name), parent);
             },
-            Defaults("", nullptr))
-        .Function<&SceneObject::Find>("Find")
-        .Function<&SceneObject::FindWithTag>("FindWithTag")
-        .Function("AddComponent",
+            Params("name", "parent"), Defaults("", nullptr))
+        .Function<&SceneObject::Find>("Find", Params("path"))
+        .Function<&SceneObject::FindWithTag>("FindWithTag", Params("tag"))
+        .Function("AddComponent", Params("type"),
                   [](SceneObject& self, const Type& type) { return self.AddComponent(type); })
-        .Function<&SceneObject::SetActive>("SetActive")
+        .Function<&SceneObject::SetActive>("SetActive", Params("active"))
         .Function<&SceneObject::KeepAcrossScenes>("KeepAcrossScenes")
         .Property<&SceneObject::IsActiveSelf>("activeSelf")
         .Property<&SceneObject::IsActiveInHierarchy>("activeInHierarchy")
@@ -130,10 +130,10 @@ void PublishObjects(Module& module) {
         .Property<&SceneObject::GetScene>("scene");
 
     WithSearches(module.Class<Component>("Component"))
-        .Function("StartRoutine",
+        .Function("StartRoutine", Params("routine"),
                   [](Component& self, Routine routine) { return self.StartRoutine(routine); })
         .Function<&Component::StopAllRoutines>("StopAllRoutines")
-        .Function<&Component::Invoke>("Invoke")
+        .Function<&Component::Invoke>("Invoke", Params("action", "seconds"))
         .Function<&Component::CancelInvokes>("CancelInvokes")
         .Property<&Component::IsEnabled, &Component::SetEnabled>("enabled")
         .Property<&Component::IsActiveAndEnabled>("isActiveAndEnabled");
@@ -142,21 +142,21 @@ void PublishObjects(Module& module) {
 void PublishTransform(Module& module) {
     using T = Transform;
     module.Class<T>("Transform")
-        .Function<&T::SetParent>("SetParent", Defaults(true))
-        .Function<&T::GetChild>("GetChild")
-        .Function<&T::Find>("Find")
-        .Function<&T::IsChildOf>("IsChildOf")
+        .Function<&T::SetParent>("SetParent", Params("parent", "keepWorldPose"), Defaults(true))
+        .Function<&T::GetChild>("GetChild", Params("index"))
+        .Function<&T::Find>("Find", Params("path"))
+        .Function<&T::IsChildOf>("IsChildOf", Params("ancestor"))
         .Function<&T::GetSiblingIndex>("GetSiblingIndex")
-        .Function<&T::SetSiblingIndex>("SetSiblingIndex")
+        .Function<&T::SetSiblingIndex>("SetSiblingIndex", Params("index"))
         .Function<&T::SetAsFirstSibling>("SetAsFirstSibling")
         .Function<&T::SetAsLastSibling>("SetAsLastSibling")
-        .Function<&T::LookAt>("LookAt", Defaults(Vector3::Up()))
-        .Function<&T::Translate>("Translate")
-        .Function<&T::Rotate>("Rotate")
-        .Function<&T::TransformPoint>("TransformPoint")
-        .Function<&T::InverseTransformPoint>("InverseTransformPoint")
-        .Function<&T::TransformDirection>("TransformDirection")
-        .Function<&T::InverseTransformDirection>("InverseTransformDirection")
+        .Function<&T::LookAt>("LookAt", Params("target", "up"), Defaults(Vector3::Up()))
+        .Function<&T::Translate>("Translate", Params("offset"))
+        .Function<&T::Rotate>("Rotate", Params("angles"))
+        .Function<&T::TransformPoint>("TransformPoint", Params("point"))
+        .Function<&T::InverseTransformPoint>("InverseTransformPoint", Params("point"))
+        .Function<&T::TransformDirection>("TransformDirection", Params("direction"))
+        .Function<&T::InverseTransformDirection>("InverseTransformDirection", Params("v"))
         .Property<&T::GetLocalPosition, &T::SetLocalPosition>("localPosition")
         .Property<&T::GetLocalRotation, &T::SetLocalRotation>("localRotation")
         .Property<&T::GetLocalEulerAngles, &T::SetLocalEulerAngles>("localEulerAngles")
@@ -197,7 +197,7 @@ void SceneWrap::Register(Module& module) {
         .Property<&Scene::IsLoaded>("isLoaded");
 
     module.Class<AsyncOperation>("AsyncOperation")
-        .Function<&AsyncOperation::OnCompleted>("OnCompleted")
+        .Function<&AsyncOperation::OnCompleted>("OnCompleted", Params("callback"))
         .Property<&AsyncOperation::IsDone>("isDone")
         .Property<&AsyncOperation::GetProgress>("progress");
 }

@@ -4,15 +4,16 @@
 
 void WebWrap::Register(Module& module) {
     module.Class<WebRequest, AsyncOperation>("WebRequest")
-        .Function<&WebRequest::Get>("Get")
-        .Function<&WebRequest::Head>("Head")
-        .Function<&WebRequest::Post>("Post", Defaults("application/x-www-form-urlencoded"))
-        .Function<&WebRequest::Escape>("Escape")
-        .Function<&WebRequest::SetRequestHeader>("SetRequestHeader")
-        .Function<&WebRequest::SetTimeout>("SetTimeout")
+        .Function<&WebRequest::Get>("Get", Params("url"))
+        .Function<&WebRequest::Head>("Head", Params("url"))
+        .Function<&WebRequest::Post>("Post", Params("url", "body", "contentType"),
+                                     Defaults("application/x-www-form-urlencoded"))
+        .Function<&WebRequest::Escape>("Escape", Params("text"))
+        .Function<&WebRequest::SetRequestHeader>("SetRequestHeader", Params("name", "value"))
+        .Function<&WebRequest::SetTimeout>("SetTimeout", Params("seconds"))
         .Function<&WebRequest::Send>("Send")
         .Function<&WebRequest::Abort>("Abort")
-        .Function("GetResponseHeader",
+        .Function("GetResponseHeader", Params("name"),
                   [](WebRequest& self, std::string_view name) {
                       return self.GetResponse().FindHeader(name);
                   })

@@ -11,10 +11,11 @@ int Line(int index) {
 
 void RegisterRectangles(Module& module) {
     module.Record<Rect>("Rect")
-        .Constructor<float, float, float, float>(Defaults(0, 0, 0, 0))
-        .Function<&Rect::FromMinMax>("FromMinMax")
-        .Function<&Rect::Contains>("Contains")
-        .Function<&Rect::Overlaps>("Overlaps")
+        .Constructor<float, float, float, float>(Params("x", "y", "width", "height"),
+                                                 Defaults(0, 0, 0, 0))
+        .Function<&Rect::FromMinMax>("FromMinMax", Params("min", "max"))
+        .Function<&Rect::Contains>("Contains", Params("point"))
+        .Function<&Rect::Overlaps>("Overlaps", Params("other"))
         .Variable<&Rect::x>("x")
         .Variable<&Rect::y>("y")
         .Variable<&Rect::width>("width")
@@ -27,7 +28,8 @@ void RegisterRectangles(Module& module) {
         .Property<&Rect::GetCenter>("center");
 
     module.Record<RectOffset>("RectOffset")
-        .Constructor<int, int, int, int>(Defaults(0, 0, 0, 0))
+        .Constructor<int, int, int, int>(Params("left", "right", "top", "bottom"),
+                                         Defaults(0, 0, 0, 0))
         .Variable<&RectOffset::left>("left")
         .Variable<&RectOffset::right>("right")
         .Variable<&RectOffset::top>("top")
@@ -38,27 +40,29 @@ void RegisterRectangles(Module& module) {
 
 void RegisterSolids(Module& module) {
     module.Record<Ray>("Ray")
-        .Constructor<Vector3, Vector3>()
-        .Function<&Ray::GetPoint>("GetPoint")
+        .Constructor<Vector3, Vector3>(Params("origin", "direction"))
+        .Function<&Ray::GetPoint>("GetPoint", Params("distance"))
         .Variable<&Ray::origin>("origin")
         .ReadOnly<&Ray::direction>("direction");
 
     module.Record<Plane>("Plane")
-        .Constructor<Vector3, float>()
-        .Constructor<Vector3, Vector3>()
-        .Function<&Plane::GetDistanceToPoint>("GetDistanceToPoint")
-        .Function<&Plane::Raycast>("Raycast")
+        .Constructor<Vector3, float>(Params("normal", "distance"))
+        .Constructor<Vector3, Vector3>(Params("normal", "point"))
+        .Function<&Plane::GetDistanceToPoint>("GetDistanceToPoint", Params("point"))
+        .Function<&Plane::Raycast>("Raycast", Params("ray"))
         .ReadOnly<&Plane::normal>("normal")
         .Variable<&Plane::distance>("distance");
 
     module.Record<Bounds>("Bounds")
-        .Constructor<Vector3, Vector3>()
-        .Function("Encapsulate", [](Bounds& self, Vector3 point) { self.Encapsulate(point); })
-        .Function("Encapsulate", [](Bounds& self, Bounds other) { self.Encapsulate(other); })
-        .Function<&Bounds::Contains>("Contains")
-        .Function<&Bounds::Intersects>("Intersects")
-        .Function<&Bounds::ClosestPoint>("ClosestPoint")
-        .Function<&Bounds::Raycast>("Raycast")
+        .Constructor<Vector3, Vector3>(Params("center", "size"))
+        .Function("Encapsulate", Params("point"),
+                  [](Bounds& self, Vector3 point) { self.Encapsulate(point); })
+        .Function("Encapsulate", Params("other"),
+                  [](Bounds& self, Bounds other) { self.Encapsulate(other); })
+        .Function<&Bounds::Contains>("Contains", Params("point"))
+        .Function<&Bounds::Intersects>("Intersects", Params("other"))
+        .Function<&Bounds::ClosestPoint>("ClosestPoint", Params("point"))
+        .Function<&Bounds::Raycast>("Raycast", Params("ray"))
         .Variable<&Bounds::center>("center")
         .Variable<&Bounds::size>("size")
         .Property<&Bounds::GetExtents>("extents")
@@ -68,16 +72,22 @@ void RegisterSolids(Module& module) {
 
 void RegisterMatrix(Module& module) {
     module.Record<Matrix4x4>("Matrix4x4")
-        .Function<&Matrix4x4::TRS>("TRS")
-        .Function<&Matrix4x4::Perspective>("Perspective")
-        .Function<&Matrix4x4::Ortho>("Ortho")
-        .Function<&Matrix4x4::MultiplyPoint>("MultiplyPoint")
-        .Function<&Matrix4x4::MultiplyVector>("MultiplyVector")
-        .Function("Get", [](const Matrix4x4& m, int row,
-                            int column) { return m(Line(row), Line(column)); })
-        .Function("Set", [](Matrix4x4& m, int row, int column,
-                            float value) { m(Line(row), Line(column)) = value; })
-        .Function("__mul", [](const Matrix4x4& a, const Matrix4x4& b) { return a * b; })
+        .Function<&Matrix4x4::TRS>("TRS", Params("position", "rotation", "scale"))
+        .Function<&Matrix4x4::Perspective>("Perspective",
+                                           Params("fieldOfView", "aspect", "near", "far"))
+        .Function<&Matrix4x4::Ortho>("Ortho",
+                                     Params("left", "right", "bottom", "top", "near", "far"))
+        .Function<&Matrix4x4::MultiplyPoint>("MultiplyPoint", Params("point"))
+        .Function<&Matrix4x4::MultiplyVector>("MultiplyVector", Params("v"))
+        .Function(
+            "Get", Params("row", "column"),
+            [](const Matrix4x4& m, int row, int column) { return m(Line(row), Line(column)); })
+        .Function("Set", Params("row", "column", "value"),
+                  [](Matrix4x4& m, int row, int column, float value) {
+                      m(Line(row), Line(column)) = value;
+                  })
+        .Function("__mul", Params("b"),
+                  [](const Matrix4x4& a, const Matrix4x4& b) { return a * b; })
         .Property<&Matrix4x4::Identity>("identity")
         .Property<&Matrix4x4::Inverse>("inverse")
         .Property<&Matrix4x4::Transposed>("transpose")
@@ -86,8 +96,9 @@ void RegisterMatrix(Module& module) {
 
 void RegisterColor32(Module& module) {
     module.Record<Color32>("Color32")
-        .Constructor<std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t>(Defaults(255))
-        .Function<&Color32::From>("From")
+        .Constructor<std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t>(
+            Params("r", "g", "b", "a"), Defaults(255))
+        .Function<&Color32::From>("From", Params("c"))
         .Function<&Color32::ToColor>("ToColor")
         .Variable<&Color32::r>("r")
         .Variable<&Color32::g>("g")

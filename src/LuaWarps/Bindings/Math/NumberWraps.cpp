@@ -4,7 +4,8 @@
 
 void AnimationCurveWrap::Register(Module& module) {
     module.Record<Keyframe>("Keyframe")
-        .Constructor<float, float, float, float>(Defaults(0, 0))
+        .Constructor<float, float, float, float>(Params("time", "value", "inTangent", "outTangent"),
+                                                 Defaults(0, 0))
         .Variable<&Keyframe::time>("time")
         .Variable<&Keyframe::value>("value")
         .Variable<&Keyframe::inTangent>("inTangent")
@@ -18,18 +19,22 @@ void AnimationCurveWrap::Register(Module& module) {
             }
             return curve;
         })
-        .Function<&AnimationCurve::Linear>("Linear")
-        .Function<&AnimationCurve::EaseInOut>("EaseInOut")
-        .Function<&AnimationCurve::Evaluate>("Evaluate")
-        .Function<&AnimationCurve::AddKey>("AddKey")
+        .Function<&AnimationCurve::Linear>("Linear",
+                                           Params("startTime", "startValue", "endTime", "endValue"))
+        .Function<&AnimationCurve::EaseInOut>(
+            "EaseInOut", Params("startTime", "startValue", "endTime", "endValue"))
+        .Function<&AnimationCurve::Evaluate>("Evaluate", Params("time"))
+        .Function<&AnimationCurve::AddKey>("AddKey", Params("key"))
         .ReadOnly<&AnimationCurve::keys>("keys");
 }
 
 void RandomWrap::Register(Module& module) {
     module.Library("Random")
-        .Function("Seed", [](unsigned seed) { Random::Shared().Seed(seed); })
-        .Function("Range", [](float min, float max) { return Random::Shared().Range(min, max); })
-        .Function("RangeInt", [](int min, int max) { return Random::Shared().Range(min, max); })
+        .Function("Seed", Params("seed"), [](unsigned seed) { Random::Shared().Seed(seed); })
+        .Function("Range", Params("min", "max"),
+                  [](float min, float max) { return Random::Shared().Range(min, max); })
+        .Function("RangeInt", Params("min", "max"),
+                  [](int min, int max) { return Random::Shared().Range(min, max); })
         .Property("value", [] { return Random::Shared().Value(); })
         .Property("insideUnitCircle", [] { return Random::Shared().InsideUnitCircle(); })
         .Property("insideUnitSphere", [] { return Random::Shared().InsideUnitSphere(); })

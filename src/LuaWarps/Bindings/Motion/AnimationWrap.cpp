@@ -6,13 +6,14 @@ void AnimationWrap::Register(Module& module) {
     module.Enum<WrapMode>("WrapMode").Enum<AnimatorCullingMode>("AnimatorCullingMode");
 
     module.Record<AnimationEvent>("AnimationEvent")
-        .Constructor<float, std::string, std::string>(Defaults(""))
+        .Constructor<float, std::string, std::string>(
+            Params("time", "functionName", "stringParameter"), Defaults(""))
         .Variable<&AnimationEvent::time>("time")
         .Variable<&AnimationEvent::functionName>("functionName")
         .Variable<&AnimationEvent::stringParameter>("stringParameter");
 
     module.Class<AnimationClip>("AnimationClip")
-        .Function<&AnimationClip::AddEvent>("AddEvent")
+        .Function<&AnimationClip::AddEvent>("AddEvent", Params("event"))
         .Property<&AnimationClip::GetEvents>("events")
         .Property<&AnimationClip::GetLength>("length")
         .Variable<&AnimationClip::wrapMode>("wrapMode");
@@ -29,12 +30,12 @@ void AnimationWrap::Register(Module& module) {
         .Variable<&AnimationState::enabled>("enabled");
 
     module.Class<Animation>("Animation")
-        .Function<&Animation::Play>("Play", Defaults(""))
-        .Function<&Animation::Stop>("Stop", Defaults(""))
-        .Function<&Animation::IsPlaying>("IsPlaying", Defaults(""))
+        .Function<&Animation::Play>("Play", Params("name"), Defaults(""))
+        .Function<&Animation::Stop>("Stop", Params("name"), Defaults(""))
+        .Function<&Animation::IsPlaying>("IsPlaying", Params("name"), Defaults(""))
         .Function<&Animation::Sample>("Sample")
-        .Function<&Animation::AddClip>("AddClip")
-        .Function<&Animation::GetState>("GetState")
+        .Function<&Animation::AddClip>("AddClip", Params("added", "name"))
+        .Function<&Animation::GetState>("GetState", Params("name"))
         .Function<&Animation::GetClipCount>("GetClipCount")
         .Property<&Animation::GetStates>("states")
         .Property<&Animation::GetClip, &Animation::SetClip>("clip")
@@ -44,27 +45,28 @@ void AnimationWrap::Register(Module& module) {
         .Property<&AnimatorController::GetAnimationClips>("animationClips");
 
     module.Record<AnimatorStateInfo>("AnimatorStateInfo")
-        .Function<&AnimatorStateInfo::IsName>("IsName")
+        .Function<&AnimatorStateInfo::IsName>("IsName", Params("wanted"))
         .ReadOnly<&AnimatorStateInfo::name>("name")
         .ReadOnly<&AnimatorStateInfo::length>("length")
         .ReadOnly<&AnimatorStateInfo::normalizedTime>("normalizedTime")
         .ReadOnly<&AnimatorStateInfo::loop>("loop");
 
     module.Class<Animator>("Animator")
-        .Function<&Animator::GetBool>("GetBool")
-        .Function<&Animator::SetBool>("SetBool")
-        .Function<&Animator::GetInteger>("GetInteger")
-        .Function<&Animator::SetInteger>("SetInteger")
-        .Function<&Animator::GetFloat>("GetFloat")
-        .Function<&Animator::SetFloat>("SetFloat")
-        .Function<&Animator::SetTrigger>("SetTrigger")
-        .Function<&Animator::ResetTrigger>("ResetTrigger")
-        .Function<&Animator::HasState>("HasState")
-        .Function<&Animator::Play>("Play", Defaults(nullptr))
-        .Function<&Animator::CrossFade>("CrossFade", Defaults(nullptr))
+        .Function<&Animator::GetBool>("GetBool", Params("name"))
+        .Function<&Animator::SetBool>("SetBool", Params("name", "value"))
+        .Function<&Animator::GetInteger>("GetInteger", Params("name"))
+        .Function<&Animator::SetInteger>("SetInteger", Params("name", "value"))
+        .Function<&Animator::GetFloat>("GetFloat", Params("name"))
+        .Function<&Animator::SetFloat>("SetFloat", Params("name", "value"))
+        .Function<&Animator::SetTrigger>("SetTrigger", Params("name"))
+        .Function<&Animator::ResetTrigger>("ResetTrigger", Params("name"))
+        .Function<&Animator::HasState>("HasState", Params("name"))
+        .Function<&Animator::Play>("Play", Params("state", "normalizedTime"), Defaults(nullptr))
+        .Function<&Animator::CrossFade>(
+            "CrossFade", Params("state", "normalizedDuration", "normalizedTime"), Defaults(nullptr))
         .Function<&Animator::GetCurrentStateInfo>("GetCurrentStateInfo")
         .Function<&Animator::IsInTransition>("IsInTransition")
-        .Function<&Animator::Advance>("Advance")
+        .Function<&Animator::Advance>("Advance", Params("seconds"))
         .Function<&Animator::Rebind>("Rebind")
         .Property<&Animator::GetController, &Animator::SetController>("controller")
         .Variable<&Animator::speed>("speed")

@@ -10,8 +10,8 @@ void NavigationWrap::Register(Module& module) {
         .ReadOnly<&NavMeshHit::distance>("distance");
 
     module.Library("NavMesh")
-        .Function<&NavMesh::Raycast>("Raycast")
-        .Function<&NavMesh::CalculatePath>("CalculatePath")
-        .Function<&NavMesh::SamplePosition>("SamplePosition")
-        .Function<&NavMesh::FindClosestEdge>("FindClosestEdge");
+        .Function<&NavMesh::Raycast>("Raycast", Params("source", "target"))
+        .Function<&NavMesh::CalculatePath>("CalculatePath", Params("source", "target"))
+        .Function<&NavMesh::SamplePosition>("SamplePosition", Params("source", "maxDistance"))
+        .Function<&NavMesh::FindClosestEdge>("FindClosestEdge", Params("source"));
 }

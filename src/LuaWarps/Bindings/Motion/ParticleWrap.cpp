@@ -29,17 +29,18 @@ void ParticleWrap::Register(Module& module) {
         .Variable<&Particle::startColor>("startColor");
 
     module.Class<ParticleSystem>("ParticleSystem")
-        .Function<&ParticleSystem::Play>("Play", Defaults(true))
-        .Function<&ParticleSystem::Pause>("Pause", Defaults(true))
-        .Function<&ParticleSystem::Stop>("Stop", Defaults(true))
-        .Function<&ParticleSystem::Clear>("Clear", Defaults(true))
-        .Function<&ParticleSystem::Simulate>("Simulate", Defaults(true, true))
-        .Function<&ParticleSystem::Emit>("Emit")
+        .Function<&ParticleSystem::Play>("Play", Params("withChildren"), Defaults(true))
+        .Function<&ParticleSystem::Pause>("Pause", Params("withChildren"), Defaults(true))
+        .Function<&ParticleSystem::Stop>("Stop", Params("withChildren"), Defaults(true))
+        .Function<&ParticleSystem::Clear>("Clear", Params("withChildren"), Defaults(true))
+        .Function<&ParticleSystem::Simulate>(
+            "Simulate", Params("seconds", "withChildren", "restart"), Defaults(true, true))
+        .Function<&ParticleSystem::Emit>("Emit", Params("count"))
         .Function("GetParticles",
                   [](ParticleSystem& system) -> std::span<const Particle> {
                       return system.GetParticles();
                   })
-        .Function<&ParticleSystem::SetParticles>("SetParticles")
+        .Function<&ParticleSystem::SetParticles>("SetParticles", Params("particles"))
         .Property<&ParticleSystem::GetParticleCount>("particleCount")
         .Property<&ParticleSystem::IsPlaying>("isPlaying")
         .Property<&ParticleSystem::IsPaused>("isPaused")

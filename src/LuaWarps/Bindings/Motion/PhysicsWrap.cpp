@@ -27,15 +27,20 @@ void PhysicsWrap::Register(Module& module) {
         .ReadOnly<&RaycastHit::distance>("distance");
 
     module.Library("Physics")
-        .Function<&Physics::Raycast>("Raycast", Defaults(INFINITY, DefaultRaycastLayers))
-        .Function<&Physics::RaycastAll>("RaycastAll", Defaults(INFINITY, DefaultRaycastLayers))
-        .Function<&Physics::OverlapSphere>("OverlapSphere", Defaults(AllLayers))
-        .Function<&Physics::OverlapBox>("OverlapBox", Defaults(Quaternion(), AllLayers))
+        .Function<&Physics::Raycast>("Raycast", Params("ray", "maxDistance", "layerMask"),
+                                     Defaults(INFINITY, DefaultRaycastLayers))
+        .Function<&Physics::RaycastAll>("RaycastAll", Params("ray", "maxDistance", "layerMask"),
+                                        Defaults(INFINITY, DefaultRaycastLayers))
+        .Function<&Physics::OverlapSphere>("OverlapSphere", Params("center", "radius", "layerMask"),
+                                           Defaults(AllLayers))
+        .Function<&Physics::OverlapBox>("OverlapBox",
+                                        Params("center", "halfSize", "rotation", "layerMask"),
+                                        Defaults(Quaternion(), AllLayers))
         .Constant("AllLayers", AllLayers)
         .Constant("DefaultRaycastLayers", DefaultRaycastLayers);
 
     module.Class<Collider2D>("Collider2D")
-        .Function<&Collider2D::OverlapPoint>("OverlapPoint")
+        .Function<&Collider2D::OverlapPoint>("OverlapPoint", Params("point"))
         .Variable<&Collider2D::offset>("offset");
     module.Class<BoxCollider2D>("BoxCollider2D").Variable<&BoxCollider2D::size>("size");
     module.Class<CircleCollider2D>("CircleCollider2D")
@@ -50,6 +55,9 @@ void PhysicsWrap::Register(Module& module) {
         .ReadOnly<&RaycastHit2D::distance>("distance");
 
     module.Library("Physics2D")
-        .Function<&Physics2D::Raycast>("Raycast", Defaults(INFINITY, DefaultRaycastLayers))
-        .Function<&Physics2D::OverlapPoint>("OverlapPoint", Defaults(DefaultRaycastLayers));
+        .Function<&Physics2D::Raycast>("Raycast",
+                                       Params("origin", "direction", "maxDistance", "layerMask"),
+                                       Defaults(INFINITY, DefaultRaycastLayers))
+        .Function<&Physics2D::OverlapPoint>("OverlapPoint", Params("point", "layerMask"),
+                                            Defaults(DefaultRaycastLayers));
 }

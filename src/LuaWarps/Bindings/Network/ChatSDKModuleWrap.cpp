@@ -5,5 +5,5 @@ void ChatSDKModuleWrap::Register(Module& module) {
     module.Library("ChatSDKModule")
         .Function<&ChatSDKModule::Awake>("Awake")
         .Function<&ChatSDKModule::Release>("Release")
-        .Function<&ChatSDKModule::CallSDK>("CallSDK");
+        .Function<&ChatSDKModule::CallSDK>("CallSDK", Params("type", "json"));
 }

@@ -3,14 +3,18 @@
 
 void DeviceWrap::Register(Module& module) {
     module.Class<Device>("Device")
-        .Function<&Device::AddLocalNotification>("AddLocalNotification", Defaults(false))
-        .Function<&Device::SwitchLocalNotification>("SwitchLocalNotification")
-        .Function<&Device::CopyToPastBoard>("CopyToPastBoard")
+        .Function<&Device::AddLocalNotification>(
+            "AddLocalNotification", Params("type", "title", "message", "delayMs", "isRepeatDaily"),
+            Defaults(false))
+        .Function<&Device::SwitchLocalNotification>("SwitchLocalNotification",
+                                                    Params("type", "enable"))
+        .Function<&Device::CopyToPastBoard>("CopyToPastBoard", Params("txt"))
         .Function<&Device::GetSDCardSelfPath>("GetSDCardSelfPath")
         .Function<&Device::GetPushToken>("GetPushToken")
-        .Function<&Device::OnRecvPushToken>("OnRecvPushToken")
-        .Function<&Device::OnRequireFCMPermission>("OnRequireFCMPermission")
-        .Function<&Device::OnCheckFCMDependResult>("OnCheckFCMDependResult")
+        .Function<&Device::OnRecvPushToken>("OnRecvPushToken", Params("token"))
+        .Function<&Device::OnRequireFCMPermission>("OnRequireFCMPermission",
+                                                   Params("complete", "msg"))
+        .Function<&Device::OnCheckFCMDependResult>("OnCheckFCMDependResult", Params("available"))
         .Function<&Device::GetDeviceModel>("GetDeviceModel")
         .Function<&Device::GetDevicePlatform>("GetDevicePlatform")
         .Function<&Device::GetAndroidID>("GetAndroidID")
@@ -23,14 +27,16 @@ void DeviceWrap::Register(Module& module) {
         .Function<&Device::GetIDFA>("GetIDFA")
         .Function<&Device::GetOpenUDID>("GetOpenUDID")
         .Function<&Device::Is64bit>("Is64bit")
-        .Function<&Device::CheckFCMDependAsync>("CheckFCMDependAsync")
-        .Function<&Device::RequireFCMPermissionAsync>("RequireFCMPermissionAsync")
-        .Function<&Device::OpenWebView>("OpenWebView")
+        .Function<&Device::CheckFCMDependAsync>("CheckFCMDependAsync", Params("cb"))
+        .Function<&Device::RequireFCMPermissionAsync>("RequireFCMPermissionAsync", Params("cb"))
+        .Function<&Device::OpenWebView>("OpenWebView", Params("url"))
         .Function<&Device::GetModel>("GetModel")
         .Function<&Device::GetPlatform>("GetPlatform")
         .Function<&Device::GetIPAddress>("GetIPAddress")
         .Function<&Device::GetIP>("GetIP")
-        .Function<&Device::BindGoogleAccount>("BindGoogleAccount")
-        .Function<&Device::BindFBAccount>("BindFBAccount")
+        .Function<&Device::BindGoogleAccount>(
+            "BindGoogleAccount", Params("clientId", "successCallback", "failedCallback"))
+        .Function<&Device::BindFBAccount>("BindFBAccount",
+                                          Params("successCallback", "failedCallback"))
         .Constructor<>();
 }

@@ -3,7 +3,7 @@
 
 void GameCenterHelperWrap::Register(Module& module) {
     module.Class<GameCenterHelper>("GameCenterHelper")
-        .Function<&GameCenterHelper::SignIn>("SignIn")
+        .Function<&GameCenterHelper::SignIn>("SignIn", Params("luaCallback"))
         .Constructor<>();
 }
 

@@ -3,6 +3,7 @@
 
 void IllegalWordsWrap::Register(Module& module) {
     module.Library("IllegalWords")
-        .Function<&IllegalWords::Load>("Load")
-        .Function<&IllegalWords::Replace>("Replace", Defaults(int{'*'}));
+        .Function<&IllegalWords::Load>("Load", Params("file"))
+        .Function<&IllegalWords::Replace>("Replace", Params("text", "replaceChar"),
+                                          Defaults(int{'*'}));
 }

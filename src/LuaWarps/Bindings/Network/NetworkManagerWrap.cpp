@@ -34,12 +34,14 @@ void NetworkManagerWrap::Register(Module& module) {
         .Function<&NetworkManager::Init>("Init")
         .Function<&NetworkManager::Update>("Update")
         .Function<&NetworkManager::ProcessMessage>("ProcessMessage")
-        .Function<&NetworkManager::OnConnected>("OnConnected")
-        .Function<&NetworkManager::OnDisconnect>("OnDisconnect")
-        .Function<&NetworkManager::SendConnect>("SendConnect", Defaults(true))
-        .Function<&SendMessage>("SendMessage")
-        .Function<&NetworkManager::Disconnect>("Disconnect")
-        .Function<&NetworkManager::DebugDisconnect>("DebugDisconnect")
+        .Function<&NetworkManager::OnConnected>("OnConnected", Params("ip", "port", "isGameServer"))
+        .Function<&NetworkManager::OnDisconnect>("OnDisconnect",
+                                                 Params("ip", "port", "disType", "errorString"))
+        .Function<&NetworkManager::SendConnect>("SendConnect", Params("ip", "port", "isGameServer"),
+                                                Defaults(true))
+        .Function<&SendMessage>("SendMessage", Params("socketKey", "op", "msg"))
+        .Function<&NetworkManager::Disconnect>("Disconnect", Params("ip", "port"))
+        .Function<&NetworkManager::DebugDisconnect>("DebugDisconnect", Params("ip", "port", "type"))
         .Function<&NetworkManager::OnDestroy>("OnDestroy")
         .Constructor<>()
         .Variable<&NetworkManager::onInternetChangedCall>("onInternetChangedCall");

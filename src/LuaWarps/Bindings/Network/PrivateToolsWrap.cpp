@@ -4,7 +4,7 @@
 
 void AndroidBehaviourWrap::Register(Module& module) {
     module.Class<AndroidBehaviour>("AndroidBehaviour")
-        .Function("CallStatic",
+        .Function("CallStatic", Params("javaClassName", "methodName"),
                   [](AndroidBehaviour& self, const std::string& javaClassName,
                      const std::string& methodName, Binding::Rest<Variant> args) {
                       self.CallStatic(javaClassName, methodName, args);
@@ -16,19 +16,22 @@ void AndroidBehaviourWrap::Register(Module& module) {
 void PrivateToolsWrap::Register(Module& module) {
     module.Class<PrivateTools, AndroidBehaviour>("PrivateTools")
         .Function<&PrivateTools::GetInstance>("GetInstance")
-        .Function<&PrivateTools::GetPhotoImage>("GetPhotoImage", Defaults(false))
+        .Function<&PrivateTools::GetPhotoImage>("GetPhotoImage", Params("type", "edit"),
+                                                Defaults(false))
         .Function<&PrivateTools::QuitGame>("QuitGame")
-        .Function<&PrivateTools::MeeeageToLua>("MeeeageToLua")
-        .Function<&PrivateTools::onApplicationFocusToLua>("onApplicationFocusToLua")
-        .Function<&PrivateTools::onApplicationPauseToLua>("onApplicationPauseToLua")
-        .Function<&PrivateTools::GetDeviceinfo>("GetDeviceinfo")
-        .Function<&PrivateTools::ServerImgPhoto>("ServerImgPhoto")
-        .Function<&PrivateTools::SaveImageToLocal>("SaveImageToLocal")
-        .Function<&PrivateTools::AddImageBuffer>("AddImageBuffer")
-        .Function<&PrivateTools::IsFileExistTexture>("IsFileExistTexture")
+        .Function<&PrivateTools::MeeeageToLua>("MeeeageToLua", Params("texture"))
+        .Function<&PrivateTools::onApplicationFocusToLua>("onApplicationFocusToLua",
+                                                          Params("focus"))
+        .Function<&PrivateTools::onApplicationPauseToLua>("onApplicationPauseToLua",
+                                                          Params("focus"))
+        .Function<&PrivateTools::GetDeviceinfo>("GetDeviceinfo", Params("key"))
+        .Function<&PrivateTools::ServerImgPhoto>("ServerImgPhoto", Params("path"))
+        .Function<&PrivateTools::SaveImageToLocal>("SaveImageToLocal", Params("texture", "name"))
+        .Function<&PrivateTools::AddImageBuffer>("AddImageBuffer", Params("texture", "name"))
+        .Function<&PrivateTools::IsFileExistTexture>("IsFileExistTexture", Params("imagePath"))
         .Function<&PrivateTools::GetNotchWidth>("GetNotchWidth")
         .Function<&PrivateTools::ShowAppinput>("ShowAppinput")
-        .Function<&PrivateTools::ShowDebug>("ShowDebug")
+        .Function<&PrivateTools::ShowDebug>("ShowDebug", Params("isshow"))
         .Constructor<>()
         .Variable<&PrivateTools::onApplicationFocusCallback>("onApplicationFocusCallback")
         .Variable<&PrivateTools::onApplicationPauseCallback>("onApplicationPauseCallback")

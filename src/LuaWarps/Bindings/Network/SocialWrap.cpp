@@ -24,9 +24,9 @@ void LogIn(const std::vector<std::string>& permissions,
 
 void SocialWrap::Register(Module& module) {
     module.Library("Client")
-        .Function<&Init>("Init", Defaults(nullptr, nullptr))
+        .Function<&Init>("Init", Params("done", "onHide"), Defaults(nullptr, nullptr))
         .Function("ActivateApp", [] { GetSocial().ActivateApp(); })
-        .Function<&LogIn>("LogInWithReadPermissions")
+        .Function<&LogIn>("LogInWithReadPermissions", Params("permissions", "done"))
         .Property("isInitialized", [] { return GetSocial().IsInitialized(); });
 
     module.Class<SocialResult>("Result")

@@ -17,18 +17,19 @@ Sdk::CustomerSupport& GetSupport() {
 
 void SupportWrap::Register(Module& module) {
     module.Library("Client")
-        .Function("Init",
+        .Function("Init", Params("appKey", "domain", "appId"),
                   [](const std::string& appKey, const std::string& domain,
                      const std::string& appId) { GetSupport().Init(appKey, domain, appId); })
-        .Function("SetOnInitialized",
+        .Function("SetOnInitialized", Params("handler"),
                   [](const OnInitialized& handler) {
                       GetSupport().SetOnInitialized(OnMainThread(handler));
                   })
-        .Function("SetOnNetworkCheckResult",
+        .Function("SetOnNetworkCheckResult", Params("handler"),
                   [](const OnNetworkCheckResult& handler) {
                       GetSupport().SetOnNetworkCheckResult(OnMainThread(handler));
                   })
-        .Function("StartUnreadMessagePolling", [](const OnMessageCountArrived& handler) {
-            GetSupport().StartUnreadMessagePolling(OnMainThread(handler));
-        });
+        .Function("StartUnreadMessagePolling", Params("handler"),
+                  [](const OnMessageCountArrived& handler) {
+                      GetSupport().StartUnreadMessagePolling(OnMainThread(handler));
+                  });
 }

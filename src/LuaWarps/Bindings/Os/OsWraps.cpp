@@ -23,12 +23,12 @@ void PlatformWrap::Register(Module& module) {
 
 void StoredSettingsWrap::Register(Module& module) {
     module.Library("StoredSettings")
-        .Function<&StoredSettings::GetString>("GetString", Defaults(""))
-        .Function<&StoredSettings::GetInt>("GetInt", Defaults(0))
-        .Function<&StoredSettings::HasKey>("HasKey")
-        .Function<&StoredSettings::SetString>("SetString")
-        .Function<&StoredSettings::SetInt>("SetInt")
-        .Function<&StoredSettings::DeleteKey>("DeleteKey")
+        .Function<&StoredSettings::GetString>("GetString", Params("key", "fallback"), Defaults(""))
+        .Function<&StoredSettings::GetInt>("GetInt", Params("key", "fallback"), Defaults(0))
+        .Function<&StoredSettings::HasKey>("HasKey", Params("key"))
+        .Function<&StoredSettings::SetString>("SetString", Params("key", "value"))
+        .Function<&StoredSettings::SetInt>("SetInt", Params("key", "value"))
+        .Function<&StoredSettings::DeleteKey>("DeleteKey", Params("key"))
         .Function<&StoredSettings::DeleteAll>("DeleteAll")
         .Function<&StoredSettings::Save>("Save");
 }

@@ -3,15 +3,22 @@
 
 void ZipWrap::Register(Module& module) {
     module.Class<Zip>("Zip")
-        .Function<&Zip::GetZipFileInfo>("GetZipFileInfo")
-        .Function("UnZipFiles",
+        .Function<&Zip::GetZipFileInfo>("GetZipFileInfo", Params("zipJsonFile", "call"))
+        .Function("UnZipFiles", Params("updateCall", "allFinishCall"),
                   [](ZipFileList& list, Zip::Progress updateCall, Zip::Completion allFinishCall) {
                       Zip::UnZipFiles(list, updateCall, allFinishCall);
                   })
-        .Function<&Zip::UnzipStreamingAsset>("UnzipStreamingAsset")
-        .Function<&Zip::DoUnObbStreamingAsset>("DoUnObbStreamingAsset")
-        .Function<&Zip::Compress>("Compress", Defaults(Zip::defaultBlockSize))
-        .Function<&Zip::ZipAssets>("ZipAssets", Defaults(Zip::defaultBlockSize, ""))
-        .Function<&Zip::ZipAll>("ZipAll")
+        .Function<&Zip::UnzipStreamingAsset>(
+            "UnzipStreamingAsset", Params("zipFileName", "targetPath", "updateCall", "endCall"))
+        .Function<&Zip::DoUnObbStreamingAsset>(
+            "DoUnObbStreamingAsset", Params("zipFilePath", "targetPath", "updateCall", "endCall"))
+        .Function<&Zip::Compress>("Compress",
+                                  Params("source", "zipPath", "zipFileName", "blockCellSize"),
+                                  Defaults(Zip::defaultBlockSize))
+        .Function<&Zip::ZipAssets>(
+            "ZipAssets",
+            Params("srcFolder", "targetFolder", "zipFileName", "blockCellSize", "obbUrl"),
+            Defaults(Zip::defaultBlockSize, ""))
+        .Function<&Zip::ZipAll>("ZipAll", Params("srcFolder", "targetFolder", "zipFileName"))
         .Constructor<>();
 }

@@ -10,11 +10,11 @@ namespace {
 void PublishCamera(Module& module) {
     module.Enum<CameraClearFlags>("CameraClearFlags");
     module.Class<Camera>("Camera")
-        .Function<&Camera::WorldToScreenPoint>("WorldToScreenPoint")
-        .Function<&Camera::ScreenToWorldPoint>("ScreenToWorldPoint")
-        .Function<&Camera::WorldToViewportPoint>("WorldToViewportPoint")
-        .Function<&Camera::ViewportToWorldPoint>("ViewportToWorldPoint")
-        .Function<&Camera::ScreenPointToRay>("ScreenPointToRay")
+        .Function<&Camera::WorldToScreenPoint>("WorldToScreenPoint", Params("point"))
+        .Function<&Camera::ScreenToWorldPoint>("ScreenToWorldPoint", Params("point"))
+        .Function<&Camera::WorldToViewportPoint>("WorldToViewportPoint", Params("point"))
+        .Function<&Camera::ViewportToWorldPoint>("ViewportToWorldPoint", Params("point"))
+        .Function<&Camera::ScreenPointToRay>("ScreenPointToRay", Params("point"))
         .Function<&Camera::Render>("Render")
         .Property<&Camera::GetMain>("main")
         .Variable<&Camera::onPreRender>("onPreRender")
@@ -54,13 +54,14 @@ void PublishLighting(Module& module) {
 
 void PublishScreen(Module& module) {
     module.Library("Screen")
-        .Function<&Screen::SetResolution>("SetResolution")
+        .Function<&Screen::SetResolution>("SetResolution", Params("width", "height"))
         .Property<&Screen::GetWidth>("width")
         .Property<&Screen::GetHeight>("height");
 
     module.Library("Graphics")
-        .Function<&Graphics::Blit>("Blit", Defaults(nullptr, -1))
-        .Function<&Graphics::Clear>("Clear");
+        .Function<&Graphics::Blit>("Blit", Params("source", "target", "material", "pass"),
+                                   Defaults(nullptr, -1))
+        .Function<&Graphics::Clear>("Clear", Params("clearDepth", "clearColor", "color"));
 }
 
 } // namespace

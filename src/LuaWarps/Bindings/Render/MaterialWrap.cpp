@@ -20,18 +20,18 @@ namespace {
 
 template <class T>
 Binding::ClassBinder<T> WithProperties(Binding::ClassBinder<T> binder) {
-    return binder.template Function<&T::GetFloat>("GetFloat")
-        .template Function<&T::SetFloat>("SetFloat")
-        .template Function<&T::GetColor>("GetColor")
-        .template Function<&T::SetColor>("SetColor")
-        .template Function<&T::GetVector>("GetVector")
-        .template Function<&T::SetVector>("SetVector")
-        .template Function<&T::GetTexture>("GetTexture")
-        .template Function<&T::SetTexture>("SetTexture")
-        .template Function<&T::GetTextureScale>("GetTextureScale")
-        .template Function<&T::SetTextureScale>("SetTextureScale")
-        .template Function<&T::GetTextureOffset>("GetTextureOffset")
-        .template Function<&T::SetTextureOffset>("SetTextureOffset");
+    return binder.template Function<&T::GetFloat>("GetFloat", Params("id"))
+        .template Function<&T::SetFloat>("SetFloat", Params("id", "value"))
+        .template Function<&T::GetColor>("GetColor", Params("id"))
+        .template Function<&T::SetColor>("SetColor", Params("id", "color"))
+        .template Function<&T::GetVector>("GetVector", Params("id"))
+        .template Function<&T::SetVector>("SetVector", Params("id", "value"))
+        .template Function<&T::GetTexture>("GetTexture", Params("id"))
+        .template Function<&T::SetTexture>("SetTexture", Params("id", "texture"))
+        .template Function<&T::GetTextureScale>("GetTextureScale", Params("id"))
+        .template Function<&T::SetTextureScale>("SetTextureScale", Params("id", "scale"))
+        .template Function<&T::GetTextureOffset>("GetTextureOffset", Params("id"))
+        .template Function<&T::SetTextureOffset>("SetTextureOffset", Params("id", "offset"));
 }
 
 template <class Value, Value (ShaderProperties::*get)(PropertyId) const>
@@ -49,24 +49,25 @@ void SetGlobal(PropertyId id, Value value) {
 void MaterialWrap::Register(Module& module) {
     using P = ShaderProperties;
     module.Class<Shader>("Shader")
-        .Function<&Shader::Find>("Find")
-        .Function("PropertyToID",
+        .Function<&Shader::Find>("Find", Params("name"))
+        .Function("PropertyToID", Params("name"),
                   [](std::string_view name) { return PropertyId(name).GetNumber(); })
-        .Function<&GetGlobal<float, &P::GetFloat>>("GetGlobalFloat")
-        .Function<&SetGlobal<float, &P::SetFloat>>("SetGlobalFloat")
-        .Function<&GetGlobal<Color, &P::GetColor>>("GetGlobalColor")
-        .Function<&SetGlobal<Color, &P::SetColor>>("SetGlobalColor")
-        .Function<&GetGlobal<Vector4, &P::GetVector>>("GetGlobalVector")
-        .Function<&SetGlobal<Vector4, &P::SetVector>>("SetGlobalVector")
-        .Function<&GetGlobal<Ref<Texture>, &P::GetTexture>>("GetGlobalTexture")
-        .Function<&SetGlobal<Ref<Texture>, &P::SetTexture>>("SetGlobalTexture")
+        .Function<&GetGlobal<float, &P::GetFloat>>("GetGlobalFloat", Params("id"))
+        .Function<&SetGlobal<float, &P::SetFloat>>("SetGlobalFloat", Params("id", "value"))
+        .Function<&GetGlobal<Color, &P::GetColor>>("GetGlobalColor", Params("id"))
+        .Function<&SetGlobal<Color, &P::SetColor>>("SetGlobalColor", Params("id", "color"))
+        .Function<&GetGlobal<Vector4, &P::GetVector>>("GetGlobalVector", Params("id"))
+        .Function<&SetGlobal<Vector4, &P::SetVector>>("SetGlobalVector", Params("id", "value"))
+        .Function<&GetGlobal<Ref<Texture>, &P::GetTexture>>("GetGlobalTexture", Params("id"))
+        .Function<&SetGlobal<Ref<Texture>, &P::SetTexture>>("SetGlobalTexture",
+                                                            Params("id", "texture"))
         .Property<&Shader::GetRenderQueue>("renderQueue")
         .Property<&Shader::GetPassCount>("passCount");
 
     WithProperties(module.Class<Material>("Material"))
-        .Constructor<Ref<Shader>>()
+        .Constructor<Ref<Shader>>(Params("shader"))
         .Constructor([](const Material& original) { return original.Copy(); })
-        .Function<&Material::HasProperty>("HasProperty")
+        .Function<&Material::HasProperty>("HasProperty", Params("id"))
         .Property<&Material::GetShader, &Material::SetShader>("shader")
         .Property<&Material::GetRenderQueue, &Material::SetRenderQueue>("renderQueue")
         .Property<&Material::GetMainColor, &Material::SetMainColor>("color")

@@ -12,13 +12,13 @@ namespace {
 
 void PublishRenderer(Module& module) {
     module.Library("SortingLayer")
-        .Function<&SortingLayer::SetNames>("SetNames")
-        .Function<&SortingLayer::GetValue>("GetValue");
+        .Function<&SortingLayer::SetNames>("SetNames", Params("names"))
+        .Function<&SortingLayer::GetValue>("GetValue", Params("name"));
 
     using T = Renderer;
     module.Class<T>("Renderer")
-        .Function<&T::SetPropertyBlock>("SetPropertyBlock")
-        .Function<&T::GetPropertyBlock>("GetPropertyBlock")
+        .Function<&T::SetPropertyBlock>("SetPropertyBlock", Params("block"))
+        .Function<&T::GetPropertyBlock>("GetPropertyBlock", Params("block"))
         .Property<&T::GetMaterial, &T::SetSharedMaterial>("material")
         .Property<&T::GetMaterials, &T::SetSharedMaterials>("materials")
         .Property<&T::GetSharedMaterial, &T::SetSharedMaterial>("sharedMaterial")
@@ -41,11 +41,11 @@ void PublishMeshes(Module& module) {
     module.Enum<PrimitiveType>("PrimitiveType");
     module.Class<Mesh>("Mesh")
         .Constructor<>()
-        .Function<&Mesh::CreatePrimitive>("CreatePrimitive")
-        .Function<&Mesh::GetUVs>("GetUVs")
-        .Function<&Mesh::SetUVs>("SetUVs")
-        .Function<&Mesh::GetTriangles>("GetTriangles", Defaults(0))
-        .Function<&Mesh::SetTriangles>("SetTriangles", Defaults(0))
+        .Function<&Mesh::CreatePrimitive>("CreatePrimitive", Params("type"))
+        .Function<&Mesh::GetUVs>("GetUVs", Params("channel"))
+        .Function<&Mesh::SetUVs>("SetUVs", Params("channel", "value"))
+        .Function<&Mesh::GetTriangles>("GetTriangles", Params("subMesh"), Defaults(0))
+        .Function<&Mesh::SetTriangles>("SetTriangles", Params("value", "subMesh"), Defaults(0))
         .Function<&Mesh::Clear>("Clear")
         .Function<&Mesh::RecalculateNormals>("RecalculateNormals")
         .Property<&Mesh::GetVertices, &Mesh::SetVertices>("vertices")
@@ -66,16 +66,17 @@ void PublishMeshes(Module& module) {
 
 void PublishRibbons(Module& module) {
     module.Class<RibbonRenderer>("RibbonRenderer")
-        .Function<&RibbonRenderer::BakeMesh>("BakeMesh", Defaults(nullptr, false))
+        .Function<&RibbonRenderer::BakeMesh>("BakeMesh", Params("mesh", "camera", "useTransform"),
+                                             Defaults(nullptr, false))
         .Variable<&RibbonRenderer::startWidth>("startWidth")
         .Variable<&RibbonRenderer::endWidth>("endWidth")
         .Variable<&RibbonRenderer::startColor>("startColor")
         .Variable<&RibbonRenderer::endColor>("endColor");
 
     module.Class<LineRenderer>("LineRenderer")
-        .Function<&LineRenderer::GetPosition>("GetPosition")
-        .Function<&LineRenderer::SetPosition>("SetPosition")
-        .Function<&LineRenderer::SetPositions>("SetPositions")
+        .Function<&LineRenderer::GetPosition>("GetPosition", Params("index"))
+        .Function<&LineRenderer::SetPosition>("SetPosition", Params("index", "point"))
+        .Function<&LineRenderer::SetPositions>("SetPositions", Params("points"))
         .Property<&LineRenderer::GetPositionCount, &LineRenderer::SetPositionCount>("positionCount")
         .Variable<&LineRenderer::useWorldSpace>("useWorldSpace");
 

@@ -29,21 +29,24 @@ void PublishTextures(Module& module) {
 
     module.Class<Texture2D>("Texture2D")
         .Constructor<int, int, TextureFormat, bool, bool>(
+            Params("width", "height", "format", "mipMaps", "linear"),
             Defaults(TextureFormat::RGBA32, false, false))
-        .Function<&Texture2D::Resize>("Resize")
-        .Function<&Texture2D::LoadImage>("LoadImage")
-        .Function<&Texture2D::GetPixel>("GetPixel")
-        .Function<&Texture2D::SetPixel>("SetPixel")
+        .Function<&Texture2D::Resize>("Resize", Params("width", "height"))
+        .Function<&Texture2D::LoadImage>("LoadImage", Params("bytes"))
+        .Function<&Texture2D::GetPixel>("GetPixel", Params("x", "y"))
+        .Function<&Texture2D::SetPixel>("SetPixel", Params("x", "y", "color"))
         .Function<&GetPixels>("GetPixels")
-        .Function<&Texture2D::SetPixels>("SetPixels")
-        .Function<&Texture2D::ReadPixels>("ReadPixels", Defaults(0, 0))
+        .Function<&Texture2D::SetPixels>("SetPixels", Params("colors"))
+        .Function<&Texture2D::ReadPixels>("ReadPixels", Params("area", "x", "y"), Defaults(0, 0))
         .Function<&Texture2D::EncodeToPNG>("EncodeToPNG")
-        .Function<&Texture2D::EncodeToJPG>("EncodeToJPG", Defaults(Texture2D::defaultJpegQuality))
+        .Function<&Texture2D::EncodeToJPG>("EncodeToJPG", Params("quality"),
+                                           Defaults(Texture2D::defaultJpegQuality))
         .Property<&Texture2D::GetFormat>("format");
 
     module.Class<RenderTexture>("RenderTexture")
-        .Constructor<int, int, int>(Defaults(0))
-        .Function<&RenderTexture::GetTemporary>("GetTemporary", Defaults(0))
+        .Constructor<int, int, int>(Params("width", "height", "depthBits"), Defaults(0))
+        .Function<&RenderTexture::GetTemporary>("GetTemporary",
+                                                Params("width", "height", "depthBits"), Defaults(0))
         .Function<&RenderTexture::ReleaseTemporary>("ReleaseTemporary")
         .Function<&RenderTexture::Release>("Release")
         .Property<&RenderTexture::GetActive, &RenderTexture::SetActive>("active");
@@ -51,8 +54,10 @@ void PublishTextures(Module& module) {
 
 void PublishSprites(Module& module) {
     module.Class<Sprite>("Sprite")
-        .Function<&CreateSprite>("Create", Defaults(Vector2{0.5f, 0.5f}, 100, Vector4::Zero()))
-        .Function<&Sprite::SetOutline>("SetOutline")
+        .Function<&CreateSprite>("Create",
+                                 Params("texture", "rect", "pivot", "pixelsPerUnit", "border"),
+                                 Defaults(Vector2{0.5f, 0.5f}, 100, Vector4::Zero()))
+        .Function<&Sprite::SetOutline>("SetOutline", Params("points", "triangles"))
         .Property<&Sprite::GetTexture>("texture")
         .Property<&Sprite::GetRect>("rect")
         .Property<&Sprite::GetPivot>("pivot")
@@ -61,7 +66,7 @@ void PublishSprites(Module& module) {
         .Property<&Sprite::GetBounds>("bounds");
 
     module.Class<SpriteAtlas>("SpriteAtlas")
-        .Function<&SpriteAtlas::GetSprite>("GetSprite")
+        .Function<&SpriteAtlas::GetSprite>("GetSprite", Params("name"))
         .Property<&SpriteAtlas::GetSpriteCount>("spriteCount");
 }
 

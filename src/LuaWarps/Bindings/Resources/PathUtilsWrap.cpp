@@ -19,12 +19,13 @@ void Set(std::string value) {
 
 void PathUtilsWrap::Register(Module& module) {
     module.Class<PathUtils>("PathUtils")
-        .Function<&PathUtils::SetVersoinRoot>("SetVersoinRoot")
-        .Function<&PathUtils::GetVersionPath>("GetVersionPath")
-        .Function<&PathUtils::GetAssetBundlePath>("GetAssetBundlePath")
-        .Function<&PathUtils::GetPersistentPath>("GetPersistentPath")
-        .Function<&PathUtils::SteamingAssetsPath>("SteamingAssetsPath", Defaults(""))
-        .Function<&PathUtils::ConvertToStreamingURL>("ConvertToStreamingURL")
+        .Function<&PathUtils::SetVersoinRoot>("SetVersoinRoot", Params("versionPath"))
+        .Function<&PathUtils::GetVersionPath>("GetVersionPath", Params("subPath"))
+        .Function<&PathUtils::GetAssetBundlePath>("GetAssetBundlePath", Params("subPath"))
+        .Function<&PathUtils::GetPersistentPath>("GetPersistentPath", Params("path"))
+        .Function<&PathUtils::SteamingAssetsPath>("SteamingAssetsPath", Params("path"),
+                                                  Defaults(""))
+        .Function<&PathUtils::ConvertToStreamingURL>("ConvertToStreamingURL", Params("path"))
         .Constructor<>()
         .Property<Get<&Settings::versoinRoot>, Set<&Settings::versoinRoot>>("versoinRoot")
         .Property<Get<&Settings::assetBundleRoot>, Set<&Settings::assetBundleRoot>>(

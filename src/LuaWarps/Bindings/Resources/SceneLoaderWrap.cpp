@@ -3,11 +3,15 @@
 
 void SceneLoaderWrap::Register(Module& module) {
     module.Class<SceneLoader>("SceneLoader")
-        .Function<&SceneLoader::LoadScene>("LoadScene")
-        .Function<&SceneLoader::DeacitveScene>("DeacitveScene")
-        .Function<&SceneLoader::LoadSceneAdd>("LoadSceneAdd")
-        .Function<&SceneLoader::LoadAssetBundle>("LoadAssetBundle")
-        .Function<&SceneLoader::LoadSceneAsync>("LoadSceneAsync", Defaults(nullptr, nullptr))
-        .Function<&SceneLoader::LoadSceneAsyncAdd>("LoadSceneAsyncAdd", Defaults(nullptr, nullptr))
+        .Function<&SceneLoader::LoadScene>("LoadScene", Params("sceneName"))
+        .Function<&SceneLoader::DeacitveScene>("DeacitveScene", Params("sceneName"))
+        .Function<&SceneLoader::LoadSceneAdd>("LoadSceneAdd", Params("sceneName"))
+        .Function<&SceneLoader::LoadAssetBundle>("LoadAssetBundle", Params("sceneName"))
+        .Function<&SceneLoader::LoadSceneAsync>("LoadSceneAsync",
+                                                Params("sceneName", "finishCall", "updateCall"),
+                                                Defaults(nullptr, nullptr))
+        .Function<&SceneLoader::LoadSceneAsyncAdd>("LoadSceneAsyncAdd",
+                                                   Params("sceneName", "finishCall", "updateCall"),
+                                                   Defaults(nullptr, nullptr))
         .Constructor<>();
 }

@@ -2,5 +2,6 @@
 #include "LuaWarps/Bindings/Sdk/SdkWraps.h"
 
 void SDKListenerWrap::Register(Module& module) {
-    module.Class<SDKListener>("SDKListener").Function<&SDKListener::SDKCallBack>("SDKCallBack");
+    module.Class<SDKListener>("SDKListener")
+        .Function<&SDKListener::SDKCallBack>("SDKCallBack", Params("json"));
 }

@@ -12,7 +12,7 @@ void FontWrap::Register(Module& module) {
     module.Enum<TextOverflow>("TextOverflow");
 
     module.Class<Font>("Font")
-        .Function("HasCharacter",
+        .Function("HasCharacter", Params("codePoint"),
                   [](Font& font, std::uint32_t codePoint) { return font.HasCharacter(codePoint); })
         .Property<&Font::GetDefault>("default");
 }
@@ -48,16 +48,16 @@ void TextWrap::Register(Module& module) {
     module.Enum<InputLineType>("InputLineType");
 
     module.Class<TextInput>("TextInput")
-        .Function<&TextInput::SetTextWithoutNotify>("SetTextWithoutNotify")
-        .Function<&TextInput::SelectRange>("SelectRange")
+        .Function<&TextInput::SetTextWithoutNotify>("SetTextWithoutNotify", Params("value"))
+        .Function<&TextInput::SelectRange>("SelectRange", Params("anchor", "caret"))
         .Function<&TextInput::ActivateInputField>("ActivateInputField")
         .Function<&TextInput::DeactivateInputField>("DeactivateInputField")
-        .Function<&TextInput::OnSubmit>("OnSubmit")
-        .Function<&TextInput::OnUpdateSelected>("OnUpdateSelected")
-        .Function<&TextInput::OnPointerClick>("OnPointerClick")
-        .Function<&TextInput::OnBeginDrag>("OnBeginDrag")
-        .Function<&TextInput::OnDrag>("OnDrag")
-        .Function<&TextInput::OnEndDrag>("OnEndDrag")
+        .Function<&TextInput::OnSubmit>("OnSubmit", Params("event"))
+        .Function<&TextInput::OnUpdateSelected>("OnUpdateSelected", Params("event"))
+        .Function<&TextInput::OnPointerClick>("OnPointerClick", Params("event"))
+        .Function<&TextInput::OnBeginDrag>("OnBeginDrag", Params("event"))
+        .Function<&TextInput::OnDrag>("OnDrag", Params("event"))
+        .Function<&TextInput::OnEndDrag>("OnEndDrag", Params("eventData"))
         .Property<&TextInput::GetText, &TextInput::SetText>("text")
         .Property<&TextInput::GetTextComponent, &TextInput::SetTextComponent>("textComponent")
         .Property<&TextInput::GetPlaceholder, &TextInput::SetPlaceholder>("placeholder")
@@ -79,13 +79,14 @@ void TextWrap::Register(Module& module) {
 
 void SdfTextWrap::Register(Module& module) {
     module.Class<TextInfo>("TextInfo")
-        .Function<&TextInfo::GetLinkId>("GetLinkId")
+        .Function<&TextInfo::GetLinkId>("GetLinkId", Params("index"))
         .Property<&TextInfo::GetLinkCount>("linkCount")
         .Variable<&TextInfo::characterCount>("characterCount")
         .Variable<&TextInfo::lineCount>("lineCount");
 
     module.Class<SdfText>("Text")
-        .Function<&SdfText::FindLinkAt>("FindLinkAt", Defaults(Handle<Camera>()))
+        .Function<&SdfText::FindLinkAt>("FindLinkAt", Params("screenPoint", "camera"),
+                                        Defaults(Handle<Camera>()))
         .Property<&SdfText::GetTextInfo>("textInfo")
         .Variable<&SdfText::onRebuilt>("onRebuilt");
 

@@ -13,17 +13,23 @@ std::vector<Vector3> ToVector(const std::array<Vector3, 4>& corners) {
 
 void CanvasWrap::Register(Module& module) {
     module.Class<RectTransform>("RectTransform")
-        .Function<&RectTransform::SetAnchors>("SetAnchors")
-        .Function("SetWidth", [](RectTransform& self, float width) { self.SetSize(0, width); })
-        .Function("SetHeight", [](RectTransform& self, float height) { self.SetSize(1, height); })
+        .Function<&RectTransform::SetAnchors>("SetAnchors", Params("min", "max"))
+        .Function("SetWidth", Params("width"),
+                  [](RectTransform& self, float width) { self.SetSize(0, width); })
+        .Function("SetHeight", Params("height"),
+                  [](RectTransform& self, float height) { self.SetSize(1, height); })
         .Function("GetLocalCorners",
                   [](RectTransform& self) { return ToVector(self.GetLocalCorners()); })
         .Function("GetWorldCorners",
                   [](RectTransform& self) { return ToVector(self.GetWorldCorners()); })
-        .Function<&RectTransform::WorldToScreen>("WorldToScreen", Defaults(nullptr))
-        .Function<&RectTransform::ScreenToWorld>("ScreenToWorld", Defaults(nullptr))
-        .Function<&RectTransform::ScreenToLocal>("ScreenToLocal", Defaults(nullptr))
-        .Function<&RectTransform::ContainsScreenPoint>("ContainsScreenPoint", Defaults(nullptr))
+        .Function<&RectTransform::WorldToScreen>("WorldToScreen", Params("point", "camera"),
+                                                 Defaults(nullptr))
+        .Function<&RectTransform::ScreenToWorld>("ScreenToWorld", Params("point", "camera"),
+                                                 Defaults(nullptr))
+        .Function<&RectTransform::ScreenToLocal>("ScreenToLocal", Params("point", "camera"),
+                                                 Defaults(nullptr))
+        .Function<&RectTransform::ContainsScreenPoint>("ContainsScreenPoint",
+                                                       Params("point", "camera"), Defaults(nullptr))
         .Property<&RectTransform::GetRect>("rect")
         .Property<&RectTransform::GetAnchorMin, &RectTransform::SetAnchorMin>("anchorMin")
         .Property<&RectTransform::GetAnchorMax, &RectTransform::SetAnchorMax>("anchorMax")

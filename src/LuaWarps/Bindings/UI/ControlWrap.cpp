@@ -25,12 +25,12 @@ void ControlWrap::Register(Module& module) {
     module.Class<Selectable>("Selectable")
         .Function<&Selectable::Select>("Select")
         .Function<&Selectable::AcceptsInput>("AcceptsInput")
-        .Function<&Selectable::OnPointerEnter>("OnPointerEnter")
-        .Function<&Selectable::OnPointerExit>("OnPointerExit")
-        .Function<&Selectable::OnPointerDown>("OnPointerDown")
-        .Function<&Selectable::OnPointerUp>("OnPointerUp")
-        .Function<&Selectable::OnSelect>("OnSelect")
-        .Function<&Selectable::OnDeselect>("OnDeselect")
+        .Function<&Selectable::OnPointerEnter>("OnPointerEnter", Params("event"))
+        .Function<&Selectable::OnPointerExit>("OnPointerExit", Params("event"))
+        .Function<&Selectable::OnPointerDown>("OnPointerDown", Params("event"))
+        .Function<&Selectable::OnPointerUp>("OnPointerUp", Params("event"))
+        .Function<&Selectable::OnSelect>("OnSelect", Params("event"))
+        .Function<&Selectable::OnDeselect>("OnDeselect", Params("event"))
         .Property<&Selectable::IsInteractable, &Selectable::SetInteractable>("interactable")
         .Property<&Selectable::GetTargetGraphic, &Selectable::SetTargetGraphic>("targetGraphic")
         .Property<&Selectable::GetTransition, &Selectable::SetTransition>("transition")
@@ -39,14 +39,14 @@ void ControlWrap::Register(Module& module) {
         .Property<&Selectable::GetState>("state");
 
     module.Class<Button>("Button")
-        .Function<&Button::OnPointerClick>("OnPointerClick")
-        .Function<&Button::OnSubmit>("OnSubmit")
+        .Function<&Button::OnPointerClick>("OnPointerClick", Params("event"))
+        .Function<&Button::OnSubmit>("OnSubmit", Params("event"))
         .Variable<&Button::onClick>("onClick");
 
     module.Class<Toggle>("Toggle")
-        .Function<&Toggle::SetOnWithoutNotify>("SetOnWithoutNotify")
-        .Function<&Toggle::OnPointerClick>("OnPointerClick")
-        .Function<&Toggle::OnSubmit>("OnSubmit")
+        .Function<&Toggle::SetOnWithoutNotify>("SetOnWithoutNotify", Params("value"))
+        .Function<&Toggle::OnPointerClick>("OnPointerClick", Params("event"))
+        .Function<&Toggle::OnSubmit>("OnSubmit", Params("event"))
         .Property<&Toggle::IsOn, &Toggle::SetOn>("isOn")
         .Property<&Toggle::GetGraphic, &Toggle::SetGraphic>("graphic")
         .Property<&Toggle::GetGroup, &Toggle::SetGroup>("group")
@@ -54,15 +54,16 @@ void ControlWrap::Register(Module& module) {
 
     module.Class<ToggleGroup>("ToggleGroup")
         .Function<&ToggleGroup::AnyTogglesOn>("AnyTogglesOn")
-        .Function<&ToggleGroup::SetAllTogglesOff>("SetAllTogglesOff", Defaults(true))
+        .Function<&ToggleGroup::SetAllTogglesOff>("SetAllTogglesOff", Params("notify"),
+                                                  Defaults(true))
         .Property<&ToggleGroup::GetActiveToggle>("activeToggle")
         .Variable<&ToggleGroup::allowSwitchOff>("allowSwitchOff");
 
     module.Enum<SliderDirection>("SliderDirection");
 
     module.Class<Slider>("Slider")
-        .Function<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify")
-        .Function<&Slider::OnDrag>("OnDrag")
+        .Function<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify", Params("wanted"))
+        .Function<&Slider::OnDrag>("OnDrag", Params("event"))
         .Property<&Slider::GetValue, &Slider::SetValue>("value")
         .Property<&Slider::GetNormalizedValue, &Slider::SetNormalizedValue>("normalizedValue")
         .Property<&Slider::GetMinValue, &Slider::SetMinValue>("minValue")
@@ -77,11 +78,12 @@ void ControlWrap::Register(Module& module) {
 
     module.Class<ScrollRect>("ScrollRect")
         .Function<&ScrollRect::StopMovement>("StopMovement")
-        .Function<&ScrollRect::OnInitializePotentialDrag>("OnInitializePotentialDrag")
-        .Function<&ScrollRect::OnBeginDrag>("OnBeginDrag")
-        .Function<&ScrollRect::OnDrag>("OnDrag")
-        .Function<&ScrollRect::OnEndDrag>("OnEndDrag")
-        .Function<&ScrollRect::OnScroll>("OnScroll")
+        .Function<&ScrollRect::OnInitializePotentialDrag>("OnInitializePotentialDrag",
+                                                          Params("event"))
+        .Function<&ScrollRect::OnBeginDrag>("OnBeginDrag", Params("event"))
+        .Function<&ScrollRect::OnDrag>("OnDrag", Params("event"))
+        .Function<&ScrollRect::OnEndDrag>("OnEndDrag", Params("event"))
+        .Function<&ScrollRect::OnScroll>("OnScroll", Params("event"))
         .Variable<&ScrollRect::content>("content")
         .Variable<&ScrollRect::viewport>("viewport")
         .Variable<&ScrollRect::horizontal>("horizontal")

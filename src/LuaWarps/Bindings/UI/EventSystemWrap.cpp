@@ -48,10 +48,11 @@ void EventSystemWrap::Register(Module& module) {
         .Property<&PointerEventData::GetPressEventCamera>("pressEventCamera");
 
     module.Class<EventSystem>("EventSystem")
-        .Function<&EventSystem::SetSelected>("SetSelected", Defaults(nullptr))
-        .Function<&EventSystem::IsPointerOverObject>("IsPointerOverObject",
+        .Function<&EventSystem::SetSelected>("SetSelected", Params("object", "cause"),
+                                             Defaults(nullptr))
+        .Function<&EventSystem::IsPointerOverObject>("IsPointerOverObject", Params("pointerId"),
                                                      Defaults(PointerEventData::primaryMouseId))
-        .Function("RaycastAll",
+        .Function("RaycastAll", Params("point"),
                   [](Vector2 point) {
                       std::vector<RaycastResult> hits;
                       EventSystem::RaycastAll(point, hits);
@@ -64,7 +65,7 @@ void EventSystemWrap::Register(Module& module) {
         .Variable<&EventSystem::dragThreshold>("dragThreshold");
 
     module.Class<GraphicRaycaster>("GraphicRaycaster")
-        .Function("Raycast", [](GraphicRaycaster& self, Vector2 point) {
+        .Function("Raycast", Params("point"), [](GraphicRaycaster& self, Vector2 point) {
             std::vector<RaycastResult> hits;
             self.Raycast(point, hits);
             return hits;
@@ -86,7 +87,7 @@ void EventSystemWrap::Register(Module& module) {
 
     module.Enum<EventTriggerType>("EventTriggerType", AlsoNumbers);
     module.Class<EventTrigger>("EventTrigger")
-        .Function<&EventTrigger::GetEvent>("GetEvent")
+        .Function<&EventTrigger::GetEvent>("GetEvent", Params("type"))
         .Variable<&EventTrigger::triggers>("triggers");
 
     module.Open("EventTrigger")

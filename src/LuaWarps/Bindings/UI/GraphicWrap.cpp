@@ -36,7 +36,7 @@ void GraphicWrap::Register(Module& module) {
     module.Class<RectClip>("RectClip");
 
     module.Class<Graphic>("Graphic")
-        .Function<&Graphic::FadeTint>("FadeTint")
+        .Function<&Graphic::FadeTint>("FadeTint", Params("target", "seconds"))
         .Function<&Graphic::SetNativeSize>("SetNativeSize")
         .Function<&Graphic::SetVerticesDirty>("SetVerticesDirty")
         .Function<&Graphic::SetLayoutDirty>("SetLayoutDirty")
@@ -76,20 +76,20 @@ void GraphicWrap::Register(Module& module) {
 
     module.Class<MeshBuilder>("MeshBuilder")
         .Function<&MeshBuilder::Clear>("Clear")
-        .Function<&MeshBuilder::AddTriangle>("AddTriangle")
-        .Function("AddVertex",
+        .Function<&MeshBuilder::AddTriangle>("AddTriangle", Params("a", "b", "c"))
+        .Function("AddVertex", Params("position", "color", "uv"),
                   [](MeshBuilder& self, Vector3 position, Color color, Vector2 uv) {
                       self.AddVertex({position, Color32::From(color), uv});
                   })
-        .Function("GetPosition",
+        .Function("GetPosition", Params("index"),
                   [](MeshBuilder& self, int index) { return At(self, index).position; })
-        .Function("GetColor",
+        .Function("GetColor", Params("index"),
                   [](MeshBuilder& self, int index) { return At(self, index).color.ToColor(); })
         .Constructor<>()
         .Property<&MeshBuilder::GetVertexCount>("vertexCount");
 
     module.Class<MeshModifier>("MeshModifier")
-        .Function<&MeshModifier::ModifyMesh>("ModifyMesh")
+        .Function<&MeshModifier::ModifyMesh>("ModifyMesh", Params("mesh"))
         .Property<&MeshModifier::GetGraphic>("graphic");
 
     module.Class<Shadow>("Shadow")

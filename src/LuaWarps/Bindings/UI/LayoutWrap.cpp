@@ -6,10 +6,10 @@
 
 void LayoutWrap::Register(Module& module) {
     module.Library("Layout")
-        .Function<&Layout::MarkDirty>("MarkDirty")
-        .Function<&Layout::RebuildNow>("RebuildNow")
-        .Function<&Layout::GetPreferredWidth>("GetPreferredWidth")
-        .Function<&Layout::GetPreferredHeight>("GetPreferredHeight");
+        .Function<&Layout::MarkDirty>("MarkDirty", Params("rect"))
+        .Function<&Layout::RebuildNow>("RebuildNow", Params("rect"))
+        .Function<&Layout::GetPreferredWidth>("GetPreferredWidth", Params("rect"))
+        .Function<&Layout::GetPreferredHeight>("GetPreferredHeight", Params("rect"));
 
     module.Class<LayoutElement>("LayoutElement")
         .Property<&LayoutElement::IsIgnoreLayout, &LayoutElement::SetIgnoreLayout>("ignoreLayout")

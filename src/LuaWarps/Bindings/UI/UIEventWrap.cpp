@@ -8,10 +8,10 @@ template <class... Args>
 void Publish(Module& module, std::string_view name) {
     using T = UIEvent<Args...>;
     module.Class<T>(name)
-        .template Function<&T::AddListener>("AddListener")
-        .template Function<&T::RemoveListener>("RemoveListener")
+        .template Function<&T::AddListener>("AddListener", Params("listener"))
+        .template Function<&T::RemoveListener>("RemoveListener", Params("listener"))
         .template Function<&T::RemoveAllListeners>("RemoveAllListeners")
-        .template Function<&T::Invoke>("Invoke");
+        .template Function<&T::Invoke>("Invoke", sizeof...(Args) == 0 ? Params() : Params("value"));
 }
 
 } // namespace

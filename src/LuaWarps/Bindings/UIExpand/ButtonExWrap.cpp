@@ -4,17 +4,20 @@
 // The pointer handlers are virtual, so a derived button answers them with its own behaviour.
 void ButtonExWrap::Register(Module& module) {
     module.Class<ButtonEx>("ButtonEx")
-        .Function<&ButtonEx::SetScale>("SetScale")
-        .Function<&ButtonEx::AddClickEvent>("AddClickEvent", Defaults(nullptr))
-        .Function<&ButtonEx::AddPointerDownUpEvent>("AddPointerDownUpEvent", Defaults(nullptr))
+        .Function<&ButtonEx::SetScale>("SetScale", Params("scale"))
+        .Function<&ButtonEx::AddClickEvent>("AddClickEvent", Params("_action", "_actionDisable"),
+                                            Defaults(nullptr))
+        .Function<&ButtonEx::AddPointerDownUpEvent>("AddPointerDownUpEvent",
+                                                    Params("action", "action2"), Defaults(nullptr))
         .Function<&ButtonEx::AddPointerDownUpExitEvent>("AddPointerDownUpExitEvent",
+                                                        Params("action", "action2", "action3"),
                                                         Defaults(nullptr, nullptr))
-        .Function<&ButtonEx::AddPointerClickEvent>("AddPointerClickEvent")
+        .Function<&ButtonEx::AddPointerClickEvent>("AddPointerClickEvent", Params("action"))
         .Function<&ButtonEx::RemovePointClickEvent>("RemovePointClickEvent")
-        .Function<&ButtonEx::OnPointerClick>("OnPointerClick")
-        .Function<&ButtonEx::OnPointerDown>("OnPointerDown")
-        .Function<&ButtonEx::OnPointerUp>("OnPointerUp")
-        .Function<&ButtonEx::OnPointerExit>("OnPointerExit")
+        .Function<&ButtonEx::OnPointerClick>("OnPointerClick", Params("event"))
+        .Function<&ButtonEx::OnPointerDown>("OnPointerDown", Params("event"))
+        .Function<&ButtonEx::OnPointerUp>("OnPointerUp", Params("event"))
+        .Function<&ButtonEx::OnPointerExit>("OnPointerExit", Params("event"))
         .Variable<&ButtonEx::controlText>("controlText")
         .Variable<&ButtonEx::textNormalColor>("textNormalColor")
         .Variable<&ButtonEx::textDisableColor>("textDisableColor")

@@ -11,14 +11,15 @@ using namespace UIExpand;
 // The animator and scale changers are authored on their objects and reached through the base.
 void UIExpand_UIChangerBaseWrap::Register(Module& module) {
     module.Class<UIChangerBase>("UIChangerBase")
-        .Function<&UIChangerBase::ChangeToIndex>("ChangeToIndex");
+        .Function<&UIChangerBase::ChangeToIndex>("ChangeToIndex", Params("idx"));
 }
 
 void UIExpand_ColorChangerWrap::Register(Module& module) {
     module.Class<ColorChanger>("ColorChanger")
-        .Function<&ColorChanger::ChangeToIndex>("ChangeToIndex")
-        .Function<&ColorChanger::ChangeColor_SpriteRenderer>("ChangeColor_SpriteRenderer")
-        .Function<&ColorChanger::ChangeColor_Graphic>("ChangeColor_Graphic")
+        .Function<&ColorChanger::ChangeToIndex>("ChangeToIndex", Params("idx"))
+        .Function<&ColorChanger::ChangeColor_SpriteRenderer>("ChangeColor_SpriteRenderer",
+                                                             Params("color"))
+        .Function<&ColorChanger::ChangeColor_Graphic>("ChangeColor_Graphic", Params("color"))
         .Variable<&ColorChanger::graphicType>("graphicType")
         .Variable<&ColorChanger::colors>("colors");
     module.Open("ColorChanger").Enum<ColorChanger::GraphicType>("GraphicType");
@@ -26,16 +27,17 @@ void UIExpand_ColorChangerWrap::Register(Module& module) {
 
 void UIExpand_MaterialChangerWrap::Register(Module& module) {
     module.Class<MaterialChanger>("MaterialChanger")
-        .Function<&MaterialChanger::ChangeToIndex>("ChangeToIndex");
+        .Function<&MaterialChanger::ChangeToIndex>("ChangeToIndex", Params("idx"));
 }
 
 void UIExpand_SpriteChangerWrap::Register(Module& module) {
     module.Class<SpriteChanger>("SpriteChanger")
-        .Function<&SpriteChanger::ChangeToIndex>("ChangeToIndex")
-        .Function<&SpriteChanger::ChangeSprite_SpriteRenderer>("ChangeSprite_SpriteRenderer")
-        .Function<&SpriteChanger::ChangeSprite_Image>("ChangeSprite_Image")
-        .Function<&SpriteChanger::ReplaceSprite>("ReplaceSprite")
-        .Function<&SpriteChanger::ExchangeSprite>("ExchangeSprite")
+        .Function<&SpriteChanger::ChangeToIndex>("ChangeToIndex", Params("idx"))
+        .Function<&SpriteChanger::ChangeSprite_SpriteRenderer>("ChangeSprite_SpriteRenderer",
+                                                               Params("sprite"))
+        .Function<&SpriteChanger::ChangeSprite_Image>("ChangeSprite_Image", Params("sprite"))
+        .Function<&SpriteChanger::ReplaceSprite>("ReplaceSprite", Params("slot", "sprite"))
+        .Function<&SpriteChanger::ExchangeSprite>("ExchangeSprite", Params("Fdx", "Tdx"))
         .Variable<&SpriteChanger::graphicType>("graphicType")
         .Variable<&SpriteChanger::sprites>("sprites")
         .Variable<&SpriteChanger::autoNativeSize>("autoNativeSize");
@@ -44,13 +46,13 @@ void UIExpand_SpriteChangerWrap::Register(Module& module) {
 
 void UIExpand_RectSizeChangerWrap::Register(Module& module) {
     module.Class<RectSizeChanger>("RectSizeChanger")
-        .Function<&RectSizeChanger::ChangeToIndex>("ChangeToIndex")
+        .Function<&RectSizeChanger::ChangeToIndex>("ChangeToIndex", Params("idx"))
         .Variable<&RectSizeChanger::sizes>("sizes");
 }
 
 void UIExpand_TextureChangerWrap::Register(Module& module) {
     module.Class<TextureChanger>("TextureChanger")
-        .Function<&TextureChanger::ChangeToIndex>("ChangeToIndex")
+        .Function<&TextureChanger::ChangeToIndex>("ChangeToIndex", Params("idx"))
         .Variable<&TextureChanger::re>("re")
         .Variable<&TextureChanger::texs>("texs")
         .Variable<&TextureChanger::shaderProperty>("shaderProperty");
@@ -63,7 +65,7 @@ void UIExpand_UIGroupBaseWrap::Register(Module& module) {
 
 void UIExpand_UIChangerGroupWrap::Register(Module& module) {
     module.Class<UIChangerGroup>("UIChangerGroup")
-        .Function<&UIChangerGroup::ChangeToIndex>("ChangeToIndex")
+        .Function<&UIChangerGroup::ChangeToIndex>("ChangeToIndex", Params("idx"))
         .Variable<&UIChangerGroup::index>("index")
         .Variable<&UIChangerGroup::changers>("changers");
 }

@@ -3,7 +3,7 @@
 
 void ColliderButtonWrap::Register(Module& module) {
     module.Class<ColliderButton>("ColliderButton")
-        .Function<&ColliderButton::AddClickEvent>("AddClickEvent")
+        .Function<&ColliderButton::AddClickEvent>("AddClickEvent", Params("action"))
         .Function<&ColliderButton::OnClick>("OnClick")
         .Variable<&ColliderButton::meshCollider>("meshCollider")
         .Variable<&ColliderButton::meshVertices>("meshVertices")

@@ -3,10 +3,11 @@
 
 void DragButtonExWrap::Register(Module& module) {
     module.Class<DragButtonEx>("DragButtonEx")
-        .Function<&DragButtonEx::OnPointerClick>("OnPointerClick")
-        .Function<&DragButtonEx::AddDragEvent>("AddDragEvent")
-        .Function<&DragButtonEx::OnBeginDrag>("OnBeginDrag")
-        .Function<&DragButtonEx::OnDrag>("OnDrag")
-        .Function<&DragButtonEx::OnEndDrag>("OnEndDrag")
+        .Function<&DragButtonEx::OnPointerClick>("OnPointerClick", Params("event"))
+        .Function<&DragButtonEx::AddDragEvent>("AddDragEvent",
+                                               Params("beginDrag", "drag", "endDrag"))
+        .Function<&DragButtonEx::OnBeginDrag>("OnBeginDrag", Params("event"))
+        .Function<&DragButtonEx::OnDrag>("OnDrag", Params("event"))
+        .Function<&DragButtonEx::OnEndDrag>("OnEndDrag", Params("event"))
         .Variable<&DragButtonEx::parentScrollRect>("parentScrollRect");
 }

@@ -3,5 +3,6 @@
 
 void LongPressButtonExWrap::Register(Module& module) {
     module.Class<LongPressButtonEx>("LongPressButtonEx")
-        .Function<&LongPressButtonEx::AddLongPressEvent>("AddLongPressEvent", Defaults(0.5f, 0.2f));
+        .Function<&LongPressButtonEx::AddLongPressEvent>(
+            "AddLongPressEvent", Params("action", "delay", "interval"), Defaults(0.5f, 0.2f));
 }

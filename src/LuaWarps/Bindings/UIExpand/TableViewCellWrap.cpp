@@ -8,12 +8,12 @@ void UIExpand_TableViewCellWrap::Register(Module& module) {
     module.Class<TableViewCell>("TableViewCell")
         .Function<&TableViewCell::InitRect>("InitRect")
         .Function<&TableViewCell::GetIndex>("GetIndex")
-        .Function<&TableViewCell::SetIndex>("SetIndex")
-        .Function<&TableViewCell::SetHeight>("SetHeight")
+        .Function<&TableViewCell::SetIndex>("SetIndex", Params("value"))
+        .Function<&TableViewCell::SetHeight>("SetHeight", Params("height"))
         .Function<&TableViewCell::GetHeight>("GetHeight")
-        .Function<&TableViewCell::SetOffsetY>("SetOffsetY")
+        .Function<&TableViewCell::SetOffsetY>("SetOffsetY", Params("offset"))
         .Function<&TableViewCell::GetCellSize>("GetCellSize")
-        .Function<&TableViewCell::SetVisible>("SetVisible")
+        .Function<&TableViewCell::SetVisible>("SetVisible", Params("visible"))
         .Variable<&TableViewCell::_rectTransform>("_rectTransform")
         .Variable<&TableViewCell::UserData>("UserData");
 }

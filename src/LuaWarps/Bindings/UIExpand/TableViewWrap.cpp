@@ -7,44 +7,53 @@ void UIExpand_TableViewWrap::Register(Module& module) {
     using MoveCellCall = TableView::MoveCellCall;
     module.Class<TableView>("TableView")
         .Function("ReloadData", [](TableView& view) { view.ReloadData(); })
-        .Function("ReloadData", [](TableView& view, bool resetPos) { view.ReloadData(resetPos); })
+        .Function("ReloadData", Params("resetPos"),
+                  [](TableView& view, bool resetPos) { view.ReloadData(resetPos); })
         .Function<&TableView::DoCellsAnimation>("DoCellsAnimation")
-        .Function<&TableView::ReloadCell>("ReloadCell")
+        .Function<&TableView::ReloadCell>("ReloadCell", Params("index"))
         .Function<&TableView::ReloadAllCell>("ReloadAllCell")
         .Function<&TableView::RefreshAllUsedCell>("RefreshAllUsedCell")
-        .Function<&TableView::RemoveCell>("RemoveCell")
+        .Function<&TableView::RemoveCell>("RemoveCell", Params("index"))
         .Function<&TableView::DoCellsMoveInAnimation>("DoCellsMoveInAnimation")
         .Function<&TableView::_playCellAnimation>("_playCellAnimation")
         .Function<&TableView::UpdateCellsStartAnimationPos>("UpdateCellsStartAnimationPos")
-        .Function<&TableView::DoCallAnimation>("DoCallAnimation")
+        .Function<&TableView::DoCallAnimation>("DoCallAnimation", Params("index"))
         .Function(
-            "SetPositionInViewByIndexWithAnimation",
+            "SetPositionInViewByIndexWithAnimation", Params("cellIndex", "offset", "duration"),
             [](TableView& view, int cellIndex, float offset, float duration) {
                 view.SetPositionInViewByIndexWithAnimation(cellIndex, offset, duration);
             },
             Defaults(0, 0.0f, 1.0f))
         .Function("SetPositionInViewByIndexWithAnimation",
+                  Params("cellIndex", "offset", "duration", "cellCall"),
                   [](TableView& view, int cellIndex, float offset, float duration,
                      MoveCellCall cellCall) {
                       view.SetPositionInViewByIndexWithAnimation(cellIndex, offset, duration,
                                                                  std::move(cellCall));
                   })
-        .Function<&TableView::SetPositionByIndex>("SetPositionByIndex", Defaults(0, 0.0f))
-        .Function<&TableView::SetPositionByIndexWithAnimation>("SetPositionByIndexWithAnimation",
-                                                               Defaults(0, 0.0f, 1.0f))
-        .Function<&TableView::IsCellFullInView>("IsCellFullInView", Defaults(0))
-        .Function<&TableView::SetOffsetWithAnimation>("SetOffsetWithAnimation",
-                                                      Defaults(0.0f, 1.0f))
+        .Function<&TableView::SetPositionByIndex>(
+            "SetPositionByIndex", Params("firstCellIndex", "offset"), Defaults(0, 0.0f))
+        .Function<&TableView::SetPositionByIndexWithAnimation>(
+            "SetPositionByIndexWithAnimation", Params("firstCellIndex", "offset", "duration"),
+            Defaults(0, 0.0f, 1.0f))
+        .Function<&TableView::IsCellFullInView>("IsCellFullInView", Params("cellIndex"),
+                                                Defaults(0))
+        .Function<&TableView::SetOffsetWithAnimation>(
+            "SetOffsetWithAnimation", Params("offset", "duration"), Defaults(0.0f, 1.0f))
         .Function<&TableView::CellSize>("CellSize")
         .Function<&TableView::GetViewSize>("GetViewSize")
-        .Function<&TableView::IndexFromOffset>("IndexFromOffset")
-        .Function<&TableView::OffsetFromIndex>("OffsetFromIndex")
-        .Function<&TableView::SetOffsetPercent>("SetOffsetPercent")
-        .Function<&TableView::CellAtIndex>("CellAtIndex")
+        .Function<&TableView::IndexFromOffset>("IndexFromOffset", Params("offset"))
+        .Function<&TableView::OffsetFromIndex>("OffsetFromIndex", Params("index"))
+        .Function<&TableView::SetOffsetPercent>("SetOffsetPercent", Params("i"))
+        .Function<&TableView::CellAtIndex>("CellAtIndex", Params("idx"))
         .Function<&TableView::GetAllUsedCells>("GetAllUsedCells")
-        .Function<&TableView::PlayGachaAnimation>("PlayGachaAnimation")
+        .Function<&TableView::PlayGachaAnimation>(
+            "PlayGachaAnimation",
+            Params("delay", "baseDuration", "bornPos", "bornBound", "gachaCellAnimationStart",
+                   "gachaCellAnimationFinished", "gachaAnimationFinished"))
         .Function<&TableView::StopGachaAnimation>("StopGachaAnimation")
-        .Function<&TableView::ResumeGachaAnimation>("ResumeGachaAnimation", Defaults(true))
+        .Function<&TableView::ResumeGachaAnimation>("ResumeGachaAnimation", Params("addIndex"),
+                                                    Defaults(true))
         .Variable<&TableView::interactable>("interactable")
         .Variable<&TableView::numCellsPerRow>("numCellsPerRow")
         .Variable<&TableView::cellAssetPath>("cellAssetPath")

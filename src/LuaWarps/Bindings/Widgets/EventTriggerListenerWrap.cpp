@@ -3,13 +3,16 @@
 
 void EventTriggerListenerWrap::Register(Module& module) {
     module.Class<EventTriggerListener>("EventTriggerListener")
-        .Function<&EventTriggerListener::Get>("Get")
-        .Function<&EventTriggerListener::Del>("Del")
-        .Function<&EventTriggerListener::AddEventEx>("AddEventEx", Defaults(false))
-        .Function<&EventTriggerListener::AddEvent>("AddEvent", Defaults(false))
-        .Function<&EventTriggerListener::RemoveEvent>("RemoveEvent")
-        .Function<&EventTriggerListener::RemoveAllEvent>("RemoveAllEvent")
-        .Function<&EventTriggerListener::AddDoubleClickEvent>("AddDoubleClickEvent")
-        .Function<&EventTriggerListener::AddClickEvent>("AddClickEvent")
+        .Function<&EventTriggerListener::Get>("Get", Params("go"))
+        .Function<&EventTriggerListener::Del>("Del", Params("go"))
+        .Function<&EventTriggerListener::AddEventEx>(
+            "AddEventEx", Params("trigger", "type", "action", "clearAll"), Defaults(false))
+        .Function<&EventTriggerListener::AddEvent>(
+            "AddEvent", Params("go", "type", "action", "clearAll"), Defaults(false))
+        .Function<&EventTriggerListener::RemoveEvent>("RemoveEvent", Params("go", "type", "action"))
+        .Function<&EventTriggerListener::RemoveAllEvent>("RemoveAllEvent", Params("go"))
+        .Function<&EventTriggerListener::AddDoubleClickEvent>("AddDoubleClickEvent",
+                                                              Params("go", "action"))
+        .Function<&EventTriggerListener::AddClickEvent>("AddClickEvent", Params("go", "action"))
         .Constructor<>();
 }

@@ -3,12 +3,12 @@
 
 void PassUIEventWrap::Register(Module& module) {
     module.Class<PassUIEvent>("PassUIEvent")
-        .Function<&PassUIEvent::PassClickEvent>("PassClickEvent")
-        .Function<&PassUIEvent::PassPointerDownEvent>("PassPointerDownEvent")
-        .Function<&PassUIEvent::PassPointerUpEvent>("PassPointerUpEvent")
-        .Function<&PassUIEvent::PassBeginDragEvent>("PassBeginDragEvent")
-        .Function<&PassUIEvent::PassDragEvent>("PassDragEvent")
-        .Function<&PassUIEvent::PassEndDragEvent>("PassEndDragEvent")
+        .Function<&PassUIEvent::PassClickEvent>("PassClickEvent", Params("data"))
+        .Function<&PassUIEvent::PassPointerDownEvent>("PassPointerDownEvent", Params("data"))
+        .Function<&PassUIEvent::PassPointerUpEvent>("PassPointerUpEvent", Params("data"))
+        .Function<&PassUIEvent::PassBeginDragEvent>("PassBeginDragEvent", Params("data"))
+        .Function<&PassUIEvent::PassDragEvent>("PassDragEvent", Params("data"))
+        .Function<&PassUIEvent::PassEndDragEvent>("PassEndDragEvent", Params("data"))
         .Constructor<>()
         .Property<&PassUIEvent::Instance>("Instance")
         .Property<nullptr, &PassUIEvent::SetOnFirstExecute>("OnFirstExecute");

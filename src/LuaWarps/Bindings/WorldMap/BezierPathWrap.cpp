@@ -5,11 +5,11 @@
 void BezierPathWrap::Register(Module& module) {
     module.Class<BezierPath>("BezierPath")
         .Function(
-            "GetBezierPath",
+            "GetBezierPath", Params("resolution"),
             [](const BezierPath& path, int resolution) { return path.GetBezierPath(resolution); },
             Defaults(2))
         .Function(
-            "GetBezierPath",
+            "GetBezierPath", Params("positionList", "resolution"),
             [](std::vector<Vector3> positionList, int resolution) {
                 return BezierPath::GetBezierPath(positionList, resolution);
             },
