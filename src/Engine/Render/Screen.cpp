@@ -14,11 +14,14 @@ int windowWidth = 0;
 int windowHeight = 0;
 std::vector<std::string> capturePaths;
 
+bool FitsWindow(int width, int height) {
+    return width == windowWidth && height == windowHeight;
+}
+
 // Drawing straight into the window spares a copy of every pixel each frame.
 Ref<RenderTexture> MakeTarget(int width, int height) {
-    return width == windowWidth && height == windowHeight
-               ? RenderTexture::OfWindow(width, height)
-               : MakeRef<RenderTexture>(width, height, depthBits);
+    return FitsWindow(width, height) ? RenderTexture::OfWindow(width, height)
+                                     : MakeRef<RenderTexture>(width, height, depthBits);
 }
 
 void WriteCaptures() {
@@ -39,12 +42,10 @@ void Screen::SetResolution(int width, int height) {
 }
 
 void Screen::SetWindowSize(int width, int height) {
-    if (width != windowWidth || height != windowHeight) {
-        windowWidth = width;
-        windowHeight = height;
-        if (target) {
-            target = MakeTarget(target->GetWidth(), target->GetHeight());
-        }
+    windowWidth = width;
+    windowHeight = height;
+    if (target && target->IsWindow() != FitsWindow(target->GetWidth(), target->GetHeight())) {
+        target = MakeTarget(target->GetWidth(), target->GetHeight());
     }
 }
 
