@@ -86,7 +86,10 @@ int RunCommand::Execute() const {
     SetFrameTime(frameTime);
     ShowFailedStarts(window.headless);
 
-    const Window screen(window);
+    WindowOptions options = window;
+    // The last frame is read after the window has shown it.
+    options.keepsFrames = !screenshot.empty();
+    const Window screen(options);
     const auto sound = window.headless ? nullptr : std::make_unique<AudioDevice>();
     if (SceneLoading::Load("Boot", LoadSceneMode::Single)) {
         Loop::Run(frames);

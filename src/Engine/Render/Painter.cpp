@@ -92,7 +92,6 @@ Painter::Painter(const View& view) : view(view) {
     if (GlContext::IsOpen()) {
         view.target->BindAsTarget();
         glFrontFace(GL_CW);
-        SetCapability(GL_DEPTH_TEST, view.usesDepth);
         PublishView(view);
     }
 }
@@ -106,12 +105,11 @@ void Painter::Clear(bool clearDepth, std::optional<Color> color) {
     if (!GlContext::IsOpen()) {
         return;
     }
+    view.target->isDepthFar |= clearDepth;
     if (color) {
         glClearColor(color->r, color->g, color->b, color->a);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    glDepthMask(GL_TRUE);
-    appliedState.reset();
-    glClear((clearDepth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void Painter::Draw(Geometry& geometry, size_t firstIndex, size_t indexCount,
@@ -165,7 +163,19 @@ void Painter::Submit(Geometry& geometry, size_t firstIndex, size_t indexCount,
     }
 }
 
-void Painter::Apply(const RenderState& state) {
+void Painter::Apply(RenderState state) {
+    using enum RenderState::DepthTest;
+    if (!view.usesDepth) {
+        state.depthTest = Always;
+        state.depthWrite = false;
+    } else if (view.target->isDepthFar) {
+        if (state.depthWrite || state.depthTest == Greater) {
+            ClearDepth();
+        } else {
+            // What is drawn now passes the test anyway.
+            state.depthTest = Always;
+        }
+    }
     if (state == appliedState) {
         return;
     }
@@ -174,8 +184,17 @@ void Painter::Apply(const RenderState& state) {
     SetBlend(state.blend);
     SetCapability(GL_CULL_FACE, state.cull != RenderState::Cull::Off);
     glCullFace(state.cull == RenderState::Cull::Front ? GL_FRONT : GL_BACK);
+    // Without the test, depth is neither read nor written.
+    SetCapability(GL_DEPTH_TEST, state.depthTest != Always || state.depthWrite);
     glDepthFunc(depthTests[static_cast<int>(state.depthTest)]);
     glDepthMask(state.depthWrite);
+}
+
+void Painter::ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    view.target->isDepthFar = false;
+    appliedState.reset();
 }
 
 } // namespace Engine

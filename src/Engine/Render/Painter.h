@@ -52,7 +52,8 @@ public:
 private:
     void Flush();
     void Submit(Geometry& geometry, size_t firstIndex, size_t indexCount, const DrawState& state);
-    void Apply(const RenderState& state);
+    void Apply(RenderState state);
+    void ClearDepth();
 
     const View& view;
     DrawState batchState;

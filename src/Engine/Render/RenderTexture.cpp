@@ -67,6 +67,13 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
     Bitmap::CheckSize(width, height);
 }
 
+Ref<RenderTexture> RenderTexture::OfWindow(int width, int height) {
+    auto picture = MakeRef<RenderTexture>(width, height);
+    picture->hasDepth = true;
+    picture->isWindow = true;
+    return picture;
+}
+
 void RenderTexture::Release() {
     framebuffer.Reset();
     depthBuffer.Reset();
@@ -101,6 +108,11 @@ void RenderTexture::TearDown() {
 }
 
 void RenderTexture::BindAsTarget() {
+    if (isWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        return;
+    }
     const bool isNew = framebuffer.Create();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.GetName());
     glViewport(0, 0, width, height);
@@ -116,8 +128,7 @@ void RenderTexture::BindAsTarget() {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                   depthBuffer.GetName());
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        isDepthFar = true;
     }
 }
 

@@ -24,6 +24,11 @@ public:
     /// Any number of depth bits above 0 gives a depth buffer.
     RenderTexture(int width, int height, int depthBits = 0);
 
+    /// The window's own picture, with its depth buffer: drawing goes straight into it, and the
+    /// window shows it without a copy. Nothing samples it.
+    static Ref<RenderTexture> OfWindow(int width, int height);
+    bool IsWindow() const { return isWindow; }
+
     int GetWidth() const override { return width; }
     int GetHeight() const override { return height; }
 
@@ -38,13 +43,19 @@ public:
     void BindAsTarget();
 
 private:
+    friend class Painter;
+
     void Upload(bool isNew) override;
     void TearDown() override;
 
     int width;
     int height;
     bool hasDepth;
+    bool isWindow = false;
     bool isLent = false;
+    /// Every depth is the far plane's. Painters clear the depth buffer only once something writes
+    /// it or needs more than that, so that a frame drawn without depth does not pay for it.
+    bool isDepthFar = true;
     GlObject framebuffer{GlObject::Kind::Framebuffer};
     GlObject depthBuffer{GlObject::Kind::Renderbuffer};
 };

@@ -115,20 +115,48 @@ void Texture2D::ReadPixels(Rect area, int x, int y) {
 
 void Texture2D::Upload(bool isNew) {
     if (isNew) {
+        dirtyRows.Add(0, GetHeight());
+    } else if (dirtyRows.IsEmpty()) {
+        return;
+    }
+    const auto first = static_cast<int>(dirtyRows.first);
+    const int count = static_cast<int>(dirtyRows.end) - first;
+    if (format == TextureFormat::Alpha8) {
+        UploadAlphas(isNew, first, count);
+    } else if (isNew) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GetWidth(), GetHeight(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, bitmap.GetPixels().data());
-    } else if (!dirtyRows.IsEmpty()) {
-        const auto first = static_cast<int>(dirtyRows.first);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GetWidth(),
-                        static_cast<int>(dirtyRows.end) - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &bitmap.At(0, first));
     } else {
-        return;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GetWidth(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &bitmap.At(0, first));
     }
     dirtyRows = {};
     if (mipMaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+}
+
+// A quarter of the memory, for sheets of glyphs. Shaders sample white with the alpha, as from the
+// pixels in memory.
+void Texture2D::UploadAlphas(bool isNew, int first, int count) {
+    const std::span<const Color32> rows = bitmap.GetPixels().subspan(
+        static_cast<size_t>(first) * GetWidth(), static_cast<size_t>(count) * GetWidth());
+    std::vector<std::uint8_t> alphas(rows.size());
+    std::ranges::transform(rows, alphas.begin(), &Color32::a);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GetWidth(), GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     alphas.data());
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GetWidth(), count, GL_RED, GL_UNSIGNED_BYTE,
+                        alphas.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Texture2D::Replace(Bitmap pixels) {

@@ -75,6 +75,7 @@ public:
 
 private:
     void Upload(bool isNew) override;
+    void UploadAlphas(bool isNew, int first, int count);
     bool HasMipMaps() const override { return mipMaps; }
 
     void Replace(Bitmap pixels);

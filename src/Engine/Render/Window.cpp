@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <limits>
 #include <memory>
 
 inline namespace Engine {
@@ -65,14 +66,15 @@ std::string GetGlString(GLenum name) {
 class Window::Native final : public RefCounted {
 public:
     explicit Native(const WindowOptions& options)
-        : headless(options.headless), video(options.headless) {
+        : headless(options.headless), keepsFrames(options.keepsFrames), video(options.headless) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
             SDL_GL_SetAttribute(channel, 8);
         }
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        // For the frames that are drawn straight into the window.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, headless ? 0 : 24);
         window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                       SDL_WINDOW_OPENGL));
@@ -80,6 +82,12 @@ public:
         Require(context != nullptr, "OpenGL ES 3", headless);
         // The loop paces the frames.
         SDL_GL_SetSwapInterval(0);
+    }
+
+    ~Native() {
+        if (frameInFlight) {
+            glDeleteSync(frameInFlight);
+        }
     }
 
     void PollEvents() {
@@ -91,21 +99,47 @@ public:
 
     void Present() {
         if (headless) {
-            // Nothing else would keep the program from running any number of frames ahead.
-            glFinish();
+            StayOneFrameAhead();
             return;
         }
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(window.get(), &width, &height);
-        Screen::GetTarget()->BindAsTarget();
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, Screen::GetWidth(), Screen::GetHeight(), 0, 0, width, height,
-                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        const auto [width, height] = GetDrawableSize();
+        if (const Ref<RenderTexture>& picture = Screen::GetTarget(); !picture->IsWindow()) {
+            picture->BindAsTarget();
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, picture->GetWidth(), picture->GetHeight(), 0, 0, width, height,
+                              GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
         SDL_GL_SwapWindow(window.get());
+        OfferPicture();
+    }
+
+    /// To the frames of its size, from the next one on; the desktop may resize the window.
+    void OfferPicture() {
+        const auto [width, height] = headless || keepsFrames ? std::pair(0, 0) : GetDrawableSize();
+        Screen::SetWindowSize(width, height);
     }
 
 private:
+    /// The next frame's work overlaps the driver's drawing of this one, which nothing else would
+    /// keep the program from running any number of frames ahead of. Reading a picture back waits
+    /// for it in any case.
+    void StayOneFrameAhead() {
+        GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        if (frameInFlight) {
+            glClientWaitSync(frameInFlight, 0, std::numeric_limits<GLuint64>::max());
+            glDeleteSync(frameInFlight);
+        }
+        frameInFlight = drawn;
+    }
+
+    std::pair<int, int> GetDrawableSize() const {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window.get(), &width, &height);
+        return {width, height};
+    }
+
     /// Holds the frame back while the game may not run. False as soon as it may.
     bool WaitInBackground(SDL_Event& event) const {
         while (!hasFocus && !Platform::Get().runInBackground && !Loop::GetExitCode()) {
@@ -145,7 +179,9 @@ private:
     }
 
     bool headless;
+    bool keepsFrames;
     bool hasFocus = true;
+    GLsync frameInFlight = nullptr;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
@@ -155,6 +191,7 @@ Window::Window(const WindowOptions& options) {
     Screen::SetResolution(options.width, options.height);
     native = MakeRef<Native>(options);
     GlContext::NoteOpened();
+    native->OfferPicture();
     Loop::Add(Stage::Input, {native.Get(), &Native::PollEvents});
     Graphics::JoinLoop();
     Loop::Add(Stage::Present, {native.Get(), &Native::Present});
@@ -163,6 +200,7 @@ Window::Window(const WindowOptions& options) {
 Window::~Window() {
     Loop::Remove(Stage::Input, {native.Get(), &Native::PollEvents});
     Loop::Remove(Stage::Present, {native.Get(), &Native::Present});
+    Screen::SetWindowSize(0, 0);
     GlContext::NoteClosed();
 }
 

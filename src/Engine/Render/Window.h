@@ -12,6 +12,9 @@ struct WindowOptions {
     int height = 720;
     /// Shows nothing and needs no display, but draws the same pixels.
     bool headless = false;
+    /// Draws each frame apart and copies it into the window, so that its picture can still be read
+    /// after it is shown. Otherwise a frame of the window's size is drawn straight into it.
+    bool keepsFrames = false;
 };
 
 /// The device's screen: gives the engine something to draw with, shows each finished frame, and

@@ -105,6 +105,7 @@ void Loop::RunFrame() {
     RunStage(Stage::BeginGui);
     ComponentSchedule::Run(Phase::Gui);
     RunStage(Stage::EndGui);
+    RunStage(Stage::ReadBack);
     RunStage(Stage::Present);
     Object::CollectDestroyed();
 }

@@ -23,7 +23,9 @@ enum class Stage {
     /// Then: `OnGUI`.
     BeginGui,
     EndGui,
-    /// Then: destruction.
+    /// The frame is complete: what reads its picture back does so here.
+    ReadBack,
+    /// The window shows the frame. Then: destruction.
     Present,
     /// Once, at the very end: after the quit handlers and the destruction of every scene object.
     Shutdown,

@@ -2,7 +2,6 @@
 
 #include "Engine/Base/FieldTable.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Os/Files.h"
 #include "Engine/Text/FontFace.h"
 #include "Engine/Text/SystemFonts.h"
 
@@ -19,7 +18,7 @@ const FontFace* GetSystemFace(const char* path) {
     const auto [entry, isNew] = faces.try_emplace(path);
     if (isNew) {
         try {
-            entry->second = std::make_unique<FontFace>(Files::Read(path));
+            entry->second = FontFace::Open(path);
         } catch (const std::exception& error) {
             Log::Warning("The system font {} cannot be used: {}", path, error.what());
         }

@@ -61,17 +61,36 @@ struct FontFace::Native {
     FT_Face face = nullptr;
 };
 
-FontFace::FontFace(std::string bytes) : native(std::make_unique<Native>()), id(nextId++) {
+FontFace::FontFace() : native(std::make_unique<Native>()), id(nextId++) {
+    if (FT_Init_FreeType(&native->library) != 0) {
+        throw std::runtime_error("FreeType does not start");
+    }
+    FT_Property_Set(native->library, "bsdf", "spread", &DistanceSpread);
+}
+
+FontFace::FontFace(std::string bytes) : FontFace() {
     native->bytes = std::move(bytes);
-    if (FT_Init_FreeType(&native->library) != 0 ||
-        FT_New_Memory_Face(native->library, reinterpret_cast<const FT_Byte*>(native->bytes.data()),
-                           static_cast<FT_Long>(native->bytes.size()), 0, &native->face) != 0) {
+    Check(FT_New_Memory_Face(native->library,
+                             reinterpret_cast<const FT_Byte*>(native->bytes.data()),
+                             static_cast<FT_Long>(native->bytes.size()), 0, &native->face));
+}
+
+std::unique_ptr<FontFace> FontFace::Open(const std::string& path) {
+    std::unique_ptr<FontFace> face(new FontFace());
+    face->Check(FT_New_Face(face->native->library, path.c_str(), 0, &face->native->face));
+    return face;
+}
+
+void FontFace::Check(int opened) const {
+    if (opened == FT_Err_Cannot_Open_Resource) {
+        throw std::runtime_error("there is no such file");
+    }
+    if (opened != 0) {
         throw std::runtime_error("not a font file");
     }
     if (!FT_IS_SCALABLE(native->face) || native->face->units_per_EM == 0) {
         throw std::runtime_error("the font has no outlines");
     }
-    FT_Property_Set(native->library, "bsdf", "spread", &DistanceSpread);
 }
 
 FontFace::~FontFace() = default;

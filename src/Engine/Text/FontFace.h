@@ -46,6 +46,9 @@ public:
 
     /// Throws unless `bytes` are a font made of outlines.
     explicit FontFace(std::string bytes);
+    /// Reads the file only as far as the glyphs asked for need, so that a large one costs little
+    /// memory. Throws as the other does, also when there is no such file.
+    static std::unique_ptr<FontFace> Open(const std::string& path);
     ~FontFace();
 
     /// Unlike the address, never reused.
@@ -66,6 +69,9 @@ public:
 private:
     struct Native;
 
+    FontFace();
+    /// `opened` is FreeType's result for the face.
+    void Check(int opened) const;
     float ToEms(long fontUnits) const;
 
     std::unique_ptr<Native> native;

@@ -86,6 +86,30 @@ TEST(Camera, LaterCamerasDrawTheirLayersOverEarlierOnes) {
     EXPECT_TRUE(PixelIs(DrawFrame(), 44, 32, Color::Black()));
 }
 
+// A painter clears depth only once a draw needs it, and skips a test that the far plane passes.
+TEST(Camera, DepthHidesWhatIsBehindWhetherItsClearWasPutOffOrNot) {
+    OpenScreen();
+    AddFlatCamera();
+    const Ref<Shader> greater =
+        Shader::Decode("@shader Test/Greater\n@color _Color 1 1 1 1\n@pass\n@depthtest greater\n"
+                       "@depthwrite off\n@fragment\nvoid main() { o_Color = _Color; }\n");
+    const auto near = AddShape(PrimitiveType::Quad, "Unlit", Color::Red(), {0, 0, 1});
+    const auto behind = AddShape(PrimitiveType::Quad, "Test/Greater", Color::Blue(), {0, 0, 3});
+    AddShape(PrimitiveType::Quad, "Unlit/Transparent", Color::Green(), {0.25f, 0, 5});
+
+    Bitmap picture = DrawFrame();
+    EXPECT_TRUE(PixelIs(picture, 36, 32, Color::Blue()));
+    EXPECT_TRUE(PixelIs(picture, 26, 32, Color::Blue()));
+    EXPECT_TRUE(PixelIs(picture, 42, 32, Color::Green()));
+
+    near->SetEnabled(false);
+    picture = DrawFrame();
+    EXPECT_TRUE(PixelIs(picture, 26, 32, Color::Black()));
+    EXPECT_TRUE(PixelIs(picture, 36, 32, Color::Green()));
+    behind->SetEnabled(false);
+    EXPECT_TRUE(PixelIs(DrawFrame(), 36, 32, Color::Green()));
+}
+
 TEST(Camera, RendersOnDemandIntoATextureThatCanBeReadBack) {
     OpenScreen();
     const auto camera = AddFlatCamera();

@@ -1,11 +1,15 @@
 #include "Engine/Render/Window.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Os/Files.h"
 #include "Engine/Render/Screen.h"
 #include "Props.h"
+#include "Support/Directories.h"
 #include "Support/Frames.h"
+#include "Support/Pictures.h"
 #include "Support/VirtualDisplay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace Testing;
@@ -37,6 +41,28 @@ TEST(Window, ShowsTheStretchedFrameAndPassesOnClicksDragsAndTyping) {
         return Input::GetKeyDown(KeyCode::F2);
     }));
     EXPECT_EQ(typed, "Hello, 5");
+}
+
+TEST(Window, DrawsAFrameOfItsOwnSizeStraightInAndLetsCapturesReadItBeforeShowingIt) {
+    const VirtualDisplay display(400, 200);
+    const Window window({"Test", 400, 200});
+    AddFlatCamera()->backgroundColor = Color::Blue();
+    const Handle<SpriteRenderer> square = AddSquare(Color::Red(), {-3.5f, 1.5f, 0});
+
+    // Straight in, through a copy, and straight in again.
+    for (const auto& [width, color] : {std::pair(400, Color::Red()), std::pair(200, Color::Green()),
+                                       std::pair(400, Color::White())}) {
+        Screen::SetResolution(width, width / 2);
+        EXPECT_EQ(Screen::GetTarget()->IsWindow(), width == 400) << width;
+        square->color = color;
+        const std::string shot = fmt::format("{}/{}.png", ScratchDirectory(), width);
+        Screen::CaptureToFile(shot);
+        RunFrames(1);
+        EXPECT_TRUE(PixelIs(Bitmap::Decode(Files::Read(shot)), width / 16, width * 7 / 16, color))
+            << width;
+        EXPECT_TRUE(RunUntil([&] { return display.Capture().At(25, 25) == Color32::From(color); }))
+            << width;
+    }
 }
 
 TEST(Window, WithoutADisplayItPointsToHeadlessInOneLine) {

@@ -2,9 +2,11 @@
 
 #include "Engine/Base/Utf.h"
 #include "Engine/Os/Files.h"
+#include "Engine/Text/FontFace.h"
 #include "Engine/Text/SystemFonts.h"
+#include "Support/Directories.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <limits>
 
@@ -242,6 +244,12 @@ TEST(Font, FallsBackToTheSystemsFontsAndRefusesOtherFiles) {
     EXPECT_NE(thai->GetGlyph('a', false).face, Font::GetDefault()->GetGlyph('a', false).face);
     EXPECT_FALSE(thai->HasCharacter(0x10FFFD));
     EXPECT_THROW(Font::Decode("not a font"), std::runtime_error);
+
+    const std::string path = Testing::ScratchDirectory() + "/font.ttf";
+    EXPECT_THAT([&] { FontFace::Open(path); }, testing::ThrowsMessage<std::runtime_error>(
+                                                   testing::StrEq("there is no such file")));
+    Files::Write(path, "not a font");
+    EXPECT_THROW(FontFace::Open(path), std::runtime_error);
 }
 
 } // namespace
