@@ -87,7 +87,7 @@ bool IsVector(lua_State* L, int index, VectorKind kind) {
     if (!lua_istable(L, index) || !lua_getmetatable(L, index)) {
         return false;
     }
-    PushSlot(L, static_cast<Slot>(static_cast<int>(Slot::FirstVector) + static_cast<int>(kind)));
+    PushSlot(L, MetatableSlotOf(kind));
     const bool same = lua_rawequal(L, -1, -2);
     lua_pop(L, 2);
     return same;

@@ -93,6 +93,12 @@ inline void PushText(lua_State* L, std::string_view text) {
 enum class VectorKind { Vector2, Vector3, Vector4, Quaternion, Color };
 
 const char* NameOf(VectorKind kind);
+
+/// Where the kind's metatable is kept.
+constexpr Slot MetatableSlotOf(VectorKind kind) {
+    return static_cast<Slot>(static_cast<int>(Slot::FirstVector) + static_cast<int>(kind));
+}
+
 /// Whether the value was made as exactly that kind.
 bool IsVector(lua_State* L, int index, VectorKind kind);
 std::optional<VectorKind> FindVectorKind(lua_State* L, int index);
@@ -114,10 +120,7 @@ struct VectorLayout {
     static void PushField(lua_State* L, int field) {
         PushSlot(L, static_cast<Slot>(static_cast<int>(Slot::FirstField) + first + field));
     }
-    static void PushMetatable(lua_State* L) {
-        PushSlot(L,
-                 static_cast<Slot>(static_cast<int>(Slot::FirstVector) + static_cast<int>(Kind)));
-    }
+    static void PushMetatable(lua_State* L) { PushSlot(L, MetatableSlotOf(Kind)); }
 };
 
 template <VectorKind Kind>
