@@ -7,6 +7,8 @@
 #include "Scripting/LuaState.h"
 #include "Support/Directories.h"
 
+#include <algorithm>
+
 namespace Testing {
 
 /// Publishes everything into `state`, with no client, whose objects the calls would soon find and
@@ -17,6 +19,11 @@ inline void BindAndRun(LuaState& state, std::string_view script) {
     DelegateFactory::Init();
     state.SetScriptDirectory(SourceDirectory() + "/tests/scripts");
     state.DoFile(script);
+}
+
+/// Whether a parameter's name in the script reference is that of a registered callback type.
+inline bool IsCallbackTypeName(std::string_view name) {
+    return std::ranges::count(DelegateFactory::GetTypes(), name, &CallbackType::path) > 0;
 }
 
 } // namespace Testing

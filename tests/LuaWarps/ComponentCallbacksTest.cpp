@@ -22,7 +22,7 @@ namespace {
 /// What the script passes for a parameter: "callback", a value's kind, or "" for none it can.
 std::string KindOf(const TypeInfo& parameter) {
     const std::string name = parameter.name();
-    if (std::ranges::count(DelegateFactory::GetTypes(), name, &CallbackType::path) > 0) {
+    if (Testing::IsCallbackTypeName(name)) {
         return "callback";
     }
     for (const char* plain : {"number", "integer", "boolean", "string", "Vector2", "Vector3"}) {

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 using namespace Binding;
@@ -77,7 +76,7 @@ private:
         const std::string name = parameter.name();
         EXPECT_EQ(name.find("Engine::Callback<"), name.npos)
             << "not a listed callback type: " << name;
-        if (std::ranges::count(DelegateFactory::GetTypes(), name, &CallbackType::path) > 0) {
+        if (Testing::IsCallbackTypeName(name)) {
             lua_pushliteral(L, "callback");
             return;
         }
