@@ -74,7 +74,9 @@ void Publish(LuaState& state) {
         .Function("Fetch", [](Dog&, int, std::string) { return std::string("text"); })
         .Function("Fetch", [](Dog&, int, Action) { return std::string("callback"); })
         .Function("Fetch", [](Dog&, int, std::vector<int>) { return std::string("array"); })
-        .Function("Fetch", [](Dog&, int, Vector3) { return std::string("vector"); });
+        .Function("Fetch", [](Dog&, int, Vector3) { return std::string("vector"); })
+        .Function("Walk",
+                  [](Dog&, Vector3 to, float speed) { return (to.x + to.y + to.z) * speed; });
     zoo.Class<Animal>("Animal")
         .Function<&Animal::Speak>("Speak")
         .Variable<&Animal::population>("population")
@@ -101,7 +103,12 @@ void Publish(LuaState& state) {
         .Function("Echo", [](std::optional<std::string> text) { return text; })
         .Function("Bytes", [](Bytes bytes) { return bytes; })
         .Function("Unlisted", [](Callback<void(Mood)>) {})
-        .Function("Fail", [] { throw std::runtime_error("the gate is shut"); });
+        .Function("Fail", [] { throw std::runtime_error("the gate is shut"); })
+        .Function("Tint",
+                  [](const Vector2& at, int times, Color color) {
+                      return std::tuple(at.x * color.r * times, at.y * color.a * times);
+                  })
+        .Function("Paint", [](Dog& dog, Color) { dog.onBark(); });
 }
 
 template <class Typed>

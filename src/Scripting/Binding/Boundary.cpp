@@ -4,6 +4,7 @@
 #include "Scripting/Binding/Catalogue.h"
 #include "Scripting/Binding/Dispatch.h"
 #include "Scripting/Binding/NativeStack.h"
+#include "Scripting/Binding/Spread.h"
 
 namespace Binding {
 
@@ -76,7 +77,11 @@ int Guard(lua_State* L, lua_CFunction function) {
         position = Explain(L, error, function);
     }
     // Raised outside the handler, which has to end before the stack unwinds again.
-    return position > 0 ? luaL_argerror(L, position, lua_tostring(L, -1)) : lua_error(L);
+    if (position == 0) {
+        return lua_error(L);
+    }
+    return FindUnpackingEntry(L) ? RaiseUnpackedArgumentError(L, position)
+                                 : luaL_argerror(L, position, lua_tostring(L, -1));
 }
 
 int AddTraceback(lua_State* L) {

@@ -1,6 +1,7 @@
 #include "Scripting/Binding/Dispatch.h"
 
 #include "Scripting/Binding/Catalogue.h"
+#include "Scripting/Binding/Spread.h"
 
 #include <fmt/core.h>
 
@@ -99,6 +100,9 @@ int DispatchUnary(lua_State* L) {
 } // namespace
 
 const FunctionEntry* FindRunningFunction(lua_State* L, lua_CFunction function) {
+    if (const FunctionEntry* const unpacking = FindUnpackingEntry(L)) {
+        return unpacking;
+    }
     if (function == &Dispatch || function == &DispatchUnary) {
         return static_cast<const FunctionEntry*>(lua_touserdata(L, lua_upvalueindex(1)));
     }
@@ -119,7 +123,8 @@ void PushFunction(lua_State* L, const FunctionEntry& function) {
     const Overload& first = function.overloads.front();
     if (function.overloads.size() == 1 && first.defaults.empty() && !function.isConstructor &&
         !unary) {
-        lua_pushcfunction(L, first.native.call);
+        first.native.spread ? PushUnpacking(L, function, first.native)
+                            : lua_pushcfunction(L, first.native.call);
         return;
     }
     lua_pushlightuserdata(L, const_cast<FunctionEntry*>(&function));

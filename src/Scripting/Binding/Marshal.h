@@ -103,6 +103,7 @@ template <class T, VectorKind Kind>
 struct VectorMarshal {
     /// A callback's result must be of exactly its kind.
     static constexpr bool strictResult = true;
+    static constexpr VectorKind vectorKind = Kind;
 
     static T Read(lua_State* L, int index) { return std::bit_cast<T>(ReadVector<Kind>(L, index)); }
     static bool Test(lua_State* L, int index) { return IsVector(L, index, Kind); }

@@ -75,6 +75,10 @@ void ThrowExpected(lua_State* L, int index, std::string_view expected) {
                         fmt::format("{} expected, got {}", expected, DescribeValue(L, index)));
 }
 
+void ThrowSpreadExpected(int index, VectorKind kind) {
+    throw ArgumentError(index, fmt::format("{0} expected, got {0}", NameOf(kind)));
+}
+
 void ThrowArgumentCount(int count) {
     throw std::invalid_argument(fmt::format("no overload for method takes '{}' arguments", count));
 }

@@ -27,7 +27,9 @@ enum class Slot {
     FirstVector,
     /// The names of the vectors' fields, "xyzwrgba", each a string made once.
     FirstField = FirstVector + 5,
-    End = FirstField + 8,
+    /// Shape to the chunk that makes a function unpacking its vector arguments (Spread.h).
+    Spreaders = FirstField + 8,
+    End,
 };
 
 inline void PushSlot(lua_State* L, Slot slot) {
@@ -99,6 +101,9 @@ constexpr Slot MetatableSlotOf(VectorKind kind) {
     return static_cast<Slot>(static_cast<int>(Slot::FirstVector) + static_cast<int>(kind));
 }
 
+/// What `ReadVector` says of a value of exactly that kind whose fields are not all numbers.
+[[noreturn]] void ThrowSpreadExpected(int index, VectorKind kind);
+
 /// Whether the value was made as exactly that kind.
 bool IsVector(lua_State* L, int index, VectorKind kind);
 std::optional<VectorKind> FindVectorKind(lua_State* L, int index);
@@ -109,13 +114,19 @@ inline constexpr std::string_view fieldNames = "xyzwrgba";
 /// Once per state.
 void StoreFieldNames(lua_State* L);
 
+/// Of a kind's first field, in `fieldNames`.
+constexpr int FirstFieldOf(VectorKind kind) {
+    return kind == VectorKind::Color ? 4 : 0;
+}
+
+constexpr int FieldCountOf(VectorKind kind) {
+    return kind == VectorKind::Vector2 ? 2 : kind == VectorKind::Vector3 ? 3 : 4;
+}
+
 template <VectorKind Kind>
 struct VectorLayout {
-    /// In `fieldNames`.
-    static constexpr int first = Kind == VectorKind::Color ? 4 : 0;
-    static constexpr int count = Kind == VectorKind::Vector2   ? 2
-                                 : Kind == VectorKind::Vector3 ? 3
-                                                               : 4;
+    static constexpr int first = FirstFieldOf(Kind);
+    static constexpr int count = FieldCountOf(Kind);
 
     static void PushField(lua_State* L, int field) {
         PushSlot(L, static_cast<Slot>(static_cast<int>(Slot::FirstField) + first + field));
@@ -145,6 +156,20 @@ VectorComponents<Kind> ReadVector(lua_State* L, int index) {
         }
     }
     lua_pop(L, Layout::count);
+    return components;
+}
+
+/// A vector passed as its numbers, from `first` on, for the argument at `index`; see Spread.h.
+template <VectorKind Kind>
+VectorComponents<Kind> ReadSpreadVector(lua_State* L, int first, int index) {
+    VectorComponents<Kind> components;
+    for (int field = 0; field < VectorLayout<Kind>::count; ++field) {
+        int valid = 0;
+        components[field] = static_cast<float>(lua_tonumberx(L, first + field, &valid));
+        if (!valid) {
+            ThrowSpreadExpected(index, Kind);
+        }
+    }
     return components;
 }
 

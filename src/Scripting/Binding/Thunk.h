@@ -28,6 +28,7 @@ inline constexpr bool isRest<Rest<T>> = true;
 /// A tuple or a pair is several results.
 template <class T>
 struct Results {
+    static constexpr int count = 1;
     static int Push(lua_State* L, const T& value) {
         Marshal<T>::Push(L, value);
         return 1;
@@ -37,6 +38,7 @@ struct Results {
 
 template <>
 struct Results<void> {
+    static constexpr int count = 0;
     static std::string Name() { return {}; }
 };
 
@@ -44,6 +46,7 @@ std::string JoinNames(std::initializer_list<std::string> names);
 
 template <class... Ts>
 struct Results<std::tuple<Ts...>> {
+    static constexpr int count = sizeof...(Ts);
     static int Push(lua_State* L, const std::tuple<Ts...>& values) {
         std::apply([L](const Ts&... value) { (Marshal<Ts>::Push(L, value), ...); }, values);
         return sizeof...(Ts);
@@ -133,6 +136,108 @@ struct Invoker<Result, std::integer_sequence<int, Indices...>, Parameters...>
                                          variadic};
 };
 
+// ---- Vector arguments passed as their numbers
+
+/// The kind of a vector parameter, as a number; -1 for any other.
+template <class Parameter>
+constexpr int SpreadKindOf() {
+    if constexpr (requires { MarshalOf<Parameter>::vectorKind; } && !Output<Parameter>) {
+        return static_cast<int>(MarshalOf<Parameter>::vectorKind);
+    } else {
+        return -1;
+    }
+}
+
+/// How many arguments of the unpacked call stand for the parameter.
+template <class Parameter>
+constexpr int SpreadWidthOf() {
+    if constexpr (SpreadKindOf<Parameter>() < 0) {
+        return 1;
+    } else {
+        return VectorLayout<MarshalOf<Parameter>::vectorKind>::count;
+    }
+}
+
+/// The first position of each parameter in the unpacked call.
+template <class... Parameters>
+inline constexpr auto spreadPositions = [] {
+    std::array<int, sizeof...(Parameters)> positions{};
+    int next = 1;
+    int parameter = 0;
+    ((positions[parameter++] = next, next += SpreadWidthOf<Parameters>()), ...);
+    return positions;
+}();
+
+/// The parameter at `Index` of the script's call, read at `Position` of the unpacked one. Errors
+/// name the script's position.
+template <int Index, int Position, class Parameter>
+struct SpreadArgument {
+    explicit SpreadArgument(lua_State* L) : value(Read(L)) {}
+    ReadResult<Parameter>&& Pass() { return static_cast<ReadResult<Parameter>&&>(value); }
+
+    static ReadResult<Parameter> Read(lua_State* L) {
+        if constexpr (Position == Index) {
+            return MarshalOf<Parameter>::Read(L, Index);
+        } else {
+            try {
+                return MarshalOf<Parameter>::Read(L, Position);
+            } catch (const ArgumentError& error) {
+                throw ArgumentError(Index, error.what());
+            }
+        }
+    }
+
+    ReadResult<Parameter> value;
+};
+
+template <int Index, int Position, class Parameter>
+    requires(SpreadKindOf<Parameter>() >= 0)
+struct SpreadArgument<Index, Position, Parameter> {
+    using Value = std::remove_cvref_t<Parameter>;
+    static constexpr VectorKind kind = MarshalOf<Parameter>::vectorKind;
+
+    explicit SpreadArgument(lua_State* L)
+        : value(std::bit_cast<Value>(ReadSpreadVector<kind>(L, Position, Index))) {}
+    Value&& Pass() { return static_cast<Value&&>(value); }
+
+    Value value;
+};
+
+template <class Result, class Indices, class... Parameters>
+struct SpreadInvoker;
+
+/// The invoker of the same function when the script's vectors come as their numbers (Spread.h).
+template <class Result, int... Indices, class... Parameters>
+struct SpreadInvoker<Result, std::integer_sequence<int, Indices...>, Parameters...>
+    : SpreadArgument<Indices + 1, spreadPositions<Parameters...>[Indices], Parameters>... {
+    template <int Index, class Parameter>
+    using ArgumentAt = SpreadArgument<Index + 1, spreadPositions<Parameters...>[Index], Parameter>;
+    using Values = Results<std::remove_cvref_t<Result>>;
+    static constexpr int width = (SpreadWidthOf<Parameters>() + ...);
+
+    explicit SpreadInvoker(lua_State* L)
+        : SpreadArgument<Indices + 1, spreadPositions<Parameters...>[Indices], Parameters>(L)... {}
+
+    template <class Function>
+    static int Call(lua_State* L, Function function) {
+        // Only the function in front calls it, and with the right count; a check costs nothing.
+        if (const int count = lua_gettop(L); count != width) {
+            ThrowArgumentCount(count);
+        }
+        SpreadInvoker arguments(L);
+        if constexpr (std::is_void_v<Result>) {
+            Apply(function, arguments.ArgumentAt<Indices, Parameters>::Pass()...);
+            return 0;
+        } else {
+            return Values::Push(
+                L, Apply(function, arguments.ArgumentAt<Indices, Parameters>::Pass()...));
+        }
+    }
+
+    static constexpr signed char kinds[] = {
+        static_cast<signed char>(SpreadKindOf<Parameters>())...};
+};
+
 template <class Result, class... Parameters>
 using InvokerFor =
     Invoker<Result, std::make_integer_sequence<int, sizeof...(Parameters)>, Parameters...>;
@@ -164,10 +269,45 @@ int LambdaThunk(lua_State* L) {
     return Invoker::Call(L, +Lambda());
 }
 
+/// The same function taking its vector arguments as their numbers.
+struct Spread {
+    lua_CFunction call;
+    /// By parameter, the instance's included: a `VectorKind` as a number, or -1.
+    std::span<const signed char> kinds;
+    int results;
+};
+
+template <class Invoker>
+struct SpreadOf;
+
+/// Made for a function that takes a vector, a fixed number of arguments and no output.
+template <class Result, int... Indices, class... Parameters>
+    requires((SpreadKindOf<Parameters>() >= 0) || ...) &&
+            (!isRest<std::remove_cvref_t<Parameters>> && ...) && (!Output<Parameters> && ...)
+struct SpreadOf<Invoker<Result, std::integer_sequence<int, Indices...>, Parameters...>> {
+    using Unpacked = SpreadInvoker<Result, std::integer_sequence<int, Indices...>, Parameters...>;
+
+    template <auto Function>
+    static int Thunk(lua_State* L) {
+        return Unpacked::Call(L, Function);
+    }
+    template <class Lambda>
+    static int LambdaThunk(lua_State* L) {
+        return Unpacked::Call(L, +Lambda());
+    }
+    template <lua_CFunction Call>
+    static constexpr Spread spread{Call, Unpacked::kinds, Unpacked::Values::count};
+};
+
+template <class Invoker>
+concept Spreads = requires { typename SpreadOf<Invoker>::Unpacked; };
+
 /// A native function as Lua calls it. Empty for an accessor that a variable lacks.
 struct Native {
     lua_CFunction call = nullptr;
     const Prototype* prototype = nullptr;
+    /// Null for a function without vector parameters.
+    const Spread* spread = nullptr;
 };
 
 template <class Self, auto Function>
@@ -176,7 +316,13 @@ constexpr Native NativeOf() {
         return {};
     } else {
         using Invoker = InvokerOf<Self, decltype(Function)>;
-        return {&Thunk<Invoker, Function>, &Invoker::prototype};
+        if constexpr (Spreads<Invoker>) {
+            using Unpacking = SpreadOf<Invoker>;
+            return {&Thunk<Invoker, Function>, &Invoker::prototype,
+                    &Unpacking::template spread<&Unpacking::template Thunk<Function>>};
+        } else {
+            return {&Thunk<Invoker, Function>, &Invoker::prototype};
+        }
     }
 }
 
@@ -187,7 +333,13 @@ constexpr Native NativeOf(Lambda) {
     } else {
         static_assert(std::is_empty_v<Lambda>, "a lambda must not capture; give a pointer in <>");
         using Invoker = InvokerOf<void, Lambda>;
-        return {&LambdaThunk<Invoker, Lambda>, &Invoker::prototype};
+        if constexpr (Spreads<Invoker>) {
+            using Unpacking = SpreadOf<Invoker>;
+            return {&LambdaThunk<Invoker, Lambda>, &Invoker::prototype,
+                    &Unpacking::template spread<&Unpacking::template LambdaThunk<Lambda>>};
+        } else {
+            return {&LambdaThunk<Invoker, Lambda>, &Invoker::prototype};
+        }
     }
 }
 

@@ -48,6 +48,42 @@ case("each mistake has its text", function()
     equal(select(2, pcall(Keeper.Fail)), "the gate is shut")
 end)
 
+case("a function that takes vectors unpacks them, and explains a mistake as any other", function()
+    equal(rex:Walk(Vector3(1, 2, 3), 2), 12)
+    equal(Dog.Walk(rex, { x = 1, y = 2, z = 3 }, "2"), 12)
+    local red, alpha = Keeper.Tint(Vector2(2, 3), 2, Color(0.5, 0, 0, 0.25))
+    equal(red, 2)
+    equal(alpha, 1.5)
+    local barked = 0
+    rex.onBark = function() barked = barked + 1 end
+    equal(select("#", Keeper.Paint(rex, Color.red)), 0)
+    equal(barked, 1)
+    rex.onBark = nil
+
+    local unfit = Vector3(1, 2, 3)
+    unfit.y = "high"
+    local stray = { Walk = Dog.Walk }
+    local source = debug.getinfo(1, "S").short_src
+    for _, row in ipairs({
+        { "bad argument #2 to 'Walk' (number expected, got string)", function() rex:Walk(Vector3.one, "far") end },
+        { "bad argument #3 to 'Walk' (number expected, got string)", function() Dog.Walk(rex, Vector3.one, "far") end },
+        { "bad argument #1 to 'Walk' (Vector3 expected, got Vector3)", function() rex:Walk(unfit, 1) end },
+        { "bad argument #1 to 'Walk' (Vector3 expected, got Vector2)", function() rex:Walk(Vector2.one, 1) end },
+        { "calling 'Walk' on bad self (Zoo.Dog expected, got table)", function() stray:Walk(Vector3.one, 1) end },
+        { "bad argument #3 to 'Tint' (Color expected, got Vector4)", function() Keeper.Tint(Vector2.one, 1, Vector4.one) end },
+        { "bad argument #2 to 'Tint' (number expected, got table)", function() Keeper.Tint(Vector2.one, {}, Color.red) end },
+    }) do
+        local ok, text = pcall(row[2])
+        equal(ok, false)
+        equal(text, ("%s:%d: %s"):format(source, debug.getinfo(row[2], "S").linedefined, row[1]))
+    end
+    raises("no overload for method takes '2' arguments", function() rex:Walk(Vector3.one) end)
+    raises("no overload for method takes '4' arguments", function() rex:Walk(Vector3.one, 1, 2) end)
+    raises("has been destroyed : Dog.Walk", function() Dog.Walk(nil, Vector3.one, 1) end)
+    equal(select(2, pcall(Dog.Walk, rex, Vector3.one, "far")),
+          "bad argument #3 to '?' (number expected, got string)")
+end)
+
 case("defaults fill in, and ties go to the first overload whose types pass", function()
     equal(rex:Run(), 6)
     equal(rex:Run("5"), 10)

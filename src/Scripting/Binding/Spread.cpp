@@ -1,0 +1,143 @@
+#include "Scripting/Binding/Spread.h"
+
+#include "Scripting/Binding/Catalogue.h"
+
+#include <fmt/core.h>
+
+#include <cstring>
+
+namespace Binding {
+
+namespace {
+
+/// Its address is the first upvalue of either native half; the entry is the second.
+char halfMark;
+
+void PushHalf(lua_State* L, lua_CFunction call, const FunctionEntry& entry) {
+    lua_pushlightuserdata(L, &halfMark);
+    lua_pushlightuserdata(L, const_cast<FunctionEntry*>(&entry));
+    lua_pushcclosure(L, call, 2);
+}
+
+/// The text of the chunk that makes the unpacking functions of one shape of parameters. It takes
+/// `getmetatable`, `select`, the two halves and the metatable of each vector parameter.
+std::string SourceOf(const Spread& spread) {
+    std::string arguments;
+    std::string test;
+    std::string unpacked;
+    std::string metatables;
+    for (std::size_t at = 0; at < spread.kinds.size(); ++at) {
+        const std::string name = fmt::format("a{}", at + 1);
+        arguments += (at > 0 ? ", " : "") + name;
+        unpacked += at > 0 ? ", " : "";
+        const int kind = spread.kinds[at];
+        if (kind < 0) {
+            unpacked += name;
+            continue;
+        }
+        metatables += ", m" + name;
+        test += fmt::format(" and getmetatable({0}) == m{0}", name);
+        const auto vector = static_cast<VectorKind>(kind);
+        for (int field = 0; field < FieldCountOf(vector); ++field) {
+            unpacked +=
+                fmt::format("{}{}.{}", field > 0 ? ", " : "", name,
+                            fieldNames[static_cast<std::size_t>(FirstFieldOf(vector) + field)]);
+        }
+    }
+    std::string results;
+    for (int result = 1; result <= spread.results; ++result) {
+        results += fmt::format("{}r{}", result > 1 ? ", " : "", result);
+    }
+    // Not tail calls: the halves name the script's call in their errors from the frame between.
+    const std::string call = results.empty() ? "" : "local " + results + " = ";
+    return fmt::format("local getmetatable, select, unpacked, whole{} = ...\n"
+                       "return function(...)\n"
+                       "    local {} = ...\n"
+                       "    if select(\"#\", ...) == {}{} then\n"
+                       "        {}unpacked({})\n"
+                       "        return {}\n"
+                       "    end\n"
+                       "    {}whole(...)\n"
+                       "    return {}\n"
+                       "end\n",
+                       metatables, arguments, spread.kinds.size(), test, call, unpacked, results,
+                       call, results);
+}
+
+/// Pushes the chunk for the spread's shape, made once per state.
+void PushMaker(lua_State* L, const Spread& spread) {
+    std::string shape(spread.kinds.begin(), spread.kinds.end());
+    shape += static_cast<char>(spread.results);
+    PushSlot(L, Slot::Spreaders);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        StoreInSlot(L, Slot::Spreaders);
+    }
+    PushText(L, shape);
+    lua_rawget(L, -2);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        LoadSource(L, SourceOf(spread), "=(vector arguments)");
+        PushText(L, shape);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_replace(L, -2);
+}
+
+} // namespace
+
+void PushUnpacking(lua_State* L, const FunctionEntry& entry, const Native& native) {
+    lua_getglobal(L, "getmetatable");
+    lua_getglobal(L, "select");
+    if (!lua_isfunction(L, -2) || !lua_isfunction(L, -1)) {
+        // A state without the base library: the usual thunk alone.
+        lua_pop(L, 2);
+        lua_pushcfunction(L, native.call);
+        return;
+    }
+    PushMaker(L, *native.spread);
+    lua_insert(L, -3);
+    PushHalf(L, native.spread->call, entry);
+    PushHalf(L, native.call, entry);
+    int count = 4;
+    for (const signed char kind : native.spread->kinds) {
+        if (kind >= 0) {
+            PushSlot(L, MetatableSlotOf(static_cast<VectorKind>(kind)));
+            ++count;
+        }
+    }
+    lua_call(L, count, 1);
+}
+
+const FunctionEntry* FindUnpackingEntry(lua_State* L) {
+    if (lua_touserdata(L, lua_upvalueindex(1)) != &halfMark) {
+        return nullptr;
+    }
+    return static_cast<const FunctionEntry*>(lua_touserdata(L, lua_upvalueindex(2)));
+}
+
+int RaiseUnpackedArgumentError(lua_State* L, int position) {
+    // Stays on the stack, under what follows.
+    const char* const text = lua_tostring(L, -1);
+    // The frame between is the unpacking function; the script's call of it is what Lua would name.
+    lua_Debug frame{};
+    const char* name = "?";
+    bool isMethod = false;
+    if (lua_getstack(L, 1, &frame) && lua_getinfo(L, "n", &frame)) {
+        name = frame.name ? frame.name : name;
+        isMethod = frame.namewhat && std::strcmp(frame.namewhat, "method") == 0;
+    }
+    luaL_where(L, 2);
+    if (isMethod && --position == 0) {
+        lua_pushfstring(L, "calling '%s' on bad self (%s)", name, text);
+    } else {
+        lua_pushfstring(L, "bad argument #%d to '%s' (%s)", position, name, text);
+    }
+    lua_concat(L, 2);
+    return lua_error(L);
+}
+
+} // namespace Binding
