@@ -92,6 +92,25 @@ BezierPath = {}
 ---@field OnPointerExit fun(self: ButtonEx, event: Engine.EventSystem.PointerEventData)
 ButtonEx = {}
 
+---@class CameraController: Engine.Component
+---@field canOperate boolean
+---@field lockY boolean
+---@field OnBeginMove Lang.Action
+---@field OnMove Lang.Action
+---@field OnClick Lang.Action_Engine_EventSystem_PointerEventData
+---@field scrollAble boolean
+---@field touch Engine.SceneObject
+---@field StopInertia fun(self: CameraController)
+---@field OnPointerDown fun(self: CameraController, e: Engine.EventSystem.PointerEventData)
+---@field OnPointerUp fun(self: CameraController, e: Engine.EventSystem.PointerEventData)
+---@field OnPointerClick fun(self: CameraController, e: Engine.EventSystem.PointerEventData)
+---@field OnScroll fun(self: CameraController, e: Engine.EventSystem.PointerEventData)
+---@field OnBeginDrag fun(self: CameraController, e: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: CameraController, e: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: CameraController, e: Engine.EventSystem.PointerEventData)
+---@field LookAt fun(self: CameraController, pos: Vector3, isLerp?: boolean)
+CameraController = {}
+
 ---@class ChatSDKModule
 ---@field Awake fun(): integer
 ---@field Release fun(): integer

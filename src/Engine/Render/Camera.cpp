@@ -36,7 +36,8 @@ DEFINE_TYPE(Camera) {
         .Field<&Camera::fieldOfView>("fieldOfView")
         .Field<&Camera::nearClipPlane>("nearClipPlane")
         .Field<&Camera::farClipPlane>("farClipPlane")
-        .Field<&Camera::depth>("depth");
+        .Field<&Camera::depth>("depth")
+        .Field<&Camera::depthTextureMode>("depthTextureMode");
 }
 
 Handle<Camera> Camera::GetMain() {

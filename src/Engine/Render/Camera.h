@@ -13,6 +13,11 @@ using CameraCallback = Callback<void(Handle<Camera>), "Engine.Camera.CameraCallb
 enum class CameraClearFlags { SolidColor = 2, Depth = 3, Nothing = 4 };
 ENUM_NAMES(CameraClearFlags, SolidColor, Depth, Nothing);
 
+/// Whether the camera keeps a depth texture of what it draws for shaders to read. Only stored so
+/// far: no camera draws one yet.
+enum class DepthTextureMode { None, Depth };
+ENUM_NAMES(DepthTextureMode, None, Depth);
+
 /// Draws what it sees each frame while it is enabled. It looks along its transform's z, whose
 /// scale it ignores. A screen point is in pixels of its target from the bottom left, with z the
 /// distance in front of the camera.
@@ -42,6 +47,7 @@ public:
     float depth = 0;
     /// None draws to the screen.
     Ref<RenderTexture> targetTexture;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
     int GetPixelWidth() const;
     int GetPixelHeight() const;
