@@ -57,6 +57,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The world map
     Publish<BezierPathWrap, FOWLogicMgrWrap, FOWCityStateWrap, FogMathWrap>(global);
     Publish<GridMeshRendererWrap, Singleton_FOWLogicMgrWrap>(global);
+    Publish<AutoDestroyerWrap, BuildingNodeWrap, CityPeopleControllerWrap, LineControllerWrap>(
+        global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
