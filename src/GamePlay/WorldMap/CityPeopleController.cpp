@@ -16,8 +16,12 @@ namespace {
 /// Where the shadow lies under the feet, a little behind the sprite.
 constexpr Vector3 shadowOffset{0, 0, 0.03f};
 
-/// Each of the five pictures covers 45 degrees, centred on its own direction.
+/// Each of the five pictures covers 45 degrees, centred on its own direction. A point that is no
+/// number, or infinitely far, is ahead.
 int FacingIndex(float angleFromForward) {
+    if (!(angleFromForward >= 0 && angleFromForward <= 180)) {
+        return 0;
+    }
     return static_cast<int>((angleFromForward + 22.5f) / 45);
 }
 

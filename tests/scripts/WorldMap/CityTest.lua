@@ -107,6 +107,8 @@ case("the facing index and the mirror, in eight directions", function()
         { Vector3(1, 0, -1), 3, true }, { Vector3(0, 0, -1), 4, false }, { Vector3(-1, 0, -1), 3, false },
         { Vector3(-1, 0, 0), 2, false }, { Vector3(-1, 0, 1), 1, false }, { Vector3(0.2, 0, 1), 0, false },
         { Vector3(0, 5, 0), 2, false }, { Vector3(0, 0, 0), 0, false },
+        -- No direction at all: ahead.
+        { Vector3(math.huge, 0, math.huge), 0, false },
     }
     for _, each in ipairs(cases) do
         people:LookAt(people._transform.position + each[1])
