@@ -50,6 +50,10 @@ AnimationClipEvent.EventCallBack = nil
 ---@field New fun(): AudioManager
 AudioManager = {}
 
+---@class AutoDestroyer: Engine.Component
+---@field lifeTime number
+AutoDestroyer = {}
+
 ---@class BaseController: Lang.Object
 ---@field Update fun(self: BaseController)
 ---@field New fun(): BaseController
@@ -60,6 +64,10 @@ BaseController = {}
 ---@field GetBezierPath fun(self: BezierPath, resolution?: integer): Lang.Array_Vector3_
 ---@field GetBezierPath fun(positionList: Lang.Array_Vector3_|table, resolution?: integer): Lang.Array_Vector3_
 BezierPath = {}
+
+---@class BuildingNode: Engine.Component
+---@field IsVisible boolean # read-only
+BuildingNode = {}
 
 ---@class ButtonEx: Engine.UI.Button
 ---@field controlText SdfText.Text
@@ -122,6 +130,33 @@ ChatSDKModule = {}
 ---@field GetSpellCode fun(text: string): string
 ---@field New fun(): ChineseConvertLetter
 ChineseConvertLetter = {}
+
+---@class CityPeopleController: Lang.Object
+---@field _go Engine.SceneObject # read-only
+---@field _transform Engine.Transform # read-only
+---@field _spriteTrans Engine.Transform # read-only
+---@field _animator Engine.Animator # read-only
+---@field _sprite Engine.SpriteRenderer # read-only
+---@field _shadow Engine.MeshRenderer # read-only
+---@field isMoving boolean # read-only
+---@field isSimpleMove boolean # read-only
+---@field moveType integer # read-only
+---@field stopDistance number # read-only
+---@field moveSpeed number # read-only
+---@field SetProperty fun(self: CityPeopleController, isSimpleMove: boolean, moveSpeed: number, stopDistance: number)
+---@field SetSpriteRenderQueue fun(self: CityPeopleController, queue: integer)
+---@field SetShadowRenderQueue fun(self: CityPeopleController, queue: integer)
+---@field SetGameObject fun(self: CityPeopleController, go: Engine.SceneObject)
+---@field MoveTo fun(self: CityPeopleController, point: Vector3, type: integer, speed: number): boolean
+---@field LookAt fun(self: CityPeopleController, point: Vector3)
+---@field UpdateMove fun(self: CityPeopleController): boolean
+---@field Destroy fun(self: CityPeopleController)
+---@field SetColor fun(self: CityPeopleController, color: Color)
+---@field SetMoveState fun(self: CityPeopleController, moving: boolean, type?: integer)
+---@field PlayAnimation fun(self: CityPeopleController, name: string)
+---@field StopAnimation fun(self: CityPeopleController, name: string)
+---@field New fun(): CityPeopleController
+CityPeopleController = {}
 
 ---@class ColliderButton: Engine.Component
 ---@field meshCollider Engine.MeshCollider
@@ -2782,6 +2817,11 @@ Lang.Predicate_int = nil
 ---@alias Lang.Predicate_string userdata|fun(a: string): boolean
 ---@type fun(body: function?, self?: table): Lang.Predicate_string
 Lang.Predicate_string = nil
+
+---@class LineController: Engine.Component
+---@field source Engine.Transform
+---@field target Engine.Transform
+LineController = {}
 
 ---@class LongPressButtonEx: ButtonEx
 ---@field AddLongPressEvent fun(self: LongPressButtonEx, action: Lang.Action_int, delay?: number, interval?: number)

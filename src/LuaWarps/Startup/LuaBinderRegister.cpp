@@ -58,6 +58,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<BezierPathWrap, FOWLogicMgrWrap, FOWCityStateWrap, FogMathWrap>(global);
     Publish<GridMeshRendererWrap, Singleton_FOWLogicMgrWrap>(global);
     Publish<CameraControllerWrap>(global);
+    Publish<AutoDestroyerWrap, BuildingNodeWrap, CityPeopleControllerWrap, LineControllerWrap>(
+        global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);

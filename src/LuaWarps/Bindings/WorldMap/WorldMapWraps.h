@@ -9,3 +9,9 @@ DECLARE_WRAP(FOWLogicMgrWrap);
 DECLARE_WRAP(Singleton_FOWLogicMgrWrap);
 DECLARE_WRAP(FogMathWrap);
 DECLARE_WRAP(GridMeshRendererWrap);
+
+// The city
+DECLARE_WRAP(AutoDestroyerWrap);
+DECLARE_WRAP(BuildingNodeWrap);
+DECLARE_WRAP(CityPeopleControllerWrap);
+DECLARE_WRAP(LineControllerWrap);
