@@ -57,6 +57,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The world map
     Publish<BezierPathWrap, FOWLogicMgrWrap, FOWCityStateWrap, FogMathWrap>(global);
     Publish<GridMeshRendererWrap, Singleton_FOWLogicMgrWrap>(global);
+    Publish<FindWayMapWrap, FindWayPathLineWrap, FindWayPointWrap, FindWayPosWrap>(global);
+    Publish<PointFindWayWrap, PointToPointPathWrap, SceneObjectTreeWrap, SceneViewBaseWrap>(global);
+    Publish<NodeTagWrap, PlacePointInfoWrap>(global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
