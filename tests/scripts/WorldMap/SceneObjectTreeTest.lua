@@ -1,21 +1,13 @@
-local function keys(list)
-    local seen = {}
-    for i = 0, list.Count - 1 do
-        seen[#seen + 1] = list[i]
-    end
-    return table.concat(seen, " ")
-end
-
 case("the limit is a squared distance, and strict", function()
     local tree = SceneObjectTree.New()
     tree:AddNode(5, 0, 1)
     tree:AddNode(0, -11, 2)
     tree:AddNode(1.9, 0, 3)
     tree:AddNode(0, 2, 4)
-    equal(keys(tree:Find(0, 0, 100)), "3 4 1")
-    equal(keys(tree:Find(0, 0, 4)), "3")
-    equal(keys(tree:Find(5, 0, 0)), "")
-    equal(keys(tree:Find(0, 0, -1)), "3 4 1 2")
+    equal(items(tree:Find(0, 0, 100)), "3 4 1")
+    equal(items(tree:Find(0, 0, 4)), "3")
+    equal(items(tree:Find(5, 0, 0)), "")
+    equal(items(tree:Find(0, 0, -1)), "3 4 1 2")
 end)
 
 case("at most the hundred nearest, nearest first, the first added of equally near ones", function()
@@ -31,7 +23,7 @@ case("at most the hundred nearest, nearest first, the first added of equally nea
         end
     end
     expected[#expected] = nil
-    equal(keys(tree:Find(0, 0, -1)), table.concat(expected, " "))
+    equal(items(tree:Find(0, 0, -1)), table.concat(expected, " "))
 end)
 
 case("every search fills the one list, and an object is keyed by its instance id", function()
@@ -41,9 +33,9 @@ case("every search fills the one list, and an object is keyed by its instance id
     tree:AddObject(hut)
     tree:AddNode(0, 0, 5)
     local first = tree:Find(0, 0, 1)
-    equal(keys(first), "5")
+    equal(items(first), "5")
     assert(rawequal(tree:Find(30, 40, 1), first))
-    equal(keys(first), tostring(hut:GetInstanceID()))
+    equal(items(first), tostring(hut:GetInstanceID()))
     raises("SceneObjectTree.New", SceneObjectTree.New, 1, 2)
     raises("", tree.AddObject, tree, nil)
 end)
