@@ -2005,6 +2005,41 @@ FOWLogicMgr = {}
 ---@field GetFacebookResultRawResult fun(result: Social.Result): string?
 FacebookHelper = {}
 
+---@class FindWayMap: Lang.Object
+---@field AddPointMap fun(self: FindWayMap, startId: integer, endId: integer, path: FindWayPathLine)
+---@field SetAllFindWayPoints fun(self: FindWayMap, t: Lang.Array_FindWayPoint_|table)
+---@field GetPathMap fun(self: FindWayMap): Lang.Dictionary_string__FindWayPathLine_
+---@field SetPathMap fun(self: FindWayMap, m: Lang.Dictionary_string__FindWayPathLine_)
+---@field FindNearByPosition fun(self: FindWayMap, position: Vector3): integer
+---@field FindPathLine fun(self: FindWayMap, startPos: Vector3, endPos: Vector3): FindWayPathLine
+---@field GetPathLine fun(self: FindWayMap, startId: integer, endId: integer): FindWayPathLine
+---@field ResolvePathMap fun(self: FindWayMap, allPoints: Lang.Array_FindWayPoint_|table)
+---@field New fun(): FindWayMap
+FindWayMap = {}
+
+---@class FindWayPathLine: Lang.Object
+---@field Line Lang.Array_FindWayPathPair_
+---@field GetRandomPointByIndex fun(self: FindWayPathLine, i: integer): FindWayPos
+---@field Reverse fun(self: FindWayPathLine): FindWayPathLine
+---@field GetLength fun(self: FindWayPathLine): number
+---@field New fun(): FindWayPathLine
+FindWayPathLine = {}
+
+---@class FindWayPoint: Lang.Object
+---@field id integer
+---@field point Engine.Boxed_PathPointPair_
+---@field nearPoints Lang.Array_FindWayPoint_
+---@field IsInNear fun(self: FindWayPoint, p: FindWayPoint): boolean
+---@field GetDistance fun(self: FindWayPoint, position: Vector3): number
+---@field New fun(): FindWayPoint
+FindWayPoint = {}
+
+---@class FindWayPos: Lang.Object
+---@field id integer
+---@field Pos Vector3
+---@field New fun(): FindWayPos
+FindWayPos = {}
+
 ---@class FogMath: Engine.Component
 ---@field EncodeUV any
 ---@field gridW number
@@ -2551,6 +2586,27 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Engine_Transform_|table, index: integer, item: Engine.Transform)
 ---@field ToTable fun(self: Lang.Array_Engine_Transform_|table): Engine.Transform[]
 
+---@class Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__|table): integer
+---@field get_Item fun(self: Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__|table, index: integer): Engine.Boxed_SceneViewBase__ShaderSwitch_
+---@field set_Item fun(self: Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__|table, index: integer, item: Engine.Boxed_SceneViewBase__ShaderSwitch_)
+---@field ToTable fun(self: Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__|table): Engine.Boxed_SceneViewBase__ShaderSwitch_[]
+
+---@class Lang.Array_FindWayPathPair_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_FindWayPathPair_|table): integer
+---@field get_Item fun(self: Lang.Array_FindWayPathPair_|table, index: integer): FindWayPathPair
+---@field set_Item fun(self: Lang.Array_FindWayPathPair_|table, index: integer, item: FindWayPathPair)
+---@field ToTable fun(self: Lang.Array_FindWayPathPair_|table): FindWayPathPair[]
+
+---@class Lang.Array_FindWayPoint_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_FindWayPoint_|table): integer
+---@field get_Item fun(self: Lang.Array_FindWayPoint_|table, index: integer): FindWayPoint
+---@field set_Item fun(self: Lang.Array_FindWayPoint_|table, index: integer, item: FindWayPoint)
+---@field ToTable fun(self: Lang.Array_FindWayPoint_|table): FindWayPoint[]
+
 ---@class Lang.Array_PoolGameObject_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_PoolGameObject_|table): integer
@@ -2620,6 +2676,15 @@ Lang.Comparison_string = nil
 ---@field __add fun(self: Lang.Delegate, other: function): Lang.Delegate
 ---@field __sub fun(self: Lang.Delegate, other: function): Lang.Delegate
 Lang.Delegate = {}
+
+---@class Lang.Dictionary_string__FindWayPathLine_: Lang.Object
+---@field Count integer # read-only
+---@field Keys string[] # read-only
+---@field get_Item fun(self: Lang.Dictionary_string__FindWayPathLine_, key: string): FindWayPathLine?
+---@field set_Item fun(self: Lang.Dictionary_string__FindWayPathLine_, key: string, value: FindWayPathLine)
+---@field ContainsKey fun(self: Lang.Dictionary_string__FindWayPathLine_, key: string): boolean
+---@field Remove fun(self: Lang.Dictionary_string__FindWayPathLine_, key: string): boolean
+---@field Clear fun(self: Lang.Dictionary_string__FindWayPathLine_)
 
 ---@class Lang.Dictionary_string__ResourceCache__BundleCache_: Lang.Object
 ---@field Count integer # read-only
@@ -2862,6 +2927,11 @@ Network.ProtoMessage = {}
 ---@field New fun(): NetworkManager
 NetworkManager = {}
 
+---@class NodeTag: Engine.Component
+---@field id string
+---@field type integer
+NodeTag = {}
+
 ---@class ObjController: BaseController
 ---@field offY number
 ---@field _go Engine.SceneObject
@@ -2930,6 +3000,22 @@ PassUIEvent = {}
 ---@field ConvertToStreamingURL fun(path: string): string
 ---@field New fun(): PathUtils
 PathUtils = {}
+
+---@class PlacePointInfo: Engine.Component
+---@field Order integer
+---@field AutoMatchType integer
+PlacePointInfo = {}
+
+---@class PointFindWay: Lang.Object
+---@field LoadPathLineConfig fun(jsonStr: string): FindWayMap
+---@field LoadPathLineOfflineConfig fun(jsonStr: string, jsonStr2: string): FindWayMap
+---@field New fun(): PointFindWay
+PointFindWay = {}
+
+---@class PointToPointPath: Engine.Component
+---@field pathPoints Lang.Array_Vector3_
+---@field GetPathPoints fun(self: PointToPointPath): Lang.Array_Vector3_
+PointToPointPath = {}
 
 ---@class PoolGameObject: Lang.Object
 ---@field _go Engine.SceneObject
@@ -3071,6 +3157,30 @@ SDKListener = {}
 ---@field LoadSceneAsyncAdd fun(sceneName: string, finishCall?: Lang.Action, updateCall?: Lang.Action_float)
 ---@field New fun(): SceneLoader
 SceneLoader = {}
+
+---@class SceneObjectTree: Lang.Object
+---@field AddObject fun(self: SceneObjectTree, go: Engine.SceneObject)
+---@field AddNode fun(self: SceneObjectTree, x: number, y: number, key: integer)
+---@field Find fun(self: SceneObjectTree, x: number, y: number, radiu: number): Lang.List_int
+---@field New fun(iBucketCapacity?: integer): SceneObjectTree
+SceneObjectTree = {}
+
+---@class SceneViewBase: Engine.Component
+---@field landform Engine.Texture
+---@field _ShaderSwitchs Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__
+---@field OneFrameInstantiateCount integer
+---@field GCTimeS number
+---@field ChageShader fun(self: SceneViewBase, index: integer, obj: Engine.SceneObject, change?: boolean)
+---@field BeginPreload fun(self: SceneViewBase, paths: Lang.Array_string_|table, cb: Lang.Action_int)
+---@field AddPreload fun(self: SceneViewBase, path: string, freeCount?: integer): boolean
+---@field InstantiateAsync fun(self: SceneViewBase, path: string, cb: Lang.Action_Engine_SceneObject)
+---@field Instantiate fun(self: SceneViewBase, path: string, pos?: Vector3, rotate?: Quaternion, scale?: Vector3, parent?: Engine.Transform, worldRotate?: boolean): Engine.SceneObject
+---@field Release fun(self: SceneViewBase, path: string, obj: Engine.SceneObject)
+---@field GetPrefab fun(self: SceneViewBase, path: string): Engine.SceneObject
+---@field ChangeSprite fun(self: SceneViewBase, obj: Engine.SceneObject, template: Engine.SceneObject)
+---@field ChangeSpriteByPath fun(self: SceneViewBase, obj: Engine.SceneObject, path: string)
+---@field ReleasePreload fun(self: SceneViewBase)
+SceneViewBase = {}
 
 ---@class SdfText
 SdfText = {}

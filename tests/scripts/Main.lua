@@ -33,6 +33,15 @@ function raises(part, body, ...)
     end
 end
 
+-- The items of a native list, joined by spaces.
+function items(list)
+    local seen = {}
+    for i = 0, list.Count - 1 do
+        seen[#seen + 1] = list[i]
+    end
+    return table.concat(seen, " ")
+end
+
 function waitFrames(count)
     for _ = 1, count or 1 do
         WaitForNextFrame()

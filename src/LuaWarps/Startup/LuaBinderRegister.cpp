@@ -60,6 +60,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<CameraControllerWrap>(global);
     Publish<AutoDestroyerWrap, BuildingNodeWrap, CityPeopleControllerWrap, LineControllerWrap>(
         global);
+    Publish<FindWayMapWrap, FindWayPathLineWrap, FindWayPointWrap, FindWayPosWrap>(global);
+    Publish<PointFindWayWrap, PointToPointPathWrap, SceneObjectTreeWrap, SceneViewBaseWrap>(global);
+    Publish<NodeTagWrap, PlacePointInfoWrap>(global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);

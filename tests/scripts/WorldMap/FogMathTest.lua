@@ -13,14 +13,6 @@ local function newFog(columns, rows)
     return fog, quad:GetComponent(Engine.MeshRenderer).material
 end
 
-local function items(list)
-    local seen = {}
-    for i = 0, list.Count - 1 do
-        seen[#seen + 1] = list[i]
-    end
-    return table.concat(seen, " ")
-end
-
 local function nearColor(actual, expected)
     for _, channel in ipairs({ "r", "g", "b", "a" }) do
         near(actual[channel], expected[channel], 0.002)

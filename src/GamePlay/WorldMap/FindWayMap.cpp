@@ -1,0 +1,124 @@
+#include "GamePlay/WorldMap/FindWayMap.h"
+
+#include "Engine/Base/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+std::string KeyOf(int startId, int endId) {
+    return fmt::format("{}_{}", startId, endId);
+}
+
+} // namespace
+
+FindWayMap::~FindWayMap() {
+    for (const Ref<FindWayPoint>& point : allFindWayPoints) {
+        if (point) {
+            point->nearPoints.clear();
+        }
+    }
+}
+
+void FindWayMap::ResolvePathMap(std::vector<Ref<FindWayPoint>> allPoints) {
+    allFindWayPoints = std::move(allPoints);
+    for (const Ref<FindWayPoint>& start : allFindWayPoints) {
+        if (start) {
+            WalkFrom(*start);
+        }
+    }
+}
+
+// Depth first, on a stack of our own: a long road must not use up the native one.
+void FindWayMap::WalkFrom(const FindWayPoint& start) {
+    struct Step {
+        const FindWayPoint* point;
+        std::size_t next;
+    };
+    std::vector<Step> steps{{&start, 0}};
+    std::vector<Ref<FindWayPathPair>> route{MakeRef<FindWayPathPair>(start.id, start.point)};
+    std::vector<float> lengths{0};
+    const auto onRoute = [&](const FindWayPoint* point) {
+        return std::ranges::any_of(steps,
+                                   [point](const Step& step) { return step.point == point; });
+    };
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        if (step.next == step.point->nearPoints.size()) {
+            steps.pop_back();
+            route.pop_back();
+            lengths.pop_back();
+            continue;
+        }
+        const FindWayPoint* near = step.point->nearPoints[step.next++].Get();
+        if (!near || onRoute(near)) {
+            continue;
+        }
+        route.push_back(MakeRef<FindWayPathPair>(near->id, near->point));
+        // Summed from the start, as `FindWayPathLine::GetLength` sums, so that equal routes tie.
+        lengths.push_back(lengths.back() + Vector3::Distance(route.end()[-2]->GetMiddlePoint(),
+                                                             route.back()->GetMiddlePoint()));
+        Offer(start.id, near->id, lengths.back(), [&] { return MakeRef<FindWayPathLine>(route); });
+        steps.push_back({near, 0});
+    }
+}
+
+void FindWayMap::AddPointMap(int startId, int endId, const Ref<FindWayPathLine>& path) {
+    Offer(startId, endId, path->GetLength(), [&] { return path; });
+}
+
+template <class Make>
+void FindWayMap::Offer(int startId, int endId, float length, const Make& make) {
+    auto& routes = pathMap->items;
+    const std::string key = KeyOf(startId, endId);
+    if (const auto stored = routes.find(key); stored != routes.end()) {
+        if (stored->second->GetLength() > length) {
+            stored->second = make();
+        }
+        return;
+    }
+    if (const auto reverse = routes.find(KeyOf(endId, startId)); reverse != routes.end()) {
+        if (reverse->second->GetLength() > length) {
+            reverse->second = make()->Reverse();
+        }
+        return;
+    }
+    routes.emplace(key, make());
+}
+
+Ref<FindWayPathLine> FindWayMap::GetPathLine(int startId, int endId) const {
+    const auto& routes = pathMap->items;
+    const std::string key = KeyOf(startId, endId);
+    if (const auto stored = routes.find(key); stored != routes.end()) {
+        return stored->second;
+    }
+    if (const auto reverse = routes.find(KeyOf(endId, startId)); reverse != routes.end()) {
+        return reverse->second->Reverse();
+    }
+    Log::Error("Cant Find Path:{}", key);
+    return nullptr;
+}
+
+int FindWayMap::FindNearByPosition(Vector3 position) const {
+    const FindWayPoint* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Ref<FindWayPoint>& point : allFindWayPoints) {
+        if (point && (!nearest || point->GetDistance(position) < nearestDistance)) {
+            nearest = point.Get();
+            nearestDistance = point->GetDistance(position);
+        }
+    }
+    return nearest ? nearest->id : -1;
+}
+
+Ref<FindWayPathLine> FindWayMap::FindPathLine(Vector3 startPos, Vector3 endPos) const {
+    const int start = FindNearByPosition(startPos);
+    const int end = FindNearByPosition(endPos);
+    return start == end ? nullptr : GetPathLine(start, end);
+}
+
+void FindWayMap::SetPathMap(Ref<PathMap> m) {
+    pathMap = m ? std::move(m) : MakeRef<PathMap>();
+}
