@@ -3,6 +3,7 @@
 #include "LuaWarps/Bindings/Wrap.h"
 
 DECLARE_WRAP(BezierPathWrap);
+DECLARE_WRAP(CTerritoryHelperWrap);
 DECLARE_WRAP(FOWCityStateWrap);
 DECLARE_WRAP(FOWLogicMgrWrap);
 DECLARE_WRAP(Singleton_FOWLogicMgrWrap);
