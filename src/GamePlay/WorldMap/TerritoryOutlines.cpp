@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <stdexcept>
 
 namespace {
@@ -41,8 +40,7 @@ void TerritoryOutlines::Find(std::span<const int> cells, int cellSize) {
     this->cellSize = cellSize;
     half = cellSize / 2;
     TakeCells(cells);
-    // Points along z lie half a cell apart.
-    visits.Clear(std::bit_width(static_cast<unsigned>(half)) - 1);
+    visits.Clear();
     order.clear();
     passes = 0;
     for (const int cell : cells) {
@@ -53,7 +51,20 @@ void TerritoryOutlines::Find(std::span<const int> cells, int cellSize) {
 }
 
 void TerritoryOutlines::TakeCells(std::span<const int> keys) {
-    owned.Clear(0);
+    std::int64_t minX = INT64_MAX;
+    std::int64_t minY = INT64_MAX;
+    std::int64_t maxX = -1;
+    std::int64_t maxY = -1;
+    for (const int key : keys) {
+        minX = std::min<std::int64_t>(minX, key / factor);
+        minY = std::min<std::int64_t>(minY, key % factor);
+        maxX = std::max<std::int64_t>(maxX, key / factor);
+        maxY = std::max<std::int64_t>(maxY, key % factor);
+    }
+    // Beyond the cells that have keys, there is nothing to keep apart.
+    owned.Reset(std::max<std::int64_t>(minX, 0), std::max<std::int64_t>(minY, 0),
+                std::min<std::int64_t>(maxX, xLimit / cellSize),
+                std::min<std::int64_t>(maxY, factor / cellSize), keys.size());
     for (const int key : keys) {
         if (key < 0) {
             throw std::invalid_argument(fmt::format("the territory's cell {} is negative", key));
@@ -65,7 +76,7 @@ void TerritoryOutlines::TakeCells(std::span<const int> keys) {
                 fmt::format("the territory's cell {} lies beyond x {} or z {} at a cell size of {}",
                             key, xLimit - 1, factor - 1, cellSize));
         }
-        if (!owned.Insert(key, 1).second) {
+        if (!owned.Insert(key / factor, key % factor, key)) {
             throw std::invalid_argument(fmt::format("the territory's cell {} is repeated", key));
         }
     }
@@ -196,14 +207,14 @@ std::int64_t TerritoryOutlines::NextStart() {
 }
 
 void TerritoryOutlines::Consume(std::int64_t point) {
-    if (int* const count = visits.Find(point); count && *count > 0) {
+    if (std::uint16_t* const count = visits.Find(point); count && *count > 0) {
         --*count;
     }
     --passes;
 }
 
 bool TerritoryOutlines::IsLeft(std::int64_t point) const {
-    const int* const count = visits.Find(point);
+    const std::uint16_t* const count = visits.Find(point);
     return count && *count > 0;
 }
 
@@ -212,7 +223,7 @@ bool TerritoryOutlines::IsCorner(std::int64_t point) const {
 }
 
 bool TerritoryOutlines::Owns(std::int64_t x, std::int64_t y) const {
-    return x >= 0 && y >= 0 && y < factor && owned.Find(x * factor + y) != nullptr;
+    return owned.Contains(x, y, x * factor + y);
 }
 
 void TerritoryOutlines::Record(std::int64_t point) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Math/Vector3.h"
 #include "GamePlay/WorldMap/FlatIntMap.h"
+#include "GamePlay/WorldMap/TerritoryCells.h"
 
 #include <cstdint>
 #include <span>
@@ -55,8 +56,7 @@ private:
     int cellSize = 0;
     std::int64_t half = 0;
 
-    /// The owned cells.
-    FlatIntMap owned;
+    TerritoryCells owned;
     /// How often the walk may still pass each point of an outline: once, or twice where two cells
     /// touch only at a corner. A point that the walk has used up keeps its place with 0.
     FlatIntMap visits;
