@@ -1,6 +1,13 @@
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
 #include "GamePlay/WorldMap/CTerritoryHelper.h"
 #include "GamePlay/WorldMap/TerritoryOutlines.h"
+#include "Support/Pictures.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +17,7 @@
 
 namespace {
 
+using namespace Testing;
 using Type = CTerritoryHelper::TerritoryType;
 
 constexpr int cellSize = 64;
@@ -238,6 +246,63 @@ TEST(Territory, TheCellSizeIsEvenAndPositiveAndComesBeforeTheFirstBuild) {
     EXPECT_EQ(mesh->GetBounds().GetMax(), (Vector3{2, 0, 2})) << "the size before the refusal";
     helper.CreateTerritory(*mesh, {}, 1, false);
     EXPECT_EQ(mesh->GetVertexCount(), 0);
+}
+
+/// Draws `mesh` flat on the ground in one colour, `x` to the right.
+void Draw(const Ref<Mesh>& mesh, Color color, float x) {
+    const Handle<SceneObject> object = SceneObject::Create("Territory");
+    object->GetTransform().SetPosition({x, 0, 0});
+    object->AddComponent<MeshFilter>()->sharedMesh = mesh;
+    const Handle<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(Material::WithShader("Unlit"));
+    renderer->GetSharedMaterial()->SetMainColor(color);
+}
+
+TEST(Territory, APictureOfASharpAndARoundedBorderAroundAHole) {
+    // Rows from the top; the hole is three cells.
+    const char* const rows[] = {
+        "..XXX...", ".XXXXXX.", "XXX..XXX", "XXX.XXX.", ".XXXXXX.", "..XXXX..",
+    };
+    std::vector<int> cells;
+    Mesh::Lists ground;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            if (rows[5 - y][x] == 'X') {
+                cells.push_back(Key(x, y));
+                const Vector3 corner{x * 16.0f, -1, y * 16.0f};
+                const auto first = static_cast<int>(ground.vertices.size());
+                ground.vertices.insert(ground.vertices.end(),
+                                       {corner, corner + Vector3{0, 0, 16},
+                                        corner + Vector3{16, 0, 16}, corner + Vector3{16, 0, 0}});
+                ground.triangles.insert(ground.triangles.end(),
+                                        {first, first + 1, first + 2, first, first + 2, first + 3});
+            }
+        }
+    }
+    OpenScreen(320, 128);
+    const Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({150, 10, 48});
+    camera->GetTransform().SetEulerAngles({90, 0, 0});
+    camera->orthographic = true;
+    camera->orthographicSize = 64;
+    camera->backgroundColor = Color::Black();
+
+    const Ref<Mesh> cellMesh = MakeRef<Mesh>();
+    cellMesh->Exchange(ground);
+    CTerritoryHelper helper;
+    helper.SetCfgData(16);
+    const Ref<Mesh> sharp = MakeRef<Mesh>();
+    helper.CreateTerritory(*sharp, cells, static_cast<int>(Type::Normal), false);
+    const Ref<Mesh> rounded = MakeRef<Mesh>();
+    helper.CreateTerritory(*rounded, cells, static_cast<int>(Type::NormalDot), true);
+    for (const float x : {0.0f, 160.0f}) {
+        Draw(cellMesh, {0.3f, 0.3f, 0.3f}, x);
+    }
+    Draw(sharp, Color::Red(), 0);
+    Draw(rounded, Color::Green(), 160);
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(MatchesReference(picture, "TerritoryBorders"));
 }
 
 } // namespace
