@@ -100,6 +100,12 @@ BuildingNode = {}
 ---@field OnPointerExit fun(self: ButtonEx, event: Engine.EventSystem.PointerEventData)
 ButtonEx = {}
 
+---@class CTerritoryHelper: Lang.Object
+---@field SetCfgData fun(self: CTerritoryHelper, grid_length: integer)
+---@field CreateTerritory fun(self: CTerritoryHelper, mesh: Engine.Mesh, points: Lang.Array_integer_|table, type: integer, isRound: boolean)
+---@field New fun(): CTerritoryHelper
+CTerritoryHelper = {}
+
 ---@class CameraController: Engine.Component
 ---@field canOperate boolean
 ---@field lockY boolean

@@ -4,6 +4,7 @@
 
 DECLARE_WRAP(BezierPathWrap);
 DECLARE_WRAP(CameraControllerWrap);
+DECLARE_WRAP(CTerritoryHelperWrap);
 DECLARE_WRAP(FOWCityStateWrap);
 DECLARE_WRAP(FOWLogicMgrWrap);
 DECLARE_WRAP(Singleton_FOWLogicMgrWrap);
