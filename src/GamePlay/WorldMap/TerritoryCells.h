@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GamePlay/WorldMap/FlatIntMap.h"
+#include "GamePlay/WorldMap/GridBox.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,31 +12,26 @@
 /// Either way the memory stays for the next territory.
 class TerritoryCells {
 public:
-    /// Empties the set for cells within the box from (minX, minY) to (maxX, maxY), of which
-    /// `count` will be inserted.
-    void Reset(std::int64_t minX, std::int64_t minY, std::int64_t maxX, std::int64_t maxY,
-               std::size_t count);
+    /// Empties the set for cells within `box`, of which `count` will be inserted.
+    void Reset(const GridBox& box, std::size_t count);
 
     /// False, changing nothing, for a cell that is in already. The cell lies within the box.
     bool Insert(std::int64_t x, std::int64_t y, std::int32_t key);
 
     bool Contains(std::int64_t x, std::int64_t y, std::int64_t key) const {
-        if (x < left || x >= left + columns || y < bottom || y >= bottom + rows) {
+        const std::optional<std::uint64_t> at = box.IndexOf(x, y);
+        if (!at) {
             return false;
         }
         if (isDense) {
-            const std::uint64_t at = static_cast<std::uint64_t>((x - left) * rows + (y - bottom));
-            return (bits[at >> 6] >> (at & 63) & 1) != 0;
+            return (bits[*at >> 6] >> (*at & 63) & 1) != 0;
         }
         return map.Find(key) != nullptr;
     }
 
 private:
     bool isDense = false;
-    std::int64_t left = 0;
-    std::int64_t bottom = 0;
-    std::int64_t columns = 0;
-    std::int64_t rows = 0;
+    GridBox box;
     std::vector<std::uint64_t> bits;
     FlatIntMap map;
 };

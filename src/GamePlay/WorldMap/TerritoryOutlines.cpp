@@ -40,13 +40,10 @@ void TerritoryOutlines::Find(std::span<const int> cells, int cellSize) {
     this->cellSize = cellSize;
     half = cellSize / 2;
     TakeCells(cells);
-    visits.Clear();
-    order.clear();
     passes = 0;
     for (const int cell : cells) {
         AddCorners(cell);
     }
-    std::ranges::sort(order);
     Walk();
 }
 
@@ -62,9 +59,13 @@ void TerritoryOutlines::TakeCells(std::span<const int> keys) {
         maxY = std::max<std::int64_t>(maxY, key % factor);
     }
     // Beyond the cells that have keys, there is nothing to keep apart.
-    owned.Reset(std::max<std::int64_t>(minX, 0), std::max<std::int64_t>(minY, 0),
-                std::min<std::int64_t>(maxX, xLimit / cellSize),
-                std::min<std::int64_t>(maxY, factor / cellSize), keys.size());
+    minX = std::max<std::int64_t>(minX, 0);
+    minY = std::max<std::int64_t>(minY, 0);
+    maxX = std::min<std::int64_t>(maxX, xLimit / cellSize);
+    maxY = std::min<std::int64_t>(maxY, factor / cellSize);
+    owned.Reset(GridBox::Between(minX, minY, maxX, maxY), keys.size());
+    // The corners and the middles of the cells' sides, in half cells.
+    visits.Reset(GridBox::Between(2 * minX, 2 * minY, 2 * maxX + 2, 2 * maxY + 2), keys.size());
     for (const int key : keys) {
         if (key < 0) {
             throw std::invalid_argument(fmt::format("the territory's cell {} is negative", key));
@@ -94,9 +95,9 @@ void TerritoryOutlines::AddCorners(int cell) {
     const bool lower = Owns(x, y - 1);
     const bool lowerRight = Owns(x + 1, y - 1);
 
-    const std::int64_t size = cellSize;
+    // In half cells.
     const auto at = [&](std::int64_t alongX, std::int64_t alongZ) {
-        return (x * size + alongX) * factor + y * size + alongZ;
+        return (2 * x + alongX) * factor + 2 * y + alongZ;
     };
     // A corner that the cell shares only with its diagonal neighbour is added by both of them,
     // forced, so that the walk passes it twice.
@@ -107,37 +108,32 @@ void TerritoryOutlines::AddCorners(int cell) {
             Add(point, true);
         }
     };
-    corner(at(size, size), upperRight, !upper && !right);
+    corner(at(2, 2), upperRight, !upper && !right);
     if (!right) {
-        Add(at(size, half), false);
+        Add(at(2, 1), false);
     }
-    corner(at(size, 0), lowerRight, !right && !lower);
-    corner(at(0, size), upperLeft, !upper && !left);
+    corner(at(2, 0), lowerRight, !right && !lower);
+    corner(at(0, 2), upperLeft, !upper && !left);
     if (!left) {
-        Add(at(0, half), false);
+        Add(at(0, 1), false);
     }
     corner(at(0, 0), lowerLeft, !left && !lower);
     if (!upper) {
-        Add(at(half, size), false);
+        Add(at(1, 2), false);
     }
     if (!lower) {
-        Add(at(half, 0), false);
+        Add(at(1, 0), false);
     }
 }
 
 void TerritoryOutlines::Add(std::int64_t point, bool isForced) {
-    const auto [count, isNew] = visits.Insert(static_cast<std::int32_t>(point), 1);
-    if (isNew) {
-        order.push_back(static_cast<std::int32_t>(point));
-        ++passes;
-    } else if (isForced && *count == 1) {
-        *count = 2;
+    if (visits.Add(static_cast<std::int32_t>(point), isForced)) {
         ++passes;
     }
 }
 
 void TerritoryOutlines::Walk() {
-    BeginLoop(order.back());
+    BeginLoop(NextStart());
     while (passes > 0) {
         if (current == none) {
             CloseLoop();
@@ -170,8 +166,8 @@ void TerritoryOutlines::BeginLoop(std::int64_t point) {
     // along the lower edge of the cell above.
     const std::int64_t x = start / factor;
     const std::int64_t z = start % factor;
-    const bool isOwnCorner = IsCorner(start) && Owns(x / cellSize - 1, z / cellSize - 1);
-    current = isOwnCorner ? start - half : start - half * factor;
+    const bool isOwnCorner = IsCorner(start) && Owns(x / 2 - 1, z / 2 - 1);
+    current = isOwnCorner ? start - 1 : start - factor;
     Consume(current);
     previous = none;
 }
@@ -179,14 +175,14 @@ void TerritoryOutlines::BeginLoop(std::int64_t point) {
 std::int64_t TerritoryOutlines::NextStep() const {
     Order choice = Otherwise;
     if (current >= 0 && IsCorner(current)) {
-        const std::int64_t x = current / factor / cellSize;
-        const std::int64_t y = current % factor / cellSize;
+        const std::int64_t x = current / factor / 2;
+        const std::int64_t y = current % factor / 2;
         choice = Owns(x - 1, y)   ? UpperLeftOwned
                  : Owns(x, y)     ? UpperRightOwned
                  : Owns(x, y - 1) ? LowerRightOwned
                                   : Otherwise;
     }
-    const std::array<std::int64_t, 4> steps{-half * factor, half, half * factor, -half};
+    const std::array<std::int64_t, 4> steps{-factor, 1, factor, -1};
     for (const int direction : orders[choice]) {
         const std::int64_t next = current + steps[direction];
         if (next != start && next != previous && IsLeft(next)) {
@@ -197,29 +193,20 @@ std::int64_t TerritoryOutlines::NextStep() const {
 }
 
 std::int64_t TerritoryOutlines::NextStart() {
-    while (!order.empty()) {
-        if (IsLeft(order.back())) {
-            return order.back();
-        }
-        order.pop_back();
-    }
-    return none;
+    return visits.Last().value_or(none);
 }
 
 void TerritoryOutlines::Consume(std::int64_t point) {
-    if (std::uint16_t* const count = visits.Find(point); count && *count > 0) {
-        --*count;
-    }
+    visits.Take(point);
     --passes;
 }
 
 bool TerritoryOutlines::IsLeft(std::int64_t point) const {
-    const std::uint16_t* const count = visits.Find(point);
-    return count && *count > 0;
+    return visits.Get(point) > 0;
 }
 
 bool TerritoryOutlines::IsCorner(std::int64_t point) const {
-    return point / factor % cellSize == 0 && point % factor % cellSize == 0;
+    return point / factor % 2 == 0 && point % factor % 2 == 0;
 }
 
 bool TerritoryOutlines::Owns(std::int64_t x, std::int64_t y) const {
@@ -227,7 +214,8 @@ bool TerritoryOutlines::Owns(std::int64_t x, std::int64_t y) const {
 }
 
 void TerritoryOutlines::Record(std::int64_t point) {
-    corners.push_back({static_cast<float>(point / factor), 0, static_cast<float>(point % factor)});
+    corners.push_back(
+        {static_cast<float>(point / factor * half), 0, static_cast<float>(point % factor * half)});
 }
 
 void TerritoryOutlines::CloseLoop() {

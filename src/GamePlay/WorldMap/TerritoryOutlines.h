@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Math/Vector3.h"
-#include "GamePlay/WorldMap/FlatIntMap.h"
 #include "GamePlay/WorldMap/TerritoryCells.h"
+#include "GamePlay/WorldMap/TerritoryPoints.h"
 
 #include <cstdint>
 #include <span>
@@ -19,7 +19,7 @@
 /// the outlines pass through it once for each.
 ///
 /// The walk goes from point to point half a cell apart, on keys of its own: x · 100000 + z in
-/// world units. Its tables stay with the object from one call to the next, so a second call of the
+/// half cells. Its tables stay with the object from one call to the next, so a second call of the
 /// same size allocates nothing. Main thread, or any one thread at a time.
 class TerritoryOutlines {
 public:
@@ -57,12 +57,9 @@ private:
     std::int64_t half = 0;
 
     TerritoryCells owned;
-    /// How often the walk may still pass each point of an outline: once, or twice where two cells
-    /// touch only at a corner. A point that the walk has used up keeps its place with 0.
-    FlatIntMap visits;
-    /// The points in the order of their first insertion, then sorted. New loops start from the
-    /// last one still left, and the used-up ones are trimmed from its end as they are passed.
-    std::vector<std::int32_t> order;
+    /// How often the walk may still pass each point of an outline. New loops start from the
+    /// greatest point still left.
+    TerritoryPoints visits;
     /// The passes that are left, counting those that would pass a point that is none.
     std::int64_t passes = 0;
 
