@@ -124,6 +124,23 @@ TEST_P(Territory, OutlinesRunClockwiseOutsideAndTheBandKeepsToTheCells) {
     }
 }
 
+// A territory whose box is mostly empty keeps its cells and points in hash maps instead of grids
+// over the box: the same outlines must come out.
+TEST_P(Territory, AScatteredTerritoryHasTheOutlinesOfACompactOne) {
+    const Shape& shape = GetParam();
+    std::vector<int> cells = shape.cells;
+    cells.push_back(Key(300, 1000));
+    TerritoryOutlines outlines;
+    outlines.Find(cells, cellSize);
+    std::vector<std::string> loops;
+    for (int i = 0; i < outlines.GetLoopCount(); ++i) {
+        loops.push_back(Cells(outlines.GetLoop(i)));
+    }
+    std::vector<std::string> expected{"301,1001 301,1000 300,1000 300,1001"};
+    expected.insert(expected.end(), shape.loops.begin(), shape.loops.end());
+    EXPECT_EQ(loops, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Territory, testing::ValuesIn(shapes),
                          [](const auto& info) { return info.param.name; });
 
