@@ -42,7 +42,8 @@ void ModelController::CountAttackClips() {
     }
     const AnimationEvent attack{0, "OnAnimation", "attack"};
     for (const AnimatorController::Override& pair : controller->GetOverrides()) {
-        if (!pair.original || !pair.replacement || !pair.original->GetName().starts_with("attack")) {
+        if (!pair.original || !pair.replacement ||
+            !pair.original->GetName().starts_with("attack")) {
             continue;
         }
         ++attackCnt;
@@ -69,7 +70,8 @@ void ModelController::SetRotation(Quaternion q, bool immediately) {
 
 void ModelController::SetAttackRandom() {
     if (_animator) {
-        _animator->SetInteger("randomAttack", Random::Shared().Range(1, std::max(attackCnt, 1) + 1));
+        _animator->SetInteger("randomAttack",
+                              Random::Shared().Range(1, std::max(attackCnt, 1) + 1));
     }
 }
 

@@ -3,7 +3,8 @@
 #include "Engine/Base/FieldTable.h"
 
 DEFINE_TYPE(SoundController) {
-    table.Method<&SoundController::OnAnimation>("OnAnimation").Callbacks<&SoundController::onEvent>();
+    table.Method<&SoundController::OnAnimation>("OnAnimation")
+        .Callbacks<&SoundController::onEvent>();
 }
 
 void SoundController::OnAnimation(const std::string& name) {

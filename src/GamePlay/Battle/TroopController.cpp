@@ -170,7 +170,8 @@ void TroopController::SetMoveSpeed(float speed) {
     if (onChangeSpeedCallback) {
         onChangeSpeedCallback(speed);
     }
-    ForEachPresent(soldiers, [this](ObjController& soldier) { soldier.moveSpeed = soldierMoveSpeed; });
+    ForEachPresent(soldiers,
+                   [this](ObjController& soldier) { soldier.moveSpeed = soldierMoveSpeed; });
 }
 
 void TroopController::SetAnimationSpeed(float speed) {

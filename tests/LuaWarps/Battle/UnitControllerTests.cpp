@@ -95,8 +95,8 @@ TEST_F(UnitControllerTest, EveryFacingPicksItsLookTiltsTheSpriteAndMirrorsOnlyTh
 
                 role->SetRotation(q, false);
                 EXPECT_EQ(role->_animator->GetFloat("orientation"), sector);
-                EXPECT_TRUE(SameRotation(role->_spriteTrans->GetRotation(),
-                                         Quaternion::Euler(45, rest, 0)))
+                EXPECT_TRUE(
+                    SameRotation(role->_spriteTrans->GetRotation(), Quaternion::Euler(45, rest, 0)))
                     << role->_spriteTrans->GetEulerAngles().y;
                 const Vector3 scale = role->_spriteTrans->GetLocalScale();
                 EXPECT_EQ(role->_roleSprite->flipX, !scaleFlip && mirrored);
@@ -136,9 +136,9 @@ TEST_F(UnitControllerTest, ASoldierWalksItsQueueTargetByTargetWithItsWalkFlags) 
     const Vector3 first{0, 0.5f, 0.1f};
     const Vector3 second{0.2f, 0.5f, 0.1f};
     const Call calls[] = {
-        {true, true, false, true, {}},      {true, true, false, true, first},
-        {true, true, false, true, first},   {true, true, false, true, first},
-        {true, false, true, true, second},  {true, false, true, true, second},
+        {true, true, false, true, {}},       {true, true, false, true, first},
+        {true, true, false, true, first},    {true, true, false, true, first},
+        {true, false, true, true, second},   {true, false, true, true, second},
         {true, false, false, false, second}, {false, false, false, false, second},
     };
     for (std::size_t i = 0; i < std::size(calls); ++i) {
@@ -460,8 +460,8 @@ TEST_F(UnitControllerTest, AShapeMoveWaitsForTheFormationAndTurnsEachSoldierBack
         ++ticks;
         if (!near->IsShapeMoving() && far->IsShapeMoving()) {
             // Done, it faces the troop's way again while the other walks on.
-            EXPECT_TRUE(SameRotation(near->_transform->GetRotation(),
-                                     troop->_rotationNode->GetRotation()));
+            EXPECT_TRUE(
+                SameRotation(near->_transform->GetRotation(), troop->_rotationNode->GetRotation()));
         }
     }
     EXPECT_FALSE(troop->shapeMove);

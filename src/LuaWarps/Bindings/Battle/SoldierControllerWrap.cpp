@@ -6,12 +6,12 @@ void SoldierControllerWrap::Register(Module& module) {
     using Soldier = SoldierController;
     module.Class<SoldierController, RoleController>("SoldierController")
         .Function<&Soldier::LoadCurve>("LoadCurve", Params("path"))
-        .Function("PushTargetPosition", Params("position", "moveType", "animation", "speed"),
-                  [](Soldier& self, Vector3 position, int moveType, std::string animation,
-                     float speed) {
-                      self.PushTargetPosition(position, static_cast<Soldier::MoveType>(moveType),
-                                              std::move(animation), speed);
-                  })
+        .Function(
+            "PushTargetPosition", Params("position", "moveType", "animation", "speed"),
+            [](Soldier& self, Vector3 position, int moveType, std::string animation, float speed) {
+                self.PushTargetPosition(position, static_cast<Soldier::MoveType>(moveType),
+                                        std::move(animation), speed);
+            })
         .Function<&Soldier::PopTargetPosition>("PopTargetPosition")
         .Function<&Soldier::UpdateShapeMove>("UpdateShapeMove", Params("rotationNode"))
         .Function<&Soldier::IsShapeMoving>("IsShapeMoving")

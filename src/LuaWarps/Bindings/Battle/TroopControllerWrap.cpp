@@ -26,9 +26,8 @@ void TroopControllerWrap::Register(Module& module) {
         .Function<&Troop::Update>("Update")
         .Function<&Troop::ClearSoldier>("ClearSoldier")
         .Function<&Troop::Fade>("Fade", Params("time", "isFadeIn"))
-        .Function<&Troop::PushMovePosition>("PushMovePosition",
-                                            Params("position", "speed", "keepRotation"),
-                                            Defaults(false))
+        .Function<&Troop::PushMovePosition>(
+            "PushMovePosition", Params("position", "speed", "keepRotation"), Defaults(false))
         .Function<&Troop::MoveToNextPoint>("MoveToNextPoint")
         .Function<&Troop::ClearMovePoint>("ClearMovePoint")
         .Function<&Troop::Destroy>("Destroy")
