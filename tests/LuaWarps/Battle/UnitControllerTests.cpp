@@ -2,6 +2,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Base/Object.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Props.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -13,6 +14,7 @@
 #include "Support/Authoring.h"
 #include "Support/ExpectedLog.h"
 #include "Support/Frames.h"
+#include "Support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -466,6 +468,38 @@ TEST_F(UnitControllerTest, AShapeMoveWaitsForTheFormationAndTurnsEachSoldierBack
     }
     EXPECT_FALSE(troop->shapeMove);
     EXPECT_LT(Vector3::Distance(far->_transform->GetPosition(), {1, 0, 3}), 0.011f);
+}
+
+TEST_F(UnitControllerTest, AFormationMarchesAndTurnsAsOne) {
+    OpenScreen(128, 128);
+    const auto camera = Place<Camera>({0, 10, -8});
+    camera->GetTransform().SetEulerAngles({45, 0, 0});
+    camera->orthographic = true;
+    camera->orthographicSize = 4;
+    // Red and green below, blue and white above: a mirrored picture swaps its halves.
+    const auto picture = MakeRef<Sprite>(MakeFourColors(), Rect{0, 0, 2, 2}, Vector2{0.5, 0.5}, 3);
+    const auto troop = MakeTroop();
+    troop->SetPosition({-2, 0, -1});
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto soldier = MakeSoldier();
+            soldier->_roleSprite->sprite = picture;
+            troop->AddSoldier(soldier, {column - 1.0f, 0, 1.0f - row}, row == 0 && column == 1);
+        }
+    }
+    troop->SetColor(Color{1, 0.6f, 0.6f, 1});
+    troop->MoveTo({-2, 0, 2});
+    for (int tick = 0; tick < 200 && (troop->moving || troop->soldierMoving); ++tick) {
+        RunFrames(1, 0.05f);
+        troop->Update();
+    }
+    troop->LookAt({3, 0, 2});
+    for (int tick = 0; tick < 200 && troop->soldierMoving; ++tick) {
+        RunFrames(1, 0.05f);
+        troop->Update();
+    }
+    EXPECT_FALSE(troop->soldierMoving);
+    EXPECT_TRUE(MatchesReference(DrawFrame(), "Troop"));
 }
 
 } // namespace
