@@ -2906,6 +2906,17 @@ LongPressButtonEx = {}
 ---@field useReleaseConfig boolean # static # read-only
 LuaConst = {}
 
+---@class ModelController: ObjController
+---@field isChangeForward boolean
+---@field onAnimationEvent Lang.Action_string
+---@field SetGameObject fun(self: ModelController, go: Engine.SceneObject)
+---@field OnSpawn fun(self: ModelController)
+---@field OnDeSpawn fun(self: ModelController)
+---@field SetRotation fun(self: ModelController, q: Quaternion, immediately?: boolean)
+---@field SetAttackRandom fun(self: ModelController)
+---@field New fun(): ModelController
+ModelController = {}
+
 ---@class Network
 Network = {}
 
@@ -3122,6 +3133,24 @@ ResourceHelper = {}
 ---@field LoadTextureAsync fun(self: ResourceNode, path: string, callback: Lang.Action_Engine_Texture)
 ---@field AddDestroyCall fun(self: ResourceNode, c: Lang.Action)
 ResourceNode = {}
+
+---@class RoleController: ObjController
+---@field _spriteTrans Engine.Transform
+---@field _roleSprite Engine.SpriteRenderer
+---@field _shadowTrans Engine.Transform
+---@field angleOffset number # static
+---@field localSpcaeMove boolean
+---@field autoMoveAnimation boolean
+---@field scaleFlip boolean
+---@field SetGameObject fun(self: RoleController, go: Engine.SceneObject)
+---@field Update fun(self: RoleController)
+---@field SetRotation fun(self: RoleController, q: Quaternion, immediately?: boolean)
+---@field SetFilpX fun(self: RoleController, filpX: boolean)
+---@field Destroy fun(self: RoleController)
+---@field SetColor fun(self: RoleController, c: Color)
+---@field UpdateAnimation fun(self: RoleController)
+---@field New fun(): RoleController
+RoleController = {}
 
 ---@class SDKInterface: Lang.Object
 ---@field packageName string # static
@@ -3341,6 +3370,19 @@ Social.SignInResult = {}
 ---@field idToken string # read-only
 Social.SignInTask = {}
 
+---@class SoldierController: RoleController
+---@field startPosition Vector3
+---@field LoadCurve fun(path: string)
+---@field PushTargetPosition fun(self: SoldierController, position: Vector3, moveType: integer, animation: string, speed: number)
+---@field PopTargetPosition fun(self: SoldierController)
+---@field UpdateShapeMove fun(self: SoldierController, rotationNode: Engine.Transform): boolean
+---@field IsShapeMoving fun(self: SoldierController): boolean
+---@field ClearMoveTargets fun(self: SoldierController)
+---@field OnStart fun(self: SoldierController, sortingOrder: integer)
+---@field SetSortingOrder fun(self: SoldierController, sortingOrder: integer)
+---@field New fun(): SoldierController
+SoldierController = {}
+
 ---@class Support
 Support = {}
 
@@ -3365,6 +3407,45 @@ Support.Definitions.OnMessageCountArrived = nil
 ---@alias Support.Definitions.OnNetworkCheckResult userdata|fun(a: string)
 ---@type fun(body: function?, self?: table): Support.Definitions.OnNetworkCheckResult
 Support.Definitions.OnNetworkCheckResult = nil
+
+---@class TroopController: BaseController
+---@field stoppingDistance number # static
+---@field angularSpeed number # static
+---@field sortingOrder integer # static
+---@field onRotationCallback Lang.Action
+---@field onChangeSpeedCallback Lang.Action_float
+---@field _go Engine.SceneObject
+---@field _transform Engine.Transform
+---@field _rotationNode Engine.Transform
+---@field _positionNode Engine.Transform
+---@field soldierMoveSpeedScale number
+---@field soldierMoveSpeed number
+---@field soldierMoving boolean
+---@field shapeMove boolean
+---@field SetGameObject fun(self: TroopController, go: Engine.SceneObject)
+---@field AddSoldier fun(self: TroopController, soldier: ObjController, localPosition: Vector3, isHero?: boolean)
+---@field RemoveSoldier fun(self: TroopController, soldier: ObjController)
+---@field ResetSoldiersPosition fun(self: TroopController)
+---@field SetPosition fun(self: TroopController, position: Vector3, resetSoldier?: boolean, immediately?: boolean)
+---@field SetRotation fun(self: TroopController, rotation: Quaternion, resetSoldier: boolean)
+---@field MoveTo fun(self: TroopController, point: Vector3, keepRotation?: boolean)
+---@field LookAt fun(self: TroopController, point: Vector3)
+---@field LookAtMoveTarget fun(self: TroopController)
+---@field UpdateMove fun(self: TroopController)
+---@field SetMoveSpeed fun(self: TroopController, speed: number)
+---@field SetAnimationSpeed fun(self: TroopController, speed: number)
+---@field SetMoveState fun(self: TroopController, isMoving: boolean)
+---@field Update fun(self: TroopController)
+---@field ClearSoldier fun(self: TroopController)
+---@field Fade fun(self: TroopController, time: number, isFadeIn: boolean)
+---@field PushMovePosition fun(self: TroopController, position: Vector3, speed: number, keepRotation?: boolean)
+---@field MoveToNextPoint fun(self: TroopController)
+---@field ClearMovePoint fun(self: TroopController)
+---@field Destroy fun(self: TroopController)
+---@field ScaleSoldiers fun(self: TroopController, scale: number)
+---@field SetColor fun(self: TroopController, color: Color)
+---@field New fun(): TroopController
+TroopController = {}
 
 ---@class Tween
 Tween = {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Handle.h"
 #include "Engine/Base/RefCounted.h"
 
 /// The root of the unit controllers: plain objects that the scripts make, bind to a scene object
@@ -13,4 +14,11 @@ public:
     /// registry's tick passes such a controller by: its `Update` could only fail, frame after
     /// frame.
     virtual bool HasLostObject() const { return false; }
+
+protected:
+    /// Bound once and gone since.
+    template <class T>
+    static bool IsLost(const Handle<T>& handle) {
+        return handle.GetId() != 0 && !handle;
+    }
 };

@@ -12,12 +12,6 @@ namespace {
 constexpr float stopDelay = 0.3f;
 const std::string movingParameter = "moving";
 
-/// Bound once and gone since.
-template <class T>
-bool IsLost(const Handle<T>& handle) {
-    return handle.GetId() != 0 && !handle;
-}
-
 } // namespace
 
 bool ObjController::HasLostObject() const {

@@ -157,5 +157,3 @@ case("the registry holds one controller per id", function()
     registry:Remove("base")
     equal(registry:Find("hero"), nil)
 end)
-
-RunCases()

@@ -7,3 +7,7 @@ DECLARE_WRAP(SkillTimeLineWrap);
 DECLARE_WRAP(BaseControllerWrap);
 DECLARE_WRAP(ObjControllerWrap);
 DECLARE_WRAP(ControllerManagerWrap);
+DECLARE_WRAP(ModelControllerWrap);
+DECLARE_WRAP(RoleControllerWrap);
+DECLARE_WRAP(SoldierControllerWrap);
+DECLARE_WRAP(TroopControllerWrap);
