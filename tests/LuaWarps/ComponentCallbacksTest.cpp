@@ -37,7 +37,9 @@ std::string KindOf(const TypeInfo& parameter) {
 void Survey(LuaState& state) {
     lua_State* const L = state.Get();
     Catalogue& catalogue = state.GetCatalogue();
-    for (const Scope& scope : catalogue.GetScopes()) {
+    // By position: reading a member may publish a collection's class, which adds a scope.
+    for (std::size_t at = 0; at < catalogue.GetScopes().size(); ++at) {
+        const Scope& scope = catalogue.GetScopes()[at];
         if (!scope.info || !scope.info->type || !scope.info->type->IsA(TypeOf<Component>()) ||
             scope.path.empty()) {
             continue;
