@@ -64,6 +64,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
     Publish<BaseControllerWrap, ObjControllerWrap, ControllerManagerWrap>(global);
+    Publish<AnimationClipEventWrap, AnimationEventListenerWrap, AnimationEventMgrWrap>(global);
+    Publish<ParticleColorModifyWrap, PositionFollowWrap, RingControlWrap, RoleControlWrap,
+            SectorControlWrap>(global);
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);
