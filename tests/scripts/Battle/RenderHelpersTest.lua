@@ -218,3 +218,26 @@ case("a renderer's sorting is set by its template's order when it wakes", functi
     equal(renderer.sortingLayerName, "Effects")
     equal(renderer.sortingOrder, 7)
 end)
+
+case("destroyed parts and positions that are not numbers are passed over", function()
+    local model = resources:LoadGameObject("Assets/Fx/Hooked.prefab")
+    Test.ExpectError("two hooks")
+    local role = model:GetComponent(RoleControl)
+    role:HitFlash()
+    Object.DestroyImmediate(child(model, "Body"))
+    WaitForSeconds(0.15)
+    role:HitFlash()
+    role:StopHitFlash()
+
+    local ring = SceneObject.New("Ring"):AddComponent(RingControl)
+    ring.mesh = newMesh("Mesh", white)
+    Object.DestroyImmediate(ring.mesh.gameObject)
+    local target = SceneObject.New("Target").transform
+    target.position = Vector3(0 / 0, 1, 0)
+    local follower = SceneObject.New("Follower"):AddComponent(PositionFollow)
+    follower.targetTrf = target
+    WaitForNextFrame()
+    equal(follower.transform.position.y, 1)
+    Object.DestroyImmediate(target.gameObject)
+    WaitForNextFrame()
+end)
