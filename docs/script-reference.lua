@@ -7,12 +7,24 @@
 ---@field New fun(): AndroidBehaviour
 AndroidBehaviour = {}
 
----@class AnimationClipEvent
+---@class AnimationClipEvent: Engine.Component
+---@field animation Engine.Animation
+---@field SetCallBack fun(self: AnimationClipEvent, callback: AnimationClipEvent.EventCallBack, en: string)
 AnimationClipEvent = {}
 
 ---@alias AnimationClipEvent.EventCallBack userdata|fun()
 ---@type fun(body: function?, self?: table): AnimationClipEvent.EventCallBack
 AnimationClipEvent.EventCallBack = nil
+
+---@class AnimationEventListener: Engine.Component
+AnimationEventListener = {}
+
+---@class AnimationEventMgr: Lang.Object
+---@field AddAnimationEvent fun(com: Engine.Component, callback: Lang.Action_string_string)
+---@field RemoveAnimationEvent fun(com: Engine.Component)
+---@field BroadcastEvent fun(com: Engine.Component, eventName: string, eventParam: string)
+---@field New fun(): AnimationEventMgr
+AnimationEventMgr = {}
 
 ---@class AudioManager: Lang.Object
 ---@field maxCountPerClip integer
@@ -2536,12 +2548,26 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Engine_Material_|table, index: integer, item: Engine.Material)
 ---@field ToTable fun(self: Lang.Array_Engine_Material_|table): Engine.Material[]
 
+---@class Lang.Array_Engine_MeshRenderer_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_MeshRenderer_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_MeshRenderer_|table, index: integer): Engine.MeshRenderer
+---@field set_Item fun(self: Lang.Array_Engine_MeshRenderer_|table, index: integer, item: Engine.MeshRenderer)
+---@field ToTable fun(self: Lang.Array_Engine_MeshRenderer_|table): Engine.MeshRenderer[]
+
 ---@class Lang.Array_Engine_Object_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_Object_|table): integer
 ---@field get_Item fun(self: Lang.Array_Engine_Object_|table, index: integer): Engine.Object
 ---@field set_Item fun(self: Lang.Array_Engine_Object_|table, index: integer, item: Engine.Object)
 ---@field ToTable fun(self: Lang.Array_Engine_Object_|table): Engine.Object[]
+
+---@class Lang.Array_Engine_ParticleSystem_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_ParticleSystem_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_ParticleSystem_|table, index: integer): Engine.ParticleSystem
+---@field set_Item fun(self: Lang.Array_Engine_ParticleSystem_|table, index: integer, item: Engine.ParticleSystem)
+---@field ToTable fun(self: Lang.Array_Engine_ParticleSystem_|table): Engine.ParticleSystem[]
 
 ---@class Lang.Array_Engine_Particle_: Lang.Object
 ---@field Length integer # read-only
@@ -2591,6 +2617,13 @@ Lang.Action_string_string = nil
 ---@field get_Item fun(self: Lang.Array_Engine_Transform_|table, index: integer): Engine.Transform
 ---@field set_Item fun(self: Lang.Array_Engine_Transform_|table, index: integer, item: Engine.Transform)
 ---@field ToTable fun(self: Lang.Array_Engine_Transform_|table): Engine.Transform[]
+
+---@class Lang.Array_Engine__Boxed_HookItem__: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine__Boxed_HookItem__|table): integer
+---@field get_Item fun(self: Lang.Array_Engine__Boxed_HookItem__|table, index: integer): Engine.Boxed_HookItem_
+---@field set_Item fun(self: Lang.Array_Engine__Boxed_HookItem__|table, index: integer, item: Engine.Boxed_HookItem_)
+---@field ToTable fun(self: Lang.Array_Engine__Boxed_HookItem__|table): Engine.Boxed_HookItem_[]
 
 ---@class Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__: Lang.Object
 ---@field Length integer # read-only
@@ -2993,6 +3026,13 @@ ObjController = {}
 ---@field New fun(): ObjectPoolManager
 ObjectPoolManager = {}
 
+---@class ParticleColorModify: Engine.Component
+---@field particles Lang.Array_Engine_ParticleSystem_
+---@field meshRenders Lang.Array_Engine_MeshRenderer_
+---@field SetParticleColor fun(self: ParticleColorModify, c: Color)
+---@field ResetColor fun(self: ParticleColorModify)
+ParticleColorModify = {}
+
 ---@class PassUIEvent: Lang.Object
 ---@field Instance PassUIEvent # static # read-only
 ---@field OnFirstExecute Lang.Action_Engine_EventSystem_EventTriggerType # write-only
@@ -3041,6 +3081,10 @@ PointToPointPath = {}
 ---@field poolName string?
 ---@field New fun(): PoolGameObject
 PoolGameObject = {}
+
+---@class PositionFollow: Engine.Component
+---@field targetTrf Engine.Transform
+PositionFollow = {}
 
 ---@class PrivateTools: AndroidBehaviour
 ---@field onApplicationFocusCallback Lang.Action_bool
@@ -3133,6 +3177,26 @@ ResourceHelper = {}
 ---@field LoadTextureAsync fun(self: ResourceNode, path: string, callback: Lang.Action_Engine_Texture)
 ---@field AddDestroyCall fun(self: ResourceNode, c: Lang.Action)
 ResourceNode = {}
+
+---@class RingControl: Engine.Component
+---@field mesh Engine.MeshRenderer
+---@field color Color
+---@field degree number
+---@field size number
+---@field SetColor fun(self: RingControl, c: Color)
+---@field SetDegree fun(self: RingControl, c: number)
+---@field SetSize fun(self: RingControl, s: number)
+RingControl = {}
+
+---@class RoleControl: Engine.Component
+---@field modeRenderer Engine.Renderer
+---@field hitColor Color
+---@field keepTime number
+---@field hooks Lang.Array_Engine__Boxed_HookItem__
+---@field GetHookTrf fun(self: RoleControl, name: string): Engine.Transform
+---@field HitFlash fun(self: RoleControl)
+---@field StopHitFlash fun(self: RoleControl)
+RoleControl = {}
 
 ---@class RoleController: ObjController
 ---@field _spriteTrans Engine.Transform
@@ -3240,6 +3304,10 @@ SdfText.Text = {}
 ---@field lineCount integer
 ---@field GetLinkId fun(self: SdfText.TextInfo, index: integer): string
 SdfText.TextInfo = {}
+
+---@class SectorControl: Engine.Component
+---@field degree number
+SectorControl = {}
 
 ---@class Singleton_FOWLogicMgr: Lang.Object
 ---@field Instance FOWLogicMgr # static # read-only

@@ -3,12 +3,13 @@
 #include "Engine/Math/AnimationCurve.h"
 #include "Engine/Scene/Component.h"
 
-/// Holds an authored curve on a template: the soldiers' curved moves take theirs from one.
+/// Carries a curve on a template object, where code that loads the template can take it. Owned by
+/// its scene object; main thread.
 class CurveContainer final : public Component {
     DECLARE_TYPE(CurveContainer, Component)
 
 public:
     AnimationCurve curve;
-    /// Authored, and read by nothing.
+    /// Kept with the curve; nothing reads it.
     float xSpeed = 0;
 };

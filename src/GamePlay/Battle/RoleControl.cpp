@@ -1,16 +1,13 @@
 #include "GamePlay/Battle/RoleControl.h"
 
 #include "Engine/Base/FieldTable.h"
-#include "Engine/Base/Log.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Transform.h"
 
-namespace {
+#include <fmt/format.h>
 
-const PropertyId fresnel("_FresnelON");
-
-} // namespace
+#include <stdexcept>
 
 void HookItem::Describe(FieldTable<HookItem>& table) {
     table.Field<&HookItem::Name>("Name").Field<&HookItem::Trf>("Trf");
@@ -23,9 +20,15 @@ DEFINE_TYPE(RoleControl) {
         .Field<&RoleControl::hooks>("hooks");
 }
 
+namespace {
+
+const PropertyId fresnelOn("_FresnelON");
+
+} // namespace
+
 Handle<Transform> RoleControl::GetHookTrf(const std::string& name) {
     if (!hookDict) {
-        BuildHooks();
+        BuildHookDict();
     }
     const auto found = hookDict->find(name);
     return found != hookDict->end() ? found->second : nullptr;
@@ -38,36 +41,35 @@ void RoleControl::HitFlash() {
 }
 
 void RoleControl::StopHitFlash() {
-    if (curFlashCoroutine && !curFlashCoroutine.IsDone()) {
-        curFlashCoroutine.Stop();
-        SetFresnel(0);
-    }
-    curFlashCoroutine = {};
-}
-
-void RoleControl::BuildHooks() {
-    hookDict.emplace();
-    if (!hooks) {
+    if (curFlashCoroutine.IsDone()) {
         return;
     }
-    for (const HookItem& hook : hooks->items) {
+    curFlashCoroutine.Stop();
+    curFlashCoroutine = {};
+    if (const Ref<Material> material = modeRenderer ? modeRenderer->GetMaterial() : nullptr) {
+        material->SetFloat(fresnelOn, 0);
+    }
+}
+
+void RoleControl::BuildHookDict() {
+    hookDict.emplace();
+    for (const HookItem& hook : hooks) {
         if (!hookDict->try_emplace(hook.Name, hook.Trf).second) {
-            Log::Error("{}: a second hook named {}, the hooks from there on are left out",
-                       GetName(), hook.Name);
-            return;
+            throw std::invalid_argument(
+                fmt::format("'{}' has two hooks named '{}'", GetName(), hook.Name));
         }
     }
 }
 
 Routine RoleControl::Flash() {
-    SetFresnel(1);
-    co_await WaitForSeconds{keepTime};
-    SetFresnel(0);
-    curFlashCoroutine = {};
-}
-
-void RoleControl::SetFresnel(float value) {
-    if (const Ref<Material> material = modeRenderer ? modeRenderer->GetMaterial() : nullptr) {
-        material->SetFloat(fresnel, value);
+    // The material that lights up is the one that goes dark, whatever happens to the renderer.
+    const Ref<Material> material = modeRenderer->GetMaterial();
+    if (material) {
+        material->SetFloat(fresnelOn, 1);
     }
+    co_await WaitForSeconds{keepTime};
+    if (material) {
+        material->SetFloat(fresnelOn, 0);
+    }
+    curFlashCoroutine = {};
 }

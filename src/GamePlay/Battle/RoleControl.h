@@ -1,19 +1,18 @@
 #pragma once
 
-#include "Engine/Base/Collections.h"
-#include "Engine/Base/Handle.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Scene/Component.h"
 
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 inline namespace Engine {
 class Renderer;
 } // namespace Engine
 
-/// A named attach point of a model.
+/// A named attach point of a unit's model.
 struct HookItem {
     static void Describe(FieldTable<HookItem>& table);
 
@@ -24,35 +23,37 @@ struct HookItem {
     Handle<Transform> Trf;
 };
 
-/// Sits on a unit's model: finds its attach points by name, and flashes its material when it is
-/// hit. Main thread.
+/// On a unit's model: finds its attach points by name, and flashes its material when it is hit.
+/// Owned by its scene object; main thread.
 class RoleControl final : public Component {
     DECLARE_TYPE(RoleControl, Component)
 
 public:
-    /// Whose material flashes.
+    /// The renderer whose own material flashes.
     Handle<Renderer> modeRenderer;
-    /// The scripts' own.
+    /// For the scripts; nothing here reads it.
     Color hitColor{0.5f, 0.49f, 0.49f, 1};
-    /// How long a flash lasts, in seconds.
+    /// How long a flash lasts, in seconds of scaled time.
     float keepTime = 0.1f;
-    /// Read once into the lookup by name; of two with one name, the second and those after it are
-    /// left out, with an error.
-    Ref<Array<HookItem>> hooks;
+    /// Read into the table of names at the start, or at the first `GetHookTrf` before it; later
+    /// changes do nothing.
+    std::vector<HookItem> hooks;
 
-    void Awake() override { BuildHooks(); }
-
-    /// Null when no hook has that name.
+    /// None when no hook has that name.
     Handle<Transform> GetHookTrf(const std::string& name);
-    /// A flash that runs already is not stopped: the first to end puts the material back.
+    /// Turns "_FresnelON" on for `keepTime`. A flash under way goes on, and its end turns the new
+    /// one off.
     void HitFlash();
     void StopHitFlash();
 
-private:
-    void BuildHooks();
-    Routine Flash();
-    void SetFresnel(float value);
+    void Start() override { BuildHookDict(); }
 
-    std::optional<std::map<std::string, Handle<Transform>, std::less<>>> hookDict;
+private:
+    /// Enters the hooks in their order, and throws at the first name that is taken; those after it
+    /// are left out.
+    void BuildHookDict();
+    Routine Flash();
+
+    std::optional<std::unordered_map<std::string, Handle<Transform>>> hookDict;
     Routine curFlashCoroutine;
 };

@@ -70,6 +70,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<BaseControllerWrap, ObjControllerWrap, ControllerManagerWrap>(global);
     Publish<ModelControllerWrap, RoleControllerWrap, SoldierControllerWrap, TroopControllerWrap>(
         global);
+    Publish<AnimationClipEventWrap, AnimationEventListenerWrap, AnimationEventMgrWrap>(global);
+    Publish<ParticleColorModifyWrap, PositionFollowWrap, RingControlWrap, RoleControlWrap,
+            SectorControlWrap>(global);
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);

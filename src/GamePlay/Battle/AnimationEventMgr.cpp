@@ -1,0 +1,41 @@
+#include "GamePlay/Battle/AnimationEventMgr.h"
+
+#include "Engine/Base/Immortal.h"
+#include "Engine/Scene/Component.h"
+
+#include <unordered_map>
+
+namespace {
+
+/// Handles hash and compare by the instance id, which is never given to another object.
+using EventDict = std::unordered_map<Handle<Component>, AnimationEventMgr::EventCallback>;
+
+EventDict& GetEventDict() {
+    return Immortal<EventDict>();
+}
+
+} // namespace
+
+void AnimationEventMgr::AddAnimationEvent(const Handle<Component>& com,
+                                          const EventCallback& callback) {
+    if (com.GetId() == 0) {
+        ThrowNullReference();
+    }
+    EventCallback& entry = GetEventDict()[com];
+    entry -= callback;
+    entry += callback;
+}
+
+void AnimationEventMgr::RemoveAnimationEvent(const Handle<Component>& com) {
+    GetEventDict().erase(com);
+}
+
+void AnimationEventMgr::BroadcastEvent(const Handle<Component>& com, const std::string& eventName,
+                                       const std::string& eventParam) {
+    const EventDict& eventDict = GetEventDict();
+    if (const auto found = eventDict.find(com); found != eventDict.end()) {
+        // A snapshot: the callbacks may add, remove and destroy as they like.
+        const EventCallback callbacks = found->second;
+        callbacks(eventName, eventParam);
+    }
+}
