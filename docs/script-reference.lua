@@ -2764,6 +2764,19 @@ Lang.Predicate_int = nil
 ---@type fun(body: function?, self?: table): Lang.Predicate_string
 Lang.Predicate_string = nil
 
+---@class LodScaleManager
+---@field New fun(go: Engine.SceneObject, scaleCfgId: integer, scaleValue: number): integer
+---@field ScaleOne fun(id: integer, maxFov: number, lod: integer, y: number, fov: number)
+---@field Scale fun(maxFov: number, lod: integer, y: number, fov: number)
+---@field GetScaleValue fun(id: integer): number
+---@field Enable fun(id: integer)
+---@field Remove fun(id: integer)
+---@field Disable fun(id: integer)
+---@field SetFovRatio fun(id: integer, a: number, b: number)
+---@field SetLodRatio fun(id: integer, lod: integer, a: number, b: number)
+---@field SetDefaultScale fun(id: integer, scale: number)
+LodScaleManager = {}
+
 ---@class LongPressButtonEx: ButtonEx
 ---@field AddLongPressEvent fun(self: LongPressButtonEx, action: Lang.Action_int, delay?: number, interval?: number)
 LongPressButtonEx = {}

@@ -57,6 +57,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The world map
     Publish<BezierPathWrap, FOWLogicMgrWrap, FOWCityStateWrap, FogMathWrap>(global);
     Publish<GridMeshRendererWrap, Singleton_FOWLogicMgrWrap>(global);
+    Publish<LodScaleManagerWrap>(global);
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);

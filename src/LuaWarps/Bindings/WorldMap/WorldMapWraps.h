@@ -8,3 +8,6 @@ DECLARE_WRAP(FOWLogicMgrWrap);
 DECLARE_WRAP(Singleton_FOWLogicMgrWrap);
 DECLARE_WRAP(FogMathWrap);
 DECLARE_WRAP(GridMeshRendererWrap);
+
+// Level of detail
+DECLARE_WRAP(LodScaleManagerWrap);
