@@ -2233,6 +2233,14 @@ HttpRequest = {}
 ---@field Replace fun(text: string, replaceChar?: integer): string
 IllegalWords = {}
 
+---@class ImageEffects
+ImageEffects = {}
+
+---@class ImageEffects.DayAndNightEffect: Engine.Component
+---@field ChangeLighting fun(self: ImageEffects.DayAndNightEffect, ambient: Color, sun: Color, sunIntensity: number)
+---@field SetDefault fun(self: ImageEffects.DayAndNightEffect)
+ImageEffects.DayAndNightEffect = {}
+
 ---@class InfinityGridLayoutGroup
 InfinityGridLayoutGroup = {}
 
@@ -3015,6 +3023,12 @@ SDKInterface = {}
 ---@class SDKListener: Engine.Component
 ---@field SDKCallBack fun(self: SDKListener, json: string)
 SDKListener = {}
+
+---@class SceneEffectManager: Lang.Object
+---@field Reset fun()
+---@field RefreshByCenterPos fun(center: Vector3)
+---@field New fun(): SceneEffectManager
+SceneEffectManager = {}
 
 ---@class SceneLoader: Lang.Object
 ---@field LoadScene fun(sceneName: string)

@@ -57,7 +57,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // The world map
     Publish<BezierPathWrap, FOWLogicMgrWrap, FOWCityStateWrap, FogMathWrap>(global);
     Publish<GridMeshRendererWrap, Singleton_FOWLogicMgrWrap>(global);
-    Publish<LodScaleManagerWrap>(global);
+    Publish<LodScaleManagerWrap, SceneEffectManagerWrap>(global);
+    Publish<ImageEffects_DayAndNightEffectWrap>(global.Open("ImageEffects"));
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);

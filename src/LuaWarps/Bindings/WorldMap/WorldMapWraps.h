@@ -9,5 +9,7 @@ DECLARE_WRAP(Singleton_FOWLogicMgrWrap);
 DECLARE_WRAP(FogMathWrap);
 DECLARE_WRAP(GridMeshRendererWrap);
 
-// Level of detail
+// Level of detail, lighting and scene effects
 DECLARE_WRAP(LodScaleManagerWrap);
+DECLARE_WRAP(ImageEffects_DayAndNightEffectWrap);
+DECLARE_WRAP(SceneEffectManagerWrap);
