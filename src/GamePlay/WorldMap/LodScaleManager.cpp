@@ -14,15 +14,6 @@
 
 namespace {
 
-/// What an id holds, from the first `New` that handed it out to the end of the run.
-struct LodScale {
-    Handle<Transform> trans;
-    int scaleCfgId = 1;
-    float defaultScale = 1;
-    bool isActive = false;
-    bool isFree = false;
-};
-
 /// A configuration with the value it gives for the camera of the pass `cachedPass`. Keeping the
 /// value here, rather than in a table that each pass empties, lets a pass forget every value by
 /// counting up, without freeing or allocating.
@@ -32,7 +23,63 @@ struct Configuration {
     std::uint64_t cachedPass = 0;
 };
 
+/// What an id holds, from the first `New` that handed it out to the end of the run.
+struct LodScale {
+    Handle<Transform> trans;
+    int scaleCfgId = 1;
+    /// Found on first use: configurations are never dropped, and their nodes never move.
+    Configuration* configuration = nullptr;
+    float defaultScale = 1;
+    bool isActive = false;
+    bool isFree = false;
+};
+
+/// The index of the level's curve.
+int CheckLevel(int lod) {
+    if (lod < 1 || lod > LodScaleRatioGroup::levelCount) {
+        throw std::out_of_range(fmt::format("the detail level {} is outside 1 to {}", lod,
+                                            LodScaleRatioGroup::levelCount));
+    }
+    return lod - 1;
+}
+
 struct Registry {
+    /// Null for an id that was never handed out.
+    LodScale* FindRecord(int id) {
+        return id >= 0 && static_cast<std::size_t>(id) < records.size() ? &records[id] : nullptr;
+    }
+
+    Configuration& FindConfiguration(int id) {
+        const auto found = configurations.find(id);
+        if (found == configurations.end()) {
+            throw std::out_of_range(fmt::format("the scale configuration {} is not set", id));
+        }
+        return found->second;
+    }
+
+    float GetValue(Configuration& configuration) const {
+        if (configuration.cachedPass != pass) {
+            configuration.value =
+                camera.fov < camera.maxFov
+                    ? configuration.ratios.fovRatio.Evaluate(camera.fov)
+                    : configuration.ratios.lodRatio[CheckLevel(camera.lod)].Evaluate(camera.y);
+            configuration.cachedPass = pass;
+        }
+        return configuration.value;
+    }
+
+    void Rescale(LodScale& record) {
+        Transform* const transform = record.trans.Get();
+        if (!transform) {
+            return;
+        }
+        if (!record.configuration) {
+            record.configuration = &FindConfiguration(record.scaleCfgId);
+        }
+        const float scale = record.defaultScale * GetValue(*record.configuration);
+        transform->SetLocalScale({scale, scale, scale});
+    }
+
     /// By id: ids are handed out from 0 up, and records are never dropped.
     std::vector<LodScale> records;
     /// The active ids in the order they were enabled.
@@ -46,30 +93,6 @@ struct Registry {
 
 Registry& GetRegistry() {
     return Immortal<Registry>();
-}
-
-/// Null for an id that was never handed out.
-LodScale* FindRecord(int id) {
-    std::vector<LodScale>& records = GetRegistry().records;
-    return id >= 0 && static_cast<std::size_t>(id) < records.size() ? &records[id] : nullptr;
-}
-
-/// The index of the level's curve.
-int CheckLevel(int lod) {
-    if (lod < 1 || lod > LodScaleRatioGroup::levelCount) {
-        throw std::out_of_range(fmt::format("the detail level {} is outside 1 to {}", lod,
-                                            LodScaleRatioGroup::levelCount));
-    }
-    return lod - 1;
-}
-
-void Rescale(const LodScale& record) {
-    Transform* const transform = record.trans.Get();
-    if (!transform) {
-        return;
-    }
-    const float scale = record.defaultScale * LodScaleManager::GetScaleValue(record.scaleCfgId);
-    transform->SetLocalScale({scale, scale, scale});
 }
 
 } // namespace
@@ -95,6 +118,7 @@ int LodScaleManager::New(const Handle<SceneObject>& go, int scaleCfgId, float sc
     if (go) {
         record.trans = go->GetTransform();
         record.scaleCfgId = scaleCfgId;
+        record.configuration = nullptr;
     }
     record.defaultScale = scaleValue;
     try {
@@ -108,7 +132,7 @@ int LodScaleManager::New(const Handle<SceneObject>& go, int scaleCfgId, float sc
 }
 
 void LodScaleManager::Enable(int id) {
-    LodScale* const record = FindRecord(id);
+    LodScale* const record = GetRegistry().FindRecord(id);
     if (!record || record->isActive) {
         return;
     }
@@ -116,12 +140,12 @@ void LodScaleManager::Enable(int id) {
     registry.active.push_back(id);
     record->isActive = true;
     if (!registry.configurations.empty() && registry.camera.lod > 0) {
-        Rescale(*record);
+        registry.Rescale(*record);
     }
 }
 
 void LodScaleManager::Disable(int id) {
-    LodScale* const record = FindRecord(id);
+    LodScale* const record = GetRegistry().FindRecord(id);
     if (!record || !record->isActive) {
         return;
     }
@@ -131,7 +155,7 @@ void LodScaleManager::Disable(int id) {
 
 void LodScaleManager::Remove(int id) {
     Disable(id);
-    LodScale* const record = FindRecord(id);
+    LodScale* const record = GetRegistry().FindRecord(id);
     if (!record) {
         return;
     }
@@ -143,7 +167,7 @@ void LodScaleManager::Remove(int id) {
 }
 
 void LodScaleManager::SetDefaultScale(int id, float scale) {
-    if (LodScale* const record = FindRecord(id)) {
+    if (LodScale* const record = GetRegistry().FindRecord(id)) {
         record->defaultScale = scale;
     }
 }
@@ -162,33 +186,27 @@ void LodScaleManager::Scale(float maxFov, int lod, float y, float fov) {
     Registry& registry = GetRegistry();
     registry.camera = {maxFov, lod, y, fov};
     ++registry.pass;
-    // Scaling calls nothing that could change the list.
-    for (const int id : registry.active) {
-        Rescale(registry.records[id]);
+    // Scaling calls nothing that could change the list. On a large map the handles' records of
+    // life lie beyond the processor's caches, so the pass asks for them a few objects ahead.
+    constexpr std::size_t ahead = 8;
+    const std::vector<int>& active = registry.active;
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        if (i + ahead < active.size()) {
+            registry.records[active[i + ahead]].trans.Prefetch();
+        }
+        registry.Rescale(registry.records[active[i]]);
     }
 }
 
 void LodScaleManager::ScaleOne(int id, float maxFov, int lod, float y, float fov) {
-    if (const LodScale* const record = FindRecord(id)) {
-        GetRegistry().camera = {maxFov, lod, y, fov};
-        Rescale(*record);
+    Registry& registry = GetRegistry();
+    if (LodScale* const record = registry.FindRecord(id)) {
+        registry.camera = {maxFov, lod, y, fov};
+        registry.Rescale(*record);
     }
 }
 
 float LodScaleManager::GetScaleValue(int id) {
     Registry& registry = GetRegistry();
-    const auto found = registry.configurations.find(id);
-    if (found == registry.configurations.end()) {
-        throw std::out_of_range(fmt::format("the scale configuration {} is not set", id));
-    }
-    Configuration& configuration = found->second;
-    if (configuration.cachedPass != registry.pass) {
-        const LodScaleData& camera = registry.camera;
-        configuration.value =
-            camera.fov < camera.maxFov
-                ? configuration.ratios.fovRatio.Evaluate(camera.fov)
-                : configuration.ratios.lodRatio[CheckLevel(camera.lod)].Evaluate(camera.y);
-        configuration.cachedPass = registry.pass;
-    }
-    return configuration.value;
+    return registry.GetValue(registry.FindConfiguration(id));
 }
