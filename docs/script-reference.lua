@@ -2340,6 +2340,14 @@ HttpRequest = {}
 ---@field Replace fun(text: string, replaceChar?: integer): string
 IllegalWords = {}
 
+---@class ImageEffects
+ImageEffects = {}
+
+---@class ImageEffects.DayAndNightEffect: Engine.Component
+---@field ChangeLighting fun(self: ImageEffects.DayAndNightEffect, ambient: Color, sun: Color, sunIntensity: number)
+---@field SetDefault fun(self: ImageEffects.DayAndNightEffect)
+ImageEffects.DayAndNightEffect = {}
+
 ---@class InfinityGridLayoutGroup
 InfinityGridLayoutGroup = {}
 
@@ -2927,6 +2935,19 @@ Lang.Predicate_string = nil
 ---@field target Engine.Transform
 LineController = {}
 
+---@class LodScaleManager
+---@field New fun(go: Engine.SceneObject, scaleCfgId: integer, scaleValue: number): integer
+---@field ScaleOne fun(id: integer, maxFov: number, lod: integer, y: number, fov: number)
+---@field Scale fun(maxFov: number, lod: integer, y: number, fov: number)
+---@field GetScaleValue fun(id: integer): number
+---@field Enable fun(id: integer)
+---@field Remove fun(id: integer)
+---@field Disable fun(id: integer)
+---@field SetFovRatio fun(id: integer, a: number, b: number)
+---@field SetLodRatio fun(id: integer, lod: integer, a: number, b: number)
+---@field SetDefaultScale fun(id: integer, scale: number)
+LodScaleManager = {}
+
 ---@class LongPressButtonEx: ButtonEx
 ---@field AddLongPressEvent fun(self: LongPressButtonEx, action: Lang.Action_int, delay?: number, interval?: number)
 LongPressButtonEx = {}
@@ -3246,6 +3267,12 @@ SDKInterface = {}
 ---@class SDKListener: Engine.Component
 ---@field SDKCallBack fun(self: SDKListener, json: string)
 SDKListener = {}
+
+---@class SceneEffectManager: Lang.Object
+---@field Reset fun()
+---@field RefreshByCenterPos fun(center: Vector3)
+---@field New fun(): SceneEffectManager
+SceneEffectManager = {}
 
 ---@class SceneLoader: Lang.Object
 ---@field LoadScene fun(sceneName: string)

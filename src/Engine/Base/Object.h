@@ -45,6 +45,9 @@ public:
     /// The object's instance id, also after its end; 0 for no object.
     int GetId() const noexcept { return id; }
 
+    /// Brings what `Get` reads into the processor's cache ahead of time, for long walks.
+    void Prefetch() const noexcept { __builtin_prefetch(slot); }
+
 private:
     friend class Object;
 

@@ -64,6 +64,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<PointFindWayWrap, PointToPointPathWrap, SceneObjectTreeWrap, SceneViewBaseWrap>(global);
     Publish<NodeTagWrap, PlacePointInfoWrap>(global);
     Publish<CTerritoryHelperWrap>(global);
+    Publish<LodScaleManagerWrap, SceneEffectManagerWrap>(global);
+    Publish<ImageEffects_DayAndNightEffectWrap>(global.Open("ImageEffects"));
 
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);

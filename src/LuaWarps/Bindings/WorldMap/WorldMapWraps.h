@@ -26,3 +26,7 @@ DECLARE_WRAP(SceneObjectTreeWrap);
 DECLARE_WRAP(SceneViewBaseWrap);
 DECLARE_WRAP(NodeTagWrap);
 DECLARE_WRAP(PlacePointInfoWrap);
+// Level of detail, lighting and scene effects
+DECLARE_WRAP(LodScaleManagerWrap);
+DECLARE_WRAP(ImageEffects_DayAndNightEffectWrap);
+DECLARE_WRAP(SceneEffectManagerWrap);

@@ -1,0 +1,128 @@
+local SceneObject = Engine.SceneObject
+local Lod = LodScaleManager
+
+-- The registry is the process's: ids count on from case to case.
+local function scaleOf(object)
+    return object.transform.localScale.x
+end
+
+case("ids count from 0, the last freed is handed out first, and an id is freed once", function()
+    local ids = {}
+    for i = 0, 7 do
+        ids[i] = Lod.New(SceneObject.New("Tree" .. i), 1, 1)
+        equal(ids[i], i)
+    end
+    Lod.Remove(5)
+    Lod.Remove(7)
+    Lod.Remove(7)
+    Lod.Remove(100)
+    equal(Lod.New(SceneObject.New(), 1, 1), 7)
+    equal(Lod.New(SceneObject.New(), 1, 1), 5)
+    equal(Lod.New(SceneObject.New(), 1, 1), 8)
+end)
+
+case("the field of view decides below maxFov, whatever the level, and the height above it", function()
+    Lod.SetFovRatio(1, 0.01, 0.1)
+    Lod.SetLodRatio(1, 2, -0.001, 0.05)
+    Lod.SetLodRatio(1, 5, -1, 0)
+    local tree = SceneObject.New("Tree")
+    Lod.New(tree, 1, 0.5)
+    for _, camera in ipairs({
+        -- maxFov, lod, y, fov: the value of configuration 1
+        { 40, 2, 30, 20, 6 }, -- 0.01 * 20² + 0.1 * 20
+        { 40, 6, 30, 39.9, 0.01 * 39.9 * 39.9 + 0.1 * 39.9 },
+        { 40, 2, 30, 40, 0.6 }, -- -0.001 * 30² + 0.05 * 30
+        { 40, 5, 30, 50, 0 }, -- below zero
+        { 40, 1, 30, 40, 0 }, -- a level never set
+    }) do
+        local maxFov, lod, y, fov, value = unpack(camera)
+        Lod.Scale(maxFov, lod, y, fov)
+        near(Lod.GetScaleValue(1), value)
+        near(tree.transform.localScale, Vector3(value, value, value) * 0.5)
+    end
+end)
+
+case("ScaleOne, Enable and GetScaleValue keep the value of the last Scale", function()
+    Lod.SetFovRatio(2, 0, 1)
+    local a, b = SceneObject.New("A"), SceneObject.New("B")
+    local idA = Lod.New(a, 2, 1)
+    Lod.Scale(40, 2, 30, 20)
+    equal(scaleOf(a), 20)
+
+    -- New camera data, and a new curve: neither counts until the next pass.
+    Lod.SetFovRatio(2, 0, 2)
+    local idB = Lod.New(b, 2, 3)
+    equal(scaleOf(b), 60)
+    Lod.ScaleOne(idB, 40, 2, 30, 10)
+    equal(scaleOf(b), 60)
+    equal(Lod.GetScaleValue(2), 20)
+
+    Lod.Disable(idA)
+    Lod.Scale(40, 2, 30, 15)
+    equal(scaleOf(a), 20)
+    equal(scaleOf(b), 90)
+    Lod.Enable(idA)
+    equal(scaleOf(a), 30)
+    Lod.SetDefaultScale(idA, 2)
+    equal(scaleOf(a), 30)
+    Lod.Scale(40, 2, 30, 15)
+    equal(scaleOf(a), 60)
+    Lod.Remove(idA)
+    Lod.Remove(idB)
+end)
+
+case("Enable scales at once only after a detail level above 0 was pushed", function()
+    Lod.Scale(40, 0, 30, 20)
+    local tree = SceneObject.New("Tree")
+    local id = Lod.New(tree, 1, 1)
+    equal(scaleOf(tree), 1)
+    Lod.Disable(id)
+    Lod.ScaleOne(id, 40, 1, 30, 20)
+    equal(scaleOf(tree), 6)
+    Lod.Remove(id)
+end)
+
+case("a configuration never set raises, and New gives its id back first", function()
+    raises("the scale configuration 99 is not set", Lod.GetScaleValue, 99)
+    Lod.Scale(40, 2, 30, 20)
+    local tree = SceneObject.New("Tree")
+    local free = Lod.New(SceneObject.New(), 1, 1)
+    Lod.Remove(free)
+    raises("the scale configuration 99 is not set", Lod.New, tree, 99, 1)
+    -- Free and disabled: the pass does not meet it, and the next New takes it.
+    Lod.Scale(40, 2, 30, 20)
+    equal(Lod.New(tree, 1, 1), free)
+    equal(scaleOf(tree), 6)
+    Lod.Remove(free)
+
+    -- A registered object without a configuration fails each rescaling that meets it, until its
+    -- object is gone.
+    local stray = SceneObject.New("Stray")
+    Lod.Scale(40, 0, 30, 20)
+    local id = Lod.New(stray, 98, 1)
+    raises("the scale configuration 98 is not set", Lod.Scale, 40, 2, 30, 20)
+    raises("the scale configuration 98 is not set", Lod.ScaleOne, id, 40, 2, 30, 20)
+    Lod.Disable(id)
+    raises("the scale configuration 98 is not set", Lod.Enable, id)
+    Engine.Object.Destroy(stray)
+    waitFrames()
+    Lod.Scale(40, 2, 30, 20)
+    Lod.Remove(id)
+end)
+
+case("a level outside 1 to 5 raises where the height decides", function()
+    raises("the detail level 6 is outside 1 to 5", Lod.SetLodRatio, 3, 6, 1, 1)
+    raises("the detail level 0 is outside 1 to 5", Lod.SetLodRatio, 3, 0, 1, 1)
+    -- The refused calls made no configuration.
+    raises("the scale configuration 3 is not set", Lod.GetScaleValue, 3)
+
+    local tree = SceneObject.New("Tree")
+    local id = Lod.New(tree, 1, 1)
+    raises("the detail level 6 is outside 1 to 5", Lod.Scale, 40, 6, 30, 40)
+    raises("the detail level 6 is outside 1 to 5", Lod.ScaleOne, id, 40, 6, 30, 40)
+    raises("the detail level 6 is outside 1 to 5", Lod.GetScaleValue, 1)
+    Lod.Disable(id)
+    raises("the detail level 6 is outside 1 to 5", Lod.Enable, id)
+    Lod.Scale(40, 6, 30, 20)
+    equal(scaleOf(tree), 6)
+end)
