@@ -26,3 +26,6 @@ DECLARE_WRAP(SceneObjectTreeWrap);
 DECLARE_WRAP(SceneViewBaseWrap);
 DECLARE_WRAP(NodeTagWrap);
 DECLARE_WRAP(PlacePointInfoWrap);
+
+// Render order
+DECLARE_WRAP(SortMarkWrap);
