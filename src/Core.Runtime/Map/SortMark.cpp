@@ -1,6 +1,7 @@
 #include "Core.Runtime/Map/SortMark.h"
 
 #include "Core.Runtime/Map/SortMgr.h"
+#include "Core.Runtime/Map/SortNode.h"
 #include "Engine/Base/FieldTable.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/SceneObject.h"
@@ -28,9 +29,13 @@ void SortMark::Init() {
 
 void SortMark::SetRect(const Rect& value) {
     rect = value;
-    if (!registered.empty()) {
-        SortMgr::Get()->MoveNode(registered, rect);
+    if (SortNode* own = OwnNode()) {
+        SortMgr::Get()->MoveNode(*own, rect);
     }
+}
+
+SortNode* SortMark::OwnNode() const {
+    return node && node->attached ? node.get() : nullptr;
 }
 
 Renderer* SortMark::FirstRenderer() const {
@@ -68,12 +73,12 @@ void SortMark::OnDisable() {
 
 void SortMark::Register() {
     SortMgr& sorter = *SortMgr::Get();
-    registered = isStatic ? sorter.AddStaticNode(*this) : sorter.AddDynamicNode(*this);
+    node = isStatic ? sorter.AddStaticNode(*this) : sorter.AddDynamicNode(*this);
 }
 
 void SortMark::Unregister() {
-    if (!registered.empty()) {
-        SortMgr::Get()->RemoveSortNode(std::exchange(registered, {}));
+    if (const std::shared_ptr<SortNode> own = std::exchange(node, nullptr); own && own->attached) {
+        SortMgr::Get()->RemoveSortNode(own->id);
     }
 }
 
@@ -84,11 +89,12 @@ void SortMark::Update() {
         return;
     }
     SortMgr& sorter = *SortMgr::Get();
+    SortNode* own = OwnNode();
     const Rect was = std::exchange(rect, GroundRect(*first));
-    if (rect != was) {
-        sorter.MoveNode(registered, rect);
+    if (own && rect != was) {
+        sorter.MoveNode(*own, rect);
     }
-    if (SortNode* node = sorter.FindNode(registered); node && node->TakeOrdered()) {
+    if (own && own->TakeOrdered()) {
         color = Color::Blue();
     }
     if (isStatic && (rect.x != was.x || rect.y != was.y)) {
@@ -96,7 +102,10 @@ void SortMark::Update() {
         sorter.AddDirtySortNode(sortNodeId);
         return;
     }
-    const int order = sorter.GetNewOrder(sortNodeId) + sortOffset;
+    // Its own node, unless a script has named another.
+    const int order = (own && own->id == sortNodeId ? own->newOrder.load(std::memory_order_relaxed)
+                                                    : sorter.GetNewOrder(sortNodeId)) +
+                      sortOffset;
     for (const Handle<Renderer>& renderer : com) {
         if (renderer) {
             renderer->sortingOrder = order;

@@ -4,12 +4,15 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 inline namespace Engine {
 class Renderer;
 }
+
+class SortNode;
 
 /// Puts its object's renderers in the render-order sorter (`SortMgr`), and writes the order that
 /// the sorter gives, plus `sortOffset`, into all of them each frame. Its ground rectangle comes
@@ -53,7 +56,9 @@ private:
     Rect GroundRect(const Renderer& first) const;
     void Register();
     void Unregister();
+    /// Its node, while the sorter has it.
+    SortNode* OwnNode() const;
 
-    /// The id of the node that it registered; empty while it has none.
-    std::string registered;
+    /// The node that it registered, while it has one.
+    std::shared_ptr<SortNode> node;
 };

@@ -127,31 +127,30 @@ void SortMgr::OnCreateGameObject(std::string path, Handle<SceneObject> instance)
 
 // ---- Nodes, on the main thread
 
-std::string SortMgr::AddStaticNode(SortMark& mark) {
+std::shared_ptr<SortNode> SortMgr::AddStaticNode(SortMark& mark) {
     return AddNode(mark, true);
 }
 
-std::string SortMgr::AddDynamicNode(SortMark& mark) {
+std::shared_ptr<SortNode> SortMgr::AddDynamicNode(SortMark& mark) {
     return AddNode(mark, false);
 }
 
-std::string SortMgr::AddNode(SortMark& mark, bool isStatic) {
+std::shared_ptr<SortNode> SortMgr::AddNode(SortMark& mark, bool isStatic) {
     if (!isInit) {
-        return {};
+        return nullptr;
     }
-    auto node = std::make_unique<SortNode>(mark.rect, mark.originOrder, isStatic);
-    SortNode& added = *node;
+    const auto node = std::make_shared<SortNode>(mark.rect, mark.originOrder, isStatic);
     {
         const std::scoped_lock hold(lock);
-        (isStatic ? rootStaticTree : rootDynamicTree)->AddSortNode(added);
+        (isStatic ? rootStaticTree : rootDynamicTree)->AddSortNode(*node);
         if (!isStatic) {
-            dynamicSortNode.push_back(&added);
+            dynamicSortNode.push_back(node.get());
         }
-        sortNodeDict.emplace(added.id, std::move(node));
+        sortNodeDict.emplace(node->id, node);
     }
-    mark.sortNodeId = added.id;
+    mark.sortNodeId = node->id;
     mark.isStatic = isStatic;
-    return added.id;
+    return node;
 }
 
 void SortMgr::RemoveSortNode(const std::string& id) {
@@ -161,6 +160,7 @@ void SortMgr::RemoveSortNode(const std::string& id) {
     }
     const std::scoped_lock hold(lock);
     SortNode& node = *found->second;
+    node.attached = false;
     node.RemoveAllParentTree();
     if (!node.isStatic) {
         dynamicSortNode.erase(std::ranges::find(dynamicSortNode, &node));
@@ -168,10 +168,10 @@ void SortMgr::RemoveSortNode(const std::string& id) {
     sortNodeDict.erase(found);
 }
 
-void SortMgr::MoveNode(const std::string& id, const Rect& rect) {
-    if (SortNode* node = FindNode(id)) {
+void SortMgr::MoveNode(SortNode& node, const Rect& rect) {
+    if (node.attached) {
         const std::scoped_lock hold(lock);
-        node->markRect = rect;
+        node.markRect = rect;
     }
 }
 
@@ -222,6 +222,9 @@ void SortMgr::Close() {
     dirtySortNode.clear();
     sortOverLap.clear();
     inView.clear();
+    for (const auto& [id, node] : sortNodeDict) {
+        node->attached = false;
+    }
     sortNodeDict.clear();
     rootStaticTree = nullptr;
     rootDynamicTree = nullptr;
@@ -270,9 +273,10 @@ void SortMgr::OrderPass() {
     inView.clear();
     rootStaticTree->GetOverlapNode(viweRect, inView);
     rootDynamicTree->GetOverlapNode(viweRect, inView);
-    for (auto& [order, nodes] : sortOverLap) {
+    for (std::vector<SortNode*>& nodes : sortOverLap) {
         nodes.clear();
     }
+    topOrder = static_cast<int>(inView.size());
     const float total = static_cast<float>(inView.size());
     const float y0 = viweRect.y;
     const float y1 = viweRect.GetYMax();
@@ -291,7 +295,11 @@ void SortMgr::OrderPass() {
 void SortMgr::Place(SortNode* node) {
     // Orders only fall, so this ends.
     for (;;) {
-        std::vector<SortNode*>& nodes = sortOverLap[node->order];
+        const auto index = static_cast<std::size_t>(topOrder - node->order);
+        if (index >= sortOverLap.size()) {
+            sortOverLap.resize(index + 1);
+        }
+        std::vector<SortNode*>& nodes = sortOverLap[index];
         const auto other = std::ranges::find_if(
             nodes, [&](const SortNode* placed) { return placed->rect.Overlaps(node->rect); });
         if (other == nodes.end()) {

@@ -41,14 +41,15 @@ public:
     /// "GameMain" drives the passes.
     static Ref<SortMgr> Get();
 
-    /// Each gives the node's id, and sets it as the mark's `sortNodeId` with its kind; the empty
-    /// text while not started. The node starts at the mark's rectangle and order.
-    std::string AddStaticNode(SortMark& mark);
-    std::string AddDynamicNode(SortMark& mark);
+    /// Each gives the new node, and sets its id as the mark's `sortNodeId` with its kind; none
+    /// while not started. The node starts at the mark's rectangle and order. The manager lets go
+    /// of it when it is removed, or at `Close`: it is `attached` until then.
+    std::shared_ptr<SortNode> AddStaticNode(SortMark& mark);
+    std::shared_ptr<SortNode> AddDynamicNode(SortMark& mark);
     /// Nothing for an id that has no node.
     void RemoveSortNode(const std::string& id);
     /// Writes the node's copy of its mark's rectangle, which the next refresh takes.
-    void MoveNode(const std::string& id, const Rect& rect);
+    void MoveNode(SortNode& node, const Rect& rect);
     /// The next pass takes the static node's rectangle again.
     void AddDirtySortNode(const std::string& id);
 
@@ -68,7 +69,7 @@ public:
 
 private:
     void Init();
-    std::string AddNode(SortMark& mark, bool isStatic);
+    std::shared_ptr<SortNode> AddNode(SortMark& mark, bool isStatic);
     void OnCreateGameObject(std::string path, Handle<SceneObject> instance);
 
     // The pass's steps, under `lock`.
@@ -88,9 +89,12 @@ private:
     std::vector<SortNode*> dynamicSortNode;
     std::deque<std::string> dirtySortNode;
     /// The main thread alone changes it, under `lock`, and so reads it without.
-    std::unordered_map<std::string, std::unique_ptr<SortNode>> sortNodeDict;
-    /// The nodes of each order in the pass; the lists are emptied at the start of the next one.
-    std::unordered_map<int, std::vector<SortNode*>> sortOverLap;
+    std::unordered_map<std::string, std::shared_ptr<SortNode>> sortNodeDict;
+    /// The nodes of each order in the pass, the list of order o at `topOrder - o`: orders run from
+    /// the number in view down, below 1 where overlaps push them. The lists are emptied at the
+    /// start of the next pass, and kept for it.
+    std::vector<std::vector<SortNode*>> sortOverLap;
+    int topOrder = 0;
     /// The nodes in view, of the pass.
     std::vector<SortNode*> inView;
 

@@ -27,6 +27,8 @@ public:
     int originOrder = 0;
     /// Held by the static tree, or by the dynamic one.
     const bool isStatic;
+    /// Whether the manager still has it. The main thread's.
+    bool attached = true;
     /// The order that the pass under way works on; `newOrder` gets it once the pass has settled.
     int order = 0;
     /// The order of the last pass that saw the node in view; 0 before. Any thread.
