@@ -2591,6 +2591,13 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Engine_RaycastHit_|table, index: integer, item: Engine.RaycastHit)
 ---@field ToTable fun(self: Lang.Array_Engine_RaycastHit_|table): Engine.RaycastHit[]
 
+---@class Lang.Array_Engine_Renderer_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine_Renderer_|table): integer
+---@field get_Item fun(self: Lang.Array_Engine_Renderer_|table, index: integer): Engine.Renderer
+---@field set_Item fun(self: Lang.Array_Engine_Renderer_|table, index: integer, item: Engine.Renderer)
+---@field ToTable fun(self: Lang.Array_Engine_Renderer_|table): Engine.Renderer[]
+
 ---@class Lang.Array_Engine_SceneObject_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_Engine_SceneObject_|table): integer
@@ -3477,6 +3484,19 @@ Social.SignInTask = {}
 ---@field SetSortingOrder fun(self: SoldierController, sortingOrder: integer)
 ---@field New fun(): SoldierController
 SoldierController = {}
+
+---@class SortMark: Engine.Component
+---@field com Lang.Array_Engine_Renderer_
+---@field sortNodeId string
+---@field isStatic boolean
+---@field pivotOffset Vector2
+---@field rect Engine.Rect
+---@field originOrder integer
+---@field sortOffset integer
+---@field color Color
+---@field Init fun(self: SortMark)
+---@field GetRect fun(self: SortMark): Engine.Rect
+SortMark = {}
 
 ---@class Support
 Support = {}

@@ -63,6 +63,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<FindWayMapWrap, FindWayPathLineWrap, FindWayPointWrap, FindWayPosWrap>(global);
     Publish<PointFindWayWrap, PointToPointPathWrap, SceneObjectTreeWrap, SceneViewBaseWrap>(global);
     Publish<NodeTagWrap, PlacePointInfoWrap>(global);
+    Publish<SortMarkWrap>(global);
     Publish<CTerritoryHelperWrap>(global);
     Publish<LodScaleManagerWrap, SceneEffectManagerWrap>(global);
     Publish<ImageEffects_DayAndNightEffectWrap>(global.Open("ImageEffects"));

@@ -30,3 +30,6 @@ DECLARE_WRAP(PlacePointInfoWrap);
 DECLARE_WRAP(LodScaleManagerWrap);
 DECLARE_WRAP(ImageEffects_DayAndNightEffectWrap);
 DECLARE_WRAP(SceneEffectManagerWrap);
+
+// Render order
+DECLARE_WRAP(SortMarkWrap);

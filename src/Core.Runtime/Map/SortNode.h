@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Math/Rect.h"
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+class QuadTree;
+
+/// What the render-order sorter knows of one mark: its ground rectangle, where it stands in the
+/// quadtree, and the order that it was given. Owned by `SortMgr`; every field but `newOrder` and
+/// the flag behind `TakeOrdered` is read and written only under the manager's lock.
+class SortNode {
+public:
+    SortNode(Rect rect, int originOrder, bool isStatic);
+
+    SortNode(const SortNode&) = delete;
+    SortNode& operator=(const SortNode&) = delete;
+
+    /// A new GUID, as text.
+    const std::string id;
+    /// As of the last refresh: by it the quadtree holds the node.
+    Rect rect;
+    /// The mark's rectangle as the main thread last wrote it; the next refresh takes it.
+    Rect markRect;
+    int originOrder = 0;
+    /// Held by the static tree, or by the dynamic one.
+    const bool isStatic;
+    /// Whether the manager still has it. The main thread's.
+    bool attached = true;
+    /// The order that the pass under way works on; `newOrder` gets it once the pass has settled.
+    int order = 0;
+    /// The order of the last pass that saw the node in view; 0 before. Any thread.
+    std::atomic<int> newOrder = 0;
+
+    /// Its leaf and the split cells between that leaf and the cell where its insertion started.
+    std::vector<QuadTree*> parentTrees;
+
+    void AddParentTree(QuadTree& cell);
+    void RemoveParentTree(QuadTree& cell);
+    /// Takes the node out of every cell that holds it.
+    void RemoveAllParentTree();
+
+    /// Stores `r`. True when the node must go into `rootTree` again: it has left one of its
+    /// cells (and has been taken out of them all), or it has none and `rootTree` takes its corner.
+    bool UpdateRect(const Rect& r, const QuadTree& rootTree);
+
+    /// Main thread: whether a pass has ordered the node since the last call.
+    bool TakeOrdered() { return ordered.exchange(false, std::memory_order_relaxed); }
+    /// The pass's.
+    void NoteOrdered() { ordered.store(true, std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> ordered = false;
+};
