@@ -18,7 +18,7 @@ case("a mark's rectangle is written only with a rectangle", function()
 
     raises("expected, got", function() mark.rect = mark end)
     raises("Rect", function() mark.rect = { x = 1, y = 2, width = 3, height = 4 } end)
-    raises("null reference", function() mark.rect = nil end)
+    raises("Rect expected, got nil", function() mark.rect = nil end)
     equal(mark.rect.x, 9)
 end)
 

@@ -10,7 +10,16 @@ void SortMarkWrap::Register(Module& module) {
         .Variable<&SortMark::sortNodeId>("sortNodeId")
         .Variable<&SortMark::isStatic>("isStatic")
         .Variable<&SortMark::pivotOffset>("pivotOffset")
-        .Property<&SortMark::GetRect, &SortMark::SetRect>("rect")
+        .Property(
+            "rect", [](SortMark& mark) { return mark.GetRect(); },
+            [](SortMark& mark, Boxed<Rect>* value) {
+                // The one rectangle that scripts hand in: nil is a mistake of type too.
+                if (!value) {
+                    throw Binding::ArgumentError(2, Binding::Marshal<Rect>::Name() +
+                                                        " expected, got nil");
+                }
+                mark.SetRect(value->value);
+            })
         .Variable<&SortMark::originOrder>("originOrder")
         .Variable<&SortMark::sortOffset>("sortOffset")
         .Variable<&SortMark::color>("color");
