@@ -222,3 +222,32 @@ case("the speed sync copies the animator's speed to its effects each frame", fun
     waitFrames(1)
     near(one.speed, 0.001)
 end)
+
+case("nil fields and wild steps do nothing worse than nothing", function()
+    local burst = resources:LoadGameObject("Assets/Fx/Burst.prefab")
+    local controller = burst:GetComponent(StepDrivenParticleSystemController)
+    local main = controller.particleSystems[0]
+    controller.speed = 0 / 0
+    for _, dt in ipairs { 0 / 0, -1, 0, 1 / 0 } do
+        controller:OnUpdate(dt)
+    end
+    equal(main.particleCount, 0)
+    controller.speed = 1
+    controller:OnUpdate(0)
+    controller.particleSystems = nil
+    controller:OnUpdate(0.25)
+    -- The system that is stepped was chosen at wake-up.
+    near(main.particleCount, 25, 1)
+
+    local object, animatorController = unit("Assets/Units/Unit.prefab")
+    animatorController.animator = nil
+    animatorController:OnUpdate(0 / 0)
+    animatorController:Play("Idle", 0 / 0)
+    animatorController.animator = object.transform:Find("Model"):GetComponent(Engine.Animator)
+    for _, dt in ipairs { 0 / 0, -1, 1 / 0 } do
+        animatorController:OnUpdate(dt)
+        animatorController:SetCurStateSpeed("Idle", dt)
+    end
+    Object.Destroy(burst)
+    Object.Destroy(object)
+end)
