@@ -269,6 +269,12 @@ DragButtonEx = {}
 ---@type fun(body: function?, self?: table): DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData
 DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData = nil
 
+---@class EffectSyncAnimatorSpeed: Engine.Component
+---@field animatorCtrl StepDrivenAnimatorController
+---@field particleCtrls Lang.List_StepDrivenParticleSystemController_
+---@field AddParticleCtrl fun(self: EffectSyncAnimatorSpeed, c: StepDrivenParticleSystemController)
+EffectSyncAnimatorSpeed = {}
+
 ---@class EmojiText
 EmojiText = {}
 
@@ -2647,6 +2653,13 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__|table, index: integer, item: Engine.Boxed_SceneViewBase__ShaderSwitch_)
 ---@field ToTable fun(self: Lang.Array_Engine__Boxed_SceneViewBase__ShaderSwitch__|table): Engine.Boxed_SceneViewBase__ShaderSwitch_[]
 
+---@class Lang.Array_Engine__Boxed_StateLengthItem__: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Engine__Boxed_StateLengthItem__|table): integer
+---@field get_Item fun(self: Lang.Array_Engine__Boxed_StateLengthItem__|table, index: integer): Engine.Boxed_StateLengthItem_
+---@field set_Item fun(self: Lang.Array_Engine__Boxed_StateLengthItem__|table, index: integer, item: Engine.Boxed_StateLengthItem_)
+---@field ToTable fun(self: Lang.Array_Engine__Boxed_StateLengthItem__|table): Engine.Boxed_StateLengthItem_[]
+
 ---@class Lang.Array_FindWayPathPair_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_FindWayPathPair_|table): integer
@@ -2821,6 +2834,17 @@ Lang.Int64 = {}
 ---@field Insert fun(self: Lang.List_ResourceCache__BundleCache_, index: integer, item: ResourceCache.BundleCache)
 ---@field RemoveAt fun(self: Lang.List_ResourceCache__BundleCache_, index: integer)
 ---@field Clear fun(self: Lang.List_ResourceCache__BundleCache_)
+
+---@class Lang.List_StepDrivenParticleSystemController_: Lang.Object
+---@field Count integer # read-only
+---@field __len fun(self: Lang.List_StepDrivenParticleSystemController_): integer
+---@field get_Item fun(self: Lang.List_StepDrivenParticleSystemController_, index: integer): StepDrivenParticleSystemController
+---@field set_Item fun(self: Lang.List_StepDrivenParticleSystemController_, index: integer, item: StepDrivenParticleSystemController)
+---@field ToTable fun(self: Lang.List_StepDrivenParticleSystemController_): StepDrivenParticleSystemController[]
+---@field Add fun(self: Lang.List_StepDrivenParticleSystemController_, item: StepDrivenParticleSystemController)
+---@field Insert fun(self: Lang.List_StepDrivenParticleSystemController_, index: integer, item: StepDrivenParticleSystemController)
+---@field RemoveAt fun(self: Lang.List_StepDrivenParticleSystemController_, index: integer)
+---@field Clear fun(self: Lang.List_StepDrivenParticleSystemController_)
 
 ---@class Lang.List_UIExpand_TableViewCell_: Lang.Object
 ---@field Count integer # read-only
@@ -3498,6 +3522,28 @@ SoldierController = {}
 ---@field GetRect fun(self: SortMark): Engine.Rect
 SortMark = {}
 
+---@class StepDrivenAnimatorController: StepDrivenController
+---@field animator Engine.Animator
+---@field stateLengthArray Lang.Array_Engine__Boxed_StateLengthItem__
+---@field OnUpdate fun(self: StepDrivenAnimatorController, dt: number)
+---@field GetStateLength fun(self: StepDrivenAnimatorController, stateName: string): number
+---@field Play fun(self: StepDrivenAnimatorController, stateName: string)
+---@field Play fun(self: StepDrivenAnimatorController, stateName: string, inTime: number)
+---@field SetCurStateSpeed fun(self: StepDrivenAnimatorController, stateName: string, b: number)
+StepDrivenAnimatorController = {}
+
+---@class StepDrivenController: Engine.Component
+---@field OnUpdate fun(self: StepDrivenController, dt: number)
+StepDrivenController = {}
+
+---@class StepDrivenParticleSystemController: StepDrivenController
+---@field speed number
+---@field effectLength number
+---@field particleSystems Lang.Array_Engine_ParticleSystem_
+---@field RegUpdateEvent fun(self: StepDrivenParticleSystemController, e: Lang.Action_float)
+---@field OnUpdate fun(self: StepDrivenParticleSystemController, dt: number)
+StepDrivenParticleSystemController = {}
+
 ---@class Support
 Support = {}
 
@@ -3522,6 +3568,33 @@ Support.Definitions.OnMessageCountArrived = nil
 ---@alias Support.Definitions.OnNetworkCheckResult userdata|fun(a: string)
 ---@type fun(body: function?, self?: table): Support.Definitions.OnNetworkCheckResult
 Support.Definitions.OnNetworkCheckResult = nil
+
+---@class TDHPBar: Engine.Component
+---@field fill1 Engine.RectTransform
+---@field fill2 Engine.RectTransform
+---@field fill3 Engine.RectTransform
+---@field fille1Img Engine.UI.Image
+---@field fille2Img Engine.UI.Image
+---@field fille3Img Engine.UI.Image
+---@field valueText SdfText.Text
+---@field followTarget Engine.Transform
+---@field whiteSprite Engine.Sprite
+---@field greenSprite Engine.Sprite
+---@field redSprite Engine.Sprite
+---@field blueSprite Engine.Sprite
+---@field fill1Color Color
+---@field fill2Color Color
+---@field fill3Color Color
+---@field animSpeed number
+---@field SetFillColors fun(self: TDHPBar, r1: Color, r2: Color, r3: Color)
+---@field SetValue fun(self: TDHPBar, hp: number, shield: number, total: number)
+TDHPBar = {}
+
+---@class TDProgressBar: Engine.Component
+---@field lookTarget Engine.Transform
+---@field progressGo Engine.SceneObject
+---@field SetPercent fun(self: TDProgressBar, p: number)
+TDProgressBar = {}
 
 ---@class TroopController: BaseController
 ---@field stoppingDistance number # static

@@ -76,6 +76,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<AnimationClipEventWrap, AnimationEventListenerWrap, AnimationEventMgrWrap>(global);
     Publish<ParticleColorModifyWrap, PositionFollowWrap, RingControlWrap, RoleControlWrap,
             SectorControlWrap>(global);
+    Publish<StepDrivenAnimatorControllerWrap, StepDrivenParticleSystemControllerWrap,
+            StepDrivenControllerWrap, EffectSyncAnimatorSpeedWrap>(global);
+    Publish<TDHPBarWrap, TDProgressBarWrap>(global);
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);

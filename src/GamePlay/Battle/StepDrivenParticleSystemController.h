@@ -1,0 +1,69 @@
+#pragma once
+
+#include "GamePlay/Battle/StepDrivenController.h"
+
+#include <vector>
+
+inline namespace Engine {
+class ParticleSystem;
+} // namespace Engine
+
+/// Holds an effect's particle systems still, so that they move only by `OnUpdate`, and tells its
+/// listeners of every step. Owned by its scene object; main thread.
+class StepDrivenParticleSystemController final : public StepDrivenController {
+    DECLARE_TYPE(StepDrivenParticleSystemController, StepDrivenController)
+
+public:
+    using UpdateEvent = Callback<void(float)>;
+
+    /// Given to every particle system at each step.
+    float speed = 1;
+    /// For the scripts; nothing here reads it.
+    float effectLength = 1;
+    /// Every particle system of its tree, inactive ones too, its own first; found when it wakes.
+    std::vector<Handle<ParticleSystem>> particleSystems;
+
+    void Awake() override;
+
+    /// Simulates the first of `particleSystems`, with its children, by `dt` at `speed`, and leaves
+    /// them paused; then calls the listeners that were registered when the step began, in order.
+    void OnUpdate(float dt) override;
+
+    /// Adds `e` last, taking out an equal listener first, so that each is held once.
+    void RegUpdateEvent(const UpdateEvent& e) { Register(e, nullptr); }
+    /// Also lets go of `e` once `owner` has ended.
+    void RegUpdateEvent(const UpdateEvent& e, const Handle<Component>& owner) {
+        Register(e, owner);
+    }
+
+    /// Restarts the effect with a new random seed for each system that chose its own.
+    void InitRandomSeed();
+
+private:
+    struct Listener {
+        UpdateEvent event;
+        /// None for a listener that lasts as long as the controller.
+        Handle<Component> owner;
+
+        bool HasLostOwner() const { return owner.GetId() != 0 && !owner; }
+    };
+
+    /// Written anew at each change, so that a step goes on with the listeners it began with.
+    struct Listeners final : RefCounted {
+        std::vector<Listener> items;
+    };
+
+    /// What the end of the component lets go of.
+    struct UpdateEvents {
+        void RemoveAllListeners() { current = nullptr; }
+
+        Ref<Listeners> current;
+    };
+
+    void Register(const UpdateEvent& e, const Handle<Component>& owner);
+    /// Lets go of the listeners whose owners have ended.
+    void DropLost();
+
+    Handle<ParticleSystem> mainParticle;
+    UpdateEvents updateEvent;
+};
