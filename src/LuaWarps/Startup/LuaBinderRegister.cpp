@@ -68,6 +68,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     // Battle
     Publish<SkillManagerWrap, SkillTimeLineWrap>(global);
     Publish<BaseControllerWrap, ObjControllerWrap, ControllerManagerWrap>(global);
+    Publish<HurtTagWrap, BuffBarWrap, SkillHurtPointWrap, SkillRangeAreaWrap, WarningAreaWrap>(
+        global);
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);
