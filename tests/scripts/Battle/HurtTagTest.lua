@@ -1,10 +1,6 @@
 local SceneObject, Object = Engine.SceneObject, Engine.Object
 
-local function unit(name, position)
-    local object = SceneObject.New(name)
-    object.transform.position = position or Vector3.zero
-    return object.transform
-end
+local unit = placeObject
 
 -- A tag over `target` that rises by exactly `height`, and counts its calls to be put away.
 local function tagOver(target, height)

@@ -41,13 +41,6 @@ local camera = SceneObject.New("Camera"):AddComponent(Engine.Camera)
 camera.transform.position = Vector3(0, 0, -10)
 camera.orthographic, camera.orthographicSize = true, 2
 
-local function colorAt(x, y)
-    WaitForEndOfFrame()
-    local point, pixel = camera:WorldToScreenPoint(Vector3(x, y, 0)), Engine.Texture2D.New(1, 1)
-    pixel:ReadPixels(Engine.Rect.New(point.x, point.y, 1, 1))
-    return pixel:GetPixel(0, 0)
-end
-
 local function load(name)
     local object = resources:LoadGameObject("Assets/Fx/" .. name .. ".prefab")
     return object, object:GetComponent(Engine.MeshRenderer)
@@ -98,7 +91,7 @@ case("the marker takes its palette colour through its block while others keep th
     local fan = fanObject:GetComponent(WarningArea)
     local function show(index)
         fan:CreateWarning(index, Vector3(-1, 0, 0), 1, Vector3(-1, 0, 10), 0, true, false)
-        return colorAt(-1, 0), colorAt(1, 0)
+        return colorAt(camera, -1, 0), colorAt(camera, 1, 0)
     end
     local marker, other = show(1)
     equal(marker, Color.red)
