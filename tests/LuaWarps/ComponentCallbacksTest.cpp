@@ -37,7 +37,10 @@ std::string KindOf(const TypeInfo& parameter) {
 void Survey(LuaState& state) {
     lua_State* const L = state.Get();
     Catalogue& catalogue = state.GetCatalogue();
-    for (const Scope& scope : catalogue.GetScopes()) {
+    // Naming a parameter may publish a collection, which then comes last: walk by index.
+    const std::deque<Scope>& scopes = catalogue.GetScopes();
+    for (std::size_t i = 0; i < scopes.size(); ++i) {
+        const Scope& scope = scopes[i];
         if (!scope.info || !scope.info->type || !scope.info->type->IsA(TypeOf<Component>()) ||
             scope.path.empty()) {
             continue;
