@@ -77,6 +77,16 @@ BaseController = {}
 ---@field GetBezierPath fun(positionList: Lang.Array_Vector3_|table, resolution?: integer): Lang.Array_Vector3_
 BezierPath = {}
 
+---@class BuffBar: Engine.Component
+---@field lookTarget Engine.Transform
+---@field baseBuffIcon Engine.SceneObject
+---@field width number
+---@field space number
+---@field AddBuffIcon fun(self: BuffBar, sp: Engine.Sprite): Engine.SceneObject
+---@field RemoveBuffIcon fun(self: BuffBar, go: Engine.SceneObject)
+---@field RefreshBuffPos fun(self: BuffBar)
+BuffBar = {}
+
 ---@class BuildingNode: Engine.Component
 ---@field IsVisible boolean # read-only
 BuildingNode = {}
@@ -2341,6 +2351,22 @@ HexMazeCreator.CreateCall = nil
 ---@field HttpUploadFileToAws fun(bucket: string, keyPrefix: string, date: string, pictureName: string, accessKey: string, dateKey: string, region: string, postCallBack: Lang.Action_string, callBackParam: string, texture: Engine.Texture)
 HttpRequest = {}
 
+---@class HurtTag: Engine.Component
+---@field textMesh SdfText.Text
+---@field followTarget Engine.Transform
+---@field moveTime number
+---@field offsetMin number
+---@field offsetMax number
+---@field scaleTime number
+---@field startScale Vector3
+---@field endScale Vector3
+---@field autoDestroy boolean
+---@field SetDisableCallback fun(self: HurtTag, callback: Lang.Action)
+---@field SetText fun(self: HurtTag, t: string)
+---@field SetColor fun(self: HurtTag, c: Color)
+---@field StartAnim fun(self: HurtTag)
+HurtTag = {}
+
 ---@class IllegalWords
 ---@field Load fun(file: string): boolean
 ---@field Replace fun(text: string, replaceChar?: integer): string
@@ -3398,6 +3424,11 @@ Skeletal.Engine.MeshGeneratorCallback = nil
 ---@type fun(body: function?, self?: table): Skeletal.Engine.UpdateBonesCallback
 Skeletal.Engine.UpdateBonesCallback = nil
 
+---@class SkillHurtPoint: Engine.Component
+---@field hurtPoint Engine.Transform
+---@field hurtRange number
+SkillHurtPoint = {}
+
 ---@class SkillManager: Lang.Object
 ---@field BulletMaxTime number # static
 ---@field GetInstance fun(): SkillManager
@@ -3426,6 +3457,13 @@ SkillManager = {}
 ---@alias SkillManager.OnDamageCall userdata|fun(a: Engine.Transform)
 ---@type fun(body: function?, self?: table): SkillManager.OnDamageCall
 SkillManager.OnDamageCall = nil
+
+---@class SkillRangeArea: Engine.Component
+---@field renderers Lang.Array_Engine_Renderer_
+---@field colors Lang.Array_Color_
+---@field colorIndex integer
+---@field SetColor fun(self: SkillRangeArea, idx: integer)
+SkillRangeArea = {}
 
 ---@class SkillTimeLine: Lang.Object
 ---@field skillId integer
@@ -4070,6 +4108,11 @@ UpdateManager = {}
 ---@field Angle fun(from: Vector3, to: Vector3): number
 ---@field SignedAngle fun(from: Vector3, to: Vector3, axis: Vector3): number
 Vector3 = {}
+
+---@class WarningArea: Engine.Component
+---@field StopWarning fun(self: WarningArea)
+---@field CreateWarning fun(self: WarningArea, index: integer, _pos: Vector3, _radius: number, _lookAt: Vector3, _angle: number, useWorldSpace?: boolean, anim?: boolean)
+WarningArea = {}
 
 ---@class Zip: Lang.Object
 ---@field GetZipFileInfo fun(zipJsonFile: string, call: Lang.Action_Zip_ZipFileList): Engine.Routine

@@ -42,6 +42,21 @@ function items(list)
     return table.concat(seen, " ")
 end
 
+-- A new scene object at `position`, the origin by default; gives its transform.
+function placeObject(name, position)
+    local object = Engine.SceneObject.New(name)
+    object.transform.position = position or Vector3.zero
+    return object.transform
+end
+
+-- The colour that this frame shows, through `camera`, at a point of the world.
+function colorAt(camera, x, y)
+    WaitForEndOfFrame()
+    local point, pixel = camera:WorldToScreenPoint(Vector3(x, y, 0)), Engine.Texture2D.New(1, 1)
+    pixel:ReadPixels(Engine.Rect.New(point.x, point.y, 1, 1))
+    return pixel:GetPixel(0, 0)
+end
+
 function waitFrames(count)
     for _ = 1, count or 1 do
         WaitForNextFrame()

@@ -107,6 +107,7 @@ void SkillManager::Init() {
 }
 
 void SkillManager::FixedUpdate() {
+    ++fixedUpdateCount;
     if (isPause || ticking) {
         return;
     }

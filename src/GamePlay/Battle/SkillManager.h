@@ -46,6 +46,9 @@ public:
     /// One tick of every running timeline. A tick asked for by a callback inside a tick is
     /// dropped: the timelines are half-way through theirs.
     void FixedUpdate();
+    /// How often `FixedUpdate` has been called, paused or not: tells one who might tick the
+    /// manager whether someone else does.
+    std::uint64_t GetFixedUpdateCount() const { return fixedUpdateCount; }
 
     // Each cast returns the new timeline's id; null when the display record does not load; and
     // for the skill casts "" when the skill already runs `skillLimit` timelines, after the
@@ -145,4 +148,5 @@ private:
     /// Per skill id, how many of its timelines run; an absent key means none.
     std::unordered_map<int, int> skillCounter;
     bool ticking = false;
+    std::uint64_t fixedUpdateCount = 0;
 };

@@ -79,6 +79,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<StepDrivenAnimatorControllerWrap, StepDrivenParticleSystemControllerWrap,
             StepDrivenControllerWrap, EffectSyncAnimatorSpeedWrap>(global);
     Publish<TDHPBarWrap, TDProgressBarWrap>(global);
+    Publish<HurtTagWrap, BuffBarWrap, SkillHurtPointWrap, SkillRangeAreaWrap, WarningAreaWrap>(
+        global);
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);

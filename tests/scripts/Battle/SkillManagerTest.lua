@@ -57,11 +57,7 @@ local resources = useResources(project)
 -- Each load of the missing object says so.
 Test.ExpectWarning("by path:Assets/Fx/Gone.prefab", -1)
 
-local function unit(name, position)
-    local object = SceneObject.New(name)
-    object.transform.position = position or Vector3.zero
-    return object.transform
-end
+local unit = placeObject
 
 -- Ticks `manager` until `condition` holds, a frame between ticks so that loads can arrive.
 local function tickUntil(manager, condition)

@@ -12,12 +12,8 @@ local camera = place(Camera, 0, 0, -10)
 camera.orthographic = true
 camera.orthographicSize = 2
 
--- The colour that this frame shows at a point of the world.
-local function colorAt(x, y)
-    WaitForEndOfFrame()
-    local point, pixel = camera:WorldToScreenPoint(Vector3(x, y, 0)), Engine.Texture2D.New(1, 1)
-    pixel:ReadPixels(Engine.Rect.New(point.x, point.y, 1, 1))
-    return pixel:GetPixel(0, 0)
+local function shownAt(x, y)
+    return colorAt(camera, x, y)
 end
 
 case("a sprite is made from pixels that went through a PNG", function()
@@ -29,13 +25,13 @@ case("a sprite is made from pixels that went through a PNG", function()
 
     local renderer = place(Engine.SpriteRenderer, -1, 1)
     renderer.sprite = Engine.Sprite.Create(texture, Engine.Rect.New(0, 0, 2, 1), Vector2(0.5, 0.5), 1)
-    equal(colorAt(-1.5, 1), Color.red)
+    equal(shownAt(-1.5, 1), Color.red)
     renderer.flipX = true
-    equal(colorAt(-1.5, 1), Color.green)
+    equal(shownAt(-1.5, 1), Color.green)
     assert(renderer.isVisible)
 
     Engine.Object.DestroyImmediate(texture)
-    equal(colorAt(-1.5, 1), Color.green)
+    equal(shownAt(-1.5, 1), Color.green)
 end)
 
 case("a mesh is coloured by name and by id, on its own material only", function()
@@ -50,21 +46,21 @@ case("a mesh is coloured by name and by id, on its own material only", function(
     renderer.sharedMaterial = shared
 
     renderer.material:SetColor("_Color", Color.blue)
-    equal(colorAt(0.25, -1.75), Color.blue)
+    equal(shownAt(0.25, -1.75), Color.blue)
     equal(shared.color, Color.white)
     equal(Material.New(renderer.material).color, Color.blue)
 
     local block = Engine.MaterialPropertyBlock.New()
     block:SetColor(Shader.PropertyToID("_Color"), Color.red)
     renderer:SetPropertyBlock(block)
-    equal(colorAt(0.25, -1.75), Color.red)
+    equal(shownAt(0.25, -1.75), Color.red)
     renderer:SetPropertyBlock(nil)
-    equal(colorAt(0.25, -1.75), Color.blue)
+    equal(shownAt(0.25, -1.75), Color.blue)
 end)
 
 case("a camera's callback can change what it is about to draw", function()
     Camera.onPreRender = function(drawing) drawing.backgroundColor = Color.green end
-    equal(colorAt(1.5, 1.5), Color.green)
+    equal(shownAt(1.5, 1.5), Color.green)
     Camera.onPreRender = nil
 end)
 

@@ -25,3 +25,8 @@ DECLARE_WRAP(StepDrivenControllerWrap);
 DECLARE_WRAP(EffectSyncAnimatorSpeedWrap);
 DECLARE_WRAP(TDHPBarWrap);
 DECLARE_WRAP(TDProgressBarWrap);
+DECLARE_WRAP(HurtTagWrap);
+DECLARE_WRAP(BuffBarWrap);
+DECLARE_WRAP(SkillHurtPointWrap);
+DECLARE_WRAP(SkillRangeAreaWrap);
+DECLARE_WRAP(WarningAreaWrap);

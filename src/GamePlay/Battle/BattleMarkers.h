@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Base/Collections.h"
+#include "Engine/Base/Handle.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Render/Renderer.h"
+
+// What the battle's markers and floating tags share: a fraction that never runs past its end,
+// and the palettes and renderer lists that templates author and scripts may empty.
+
+/// The smaller of `q` and 1, where a NaN (a zero time over a zero length) counts as the end.
+constexpr float AtMostOne(float q) {
+    return q < 1 ? q : 1;
+}
+
+/// Entry `index` of a palette counted from 1, or null for an index outside it or no palette.
+inline const Color* FindPaletteColor(const Ref<Array<Color>>& colors, int index) {
+    if (!colors || index < 1 || index > colors->GetCount()) {
+        return nullptr;
+    }
+    return &colors->items[static_cast<std::size_t>(index) - 1];
+}
+
+/// Calls `visit` with each renderer of the list that is still alive; nothing without a list.
+template <class Visit>
+void ForEachRenderer(const Ref<Array<Handle<Renderer>>>& renderers, Visit visit) {
+    if (!renderers) {
+        return;
+    }
+    for (const Handle<Renderer>& renderer : renderers->items) {
+        if (renderer) {
+            visit(*renderer);
+        }
+    }
+}
