@@ -2322,7 +2322,7 @@ GridMeshRenderer = {}
 ---@class HexMazeCreator: Engine.Component
 ---@field createCall HexMazeCreator.CreateCall
 ---@field isCreateBox boolean
----@field CreateMaze fun(self: HexMazeCreator, _positions: Lang.Array_integer_|table)
+---@field CreateMaze fun(self: HexMazeCreator, _positions: Lang.Array_integer_?|table)
 HexMazeCreator = {}
 
 ---@alias HexMazeCreator.CreateCall userdata|fun(a: integer, b: Engine.SceneObject)

@@ -5,6 +5,9 @@
 #include "GamePlay/UIExpand/UIPrefab.h"
 #include "GamePlay/UIExpand/UIVerticalScroller.h"
 
+#include <optional>
+#include <stdexcept>
+
 void UIVerticalScrollerWrap::Register(Module& module) {
     using Picker = UIVerticalScroller;
     module.Class<Picker>("UIVerticalScroller")
@@ -38,7 +41,13 @@ void NestedTableViewWrap::Register(Module& module) {
 
 void HexMazeCreatorWrap::Register(Module& module) {
     module.Class<HexMazeCreator>("HexMazeCreator")
-        .Function<&HexMazeCreator::CreateMaze>("CreateMaze", Params("_positions"))
+        .Function("CreateMaze", Params("_positions"),
+                  [](HexMazeCreator& maze, const std::optional<std::vector<int>>& _positions) {
+                      if (!_positions) {
+                          throw std::invalid_argument("the maze has no keys to lay out");
+                      }
+                      maze.CreateMaze(*_positions);
+                  })
         .Variable<&HexMazeCreator::createCall>("createCall")
         .Variable<&HexMazeCreator::isCreateBox>("isCreateBox");
 }
