@@ -149,13 +149,7 @@ case("a template's record reaches its widgets by index", function()
     equal(prefab.RectTransform, object:GetComponent(Engine.RectTransform))
 end)
 
-local function sameColor(actual, expected, tolerance)
-    for _, channel in ipairs({ "r", "g", "b" }) do
-        if math.abs(actual[channel] - expected[channel]) > tolerance then
-            error(("expected %s, got %s"):format(tostring(expected), tostring(actual)), 2)
-        end
-    end
-end
+local sameColor = Screens.sameColor
 
 -- The maze on the left, a picker whose items shrink away from its centre, and a panel zoomed to
 -- twice its size, cut to its window.
