@@ -2335,7 +2335,10 @@ GraphicRaycasterTrigger = {}
 ---@field Create fun(go: Engine.SceneObject, size: Vector3, spacing: Vector3, property: Lang.Array_integer_|table): GridMeshRenderer
 GridMeshRenderer = {}
 
----@class HexMazeCreator
+---@class HexMazeCreator: Engine.Component
+---@field createCall HexMazeCreator.CreateCall
+---@field isCreateBox boolean
+---@field CreateMaze fun(self: HexMazeCreator, _positions: Lang.Array_integer_?|table)
 HexMazeCreator = {}
 
 ---@alias HexMazeCreator.CreateCall userdata|fun(a: integer, b: Engine.SceneObject)
@@ -2883,6 +2886,17 @@ Lang.Int64 = {}
 ---@field RemoveAt fun(self: Lang.List_UIExpand_TableViewCell_, index: integer)
 ---@field Clear fun(self: Lang.List_UIExpand_TableViewCell_)
 
+---@class Lang.List_UIExpand_UIElementInfo_: Lang.Object
+---@field Count integer # read-only
+---@field __len fun(self: Lang.List_UIExpand_UIElementInfo_): integer
+---@field get_Item fun(self: Lang.List_UIExpand_UIElementInfo_, index: integer): UIExpand.UIElementInfo
+---@field set_Item fun(self: Lang.List_UIExpand_UIElementInfo_, index: integer, item: UIExpand.UIElementInfo)
+---@field ToTable fun(self: Lang.List_UIExpand_UIElementInfo_): UIExpand.UIElementInfo[]
+---@field Add fun(self: Lang.List_UIExpand_UIElementInfo_, item: UIExpand.UIElementInfo)
+---@field Insert fun(self: Lang.List_UIExpand_UIElementInfo_, index: integer, item: UIExpand.UIElementInfo)
+---@field RemoveAt fun(self: Lang.List_UIExpand_UIElementInfo_, index: integer)
+---@field Clear fun(self: Lang.List_UIExpand_UIElementInfo_)
+
 ---@class Lang.List_Vector2: Lang.Object
 ---@field Count integer # read-only
 ---@field __len fun(self: Lang.List_Vector2): integer
@@ -3027,6 +3041,16 @@ LuaConst = {}
 ---@field SetAttackRandom fun(self: ModelController)
 ---@field New fun(): ModelController
 ModelController = {}
+
+---@class NestedTableView: Engine.Component
+---@field tableViewRoot UIExpand.TableView
+---@field thisIsUpAndDown boolean
+---@field thisScrollRect Engine.UI.ScrollRect
+---@field SetTableViewRoot fun(self: NestedTableView, tableView: UIExpand.TableView)
+---@field OnBeginDrag fun(self: NestedTableView, eventData: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: NestedTableView, eventData: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: NestedTableView, eventData: Engine.EventSystem.PointerEventData)
+NestedTableView = {}
 
 ---@class Network
 Network = {}
@@ -3942,6 +3966,22 @@ UIExpand.MaterialChanger = {}
 ---@field ChangeToIndex fun(self: UIExpand.RectSizeChanger, idx: integer)
 UIExpand.RectSizeChanger = {}
 
+---@class UIExpand.ScaleableScrollRect: Engine.UI.ScrollRect
+---@field Threshold number
+---@field Rate number
+---@field MaxScaler Vector3
+---@field MinScaler Vector3
+---@field OnZoomHandler Lang.Action_Vector3
+---@field OnPointerDownHandler Lang.Action_Engine_EventSystem_PointerEventData
+---@field SetPivot fun(self: UIExpand.ScaleableScrollRect, pivot: Vector2)
+---@field Zoom fun(self: UIExpand.ScaleableScrollRect, scaleMultiple: number)
+---@field OnScroll fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
+---@field OnBeginDrag fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
+---@field OnDrag fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
+---@field OnPointerDown fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
+UIExpand.ScaleableScrollRect = {}
+
 ---@class UIExpand.SpriteChanger: UIExpand.UIChangerBase
 ---@field graphicType UIExpand.SpriteChanger.GraphicType
 ---@field sprites Lang.Array_Engine_Sprite_
@@ -4072,6 +4112,12 @@ UIExpand.UIChangerBase = {}
 ---@field ChangeToIndex fun(self: UIExpand.UIChangerGroup, idx: integer)
 UIExpand.UIChangerGroup = {}
 
+---@class UIExpand.UIElementInfo: Lang.Object
+---@field CustomName string
+---@field Component Engine.Component
+---@field New fun(...: any): UIExpand.UIElementInfo
+UIExpand.UIElementInfo = {}
+
 ---@class UIExpand.UIGroupBase: Engine.Component
 ---@field findType UIExpand.UIGroupBase.FindType
 UIExpand.UIGroupBase = {}
@@ -4089,12 +4135,41 @@ UIExpand.UIMask = {}
 ---@type fun(body: function?, self?: table): UIExpand.UIMask.eventFun
 UIExpand.UIMask.eventFun = nil
 
+---@class UIExpand.UIPrefab: Engine.UI.UIComponent
+---@field RectTransform Engine.RectTransform # read-only
+---@field UIElements Lang.List_UIExpand_UIElementInfo_ # read-only
+---@field GetComponentByIndex fun(self: UIExpand.UIPrefab, index: integer): Engine.Component
+UIExpand.UIPrefab = {}
+
 ---@class UIExpand.UnfixedTableView
 UIExpand.UnfixedTableView = {}
 
 ---@alias UIExpand.UnfixedTableView.CellCall userdata|fun(a: userdata, b: UIExpand.TableViewCell)
 ---@type fun(body: function?, self?: table): UIExpand.UnfixedTableView.CellCall
 UIExpand.UnfixedTableView.CellCall = nil
+
+---@class UIVerticalScroller: Engine.Component
+---@field baseGo Engine.SceneObject
+---@field count integer
+---@field itemHeight number
+---@field isRectTransform boolean
+---@field attenSpend number
+---@field scaleOffset number
+---@field isUseScale boolean
+---@field scaleType UIVerticalScroller.ScaleType
+---@field scaleCount integer
+---@field SetRenderCallBack fun(self: UIVerticalScroller, callback: Lang.Action_int_Engine_SceneObject)
+---@field GetCurSelectIndex fun(self: UIVerticalScroller): integer
+---@field OnDrag fun(self: UIVerticalScroller, eventData: Engine.EventSystem.PointerEventData)
+---@field OnBeginDrag fun(self: UIVerticalScroller, eventData: Engine.EventSystem.PointerEventData)
+---@field OnEndDrag fun(self: UIVerticalScroller, eventData: Engine.EventSystem.PointerEventData)
+UIVerticalScroller = {}
+
+---@class UIVerticalScroller.ScaleType: Lang.Enum
+---@field DISTANCE_TYPE UIVerticalScroller.ScaleType
+---@field SIN_TYPE UIVerticalScroller.ScaleType
+---@field IntToEnum fun(number: integer): UIVerticalScroller.ScaleType
+UIVerticalScroller.ScaleType = {}
 
 ---@class UpdateManager: Lang.Object
 ---@field GetInstance fun(): UpdateManager

@@ -20,6 +20,7 @@
 #include "LuaWarps/Bindings/UI/UIWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ButtonWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
+#include "LuaWarps/Bindings/UIExpand/PickerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
 #include "LuaWarps/Bindings/WorldMap/WorldMapWraps.h"
@@ -90,6 +91,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
             UIExpand_SpriteChangerWrap, UIExpand_RectSizeChangerWrap, UIExpand_TextureChangerWrap,
             UIExpand_UIGroupBaseWrap, UIExpand_UIChangerGroupWrap, UIExpand_TableViewWrap,
             UIExpand_TableViewCellWrap>(global.Open("UIExpand"));
+    Publish<UIVerticalScrollerWrap, NestedTableViewWrap, HexMazeCreatorWrap>(global);
+    Publish<UIExpand_ScaleableScrollRectWrap, UIExpand_UIPrefabWrap>(global.Open("UIExpand"));
 }
 
 void PublishPlatform(const Module& global) {

@@ -32,4 +32,13 @@ function Screens.click(x, y)
     Screens.mouse(x, y, false)
 end
 
+-- Whether a pixel read back has the colour, channel by channel.
+function Screens.sameColor(actual, expected, tolerance)
+    for _, channel in ipairs({ "r", "g", "b" }) do
+        if math.abs(actual[channel] - expected[channel]) > tolerance then
+            error(("expected %s, got %s"):format(tostring(expected), tostring(actual)), 2)
+        end
+    end
+end
+
 return Screens

@@ -194,13 +194,7 @@ case("ReloadCell, ReloadAllCell and RefreshAllUsedCell call back for live cells"
     raises("invalid arguments to method: UIExpand.TableView.ReloadData", view.ReloadData, view, true, 1)
 end)
 
-local function sameColor(actual, expected, tolerance)
-    for _, channel in ipairs({ "r", "g", "b" }) do
-        if math.abs(actual[channel] - expected[channel]) > tolerance then
-            error(("expected %s, got %s"):format(tostring(expected), tostring(actual)), 2)
-        end
-    end
-end
+local sameColor = require("UI.Screens").sameColor
 
 -- The pointer starts over the gap below row 0; a notch moves 30, so a gap comes under it again
 -- every fifth notch.
