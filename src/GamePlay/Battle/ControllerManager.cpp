@@ -1,8 +1,10 @@
 #include "GamePlay/Battle/ControllerManager.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/ScopeExit.h"
 #include "GamePlay/App/GameManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 Ref<ControllerManager> ControllerManager::GetInstance() {
@@ -24,9 +26,15 @@ void ControllerManager::Update() {
         return;
     }
     const std::uint64_t walked = version;
-    for (auto entry = values->begin(); entry != values->end(); ++entry) {
-        // The controller may drop itself from the registry in its Update: hold it meanwhile.
-        if (const Ref<BaseController> role = entry->second; role && !role->HasLostObject()) {
+    ++walks;
+    const ScopeExit done([this] {
+        if (--walks == 0) {
+            released.clear();
+        }
+    });
+    // By position: an entry is read again only while the registry is as it was.
+    for (std::size_t at = 0; at < values->size(); ++at) {
+        if (BaseController* const role = (*values)[at].role.Get(); role && !role->HasLostObject()) {
             role->Update();
         }
         if (version != walked) {
@@ -36,21 +44,31 @@ void ControllerManager::Update() {
 }
 
 void ControllerManager::Add(const std::string& id, const Ref<BaseController>& role) {
-    auto [entry, added] = roleDict.try_emplace(id, role);
-    if (!added) {
+    const auto entry = Seek(roleDict, id);
+    if (entry != roleDict.end() && entry->id == id) {
         Log::Warning("Already has a role named:{}", id);
-        entry->second = role;
+        Release(std::exchange(entry->role, role));
+    } else {
+        roleDict.insert(entry, {id, role});
     }
     ++version;
 }
 
 Ref<BaseController> ControllerManager::Find(const std::string& id, bool) const {
-    const auto entry = roleDict.find(id);
-    return entry != roleDict.end() ? entry->second : nullptr;
+    const auto entry = Seek(roleDict, id);
+    return entry != roleDict.end() && entry->id == id ? entry->role : nullptr;
 }
 
 void ControllerManager::Remove(const std::string& id) {
-    if (roleDict.erase(id) > 0) {
+    if (const auto entry = Seek(roleDict, id); entry != roleDict.end() && entry->id == id) {
+        Release(std::move(entry->role));
+        roleDict.erase(entry);
         ++version;
+    }
+}
+
+void ControllerManager::Release(Ref<BaseController>&& role) {
+    if (walks > 0 && role) {
+        released.push_back(std::move(role));
     }
 }

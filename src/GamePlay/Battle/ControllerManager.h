@@ -3,9 +3,11 @@
 #include "Engine/Base/Ref.h"
 #include "GamePlay/Battle/BaseController.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// The registry of unit controllers by text id, which ticks every registered controller once a
 /// frame from the per-frame list. The scripts make and register the controllers; the registry
@@ -31,11 +33,29 @@ public:
     void Remove(const std::string& id);
 
 private:
-    using Registry = std::map<std::string, Ref<BaseController>, std::less<>>;
+    struct Entry {
+        std::string id;
+        Ref<BaseController> role;
+    };
+    /// Sorted by id, and walked in place: a tick reads the controllers one after another.
+    using Registry = std::vector<Entry>;
+
+    /// The entry of `id`, or where it would go.
+    template <class Entries>
+    static auto Seek(Entries& entries, std::string_view id) {
+        return std::ranges::lower_bound(
+            entries, id, {}, [](const Entry& entry) { return std::string_view(entry.id); });
+    }
+    /// Keeps a controller that leaves the registry during a walk until the walk is over, since it
+    /// may be the one being ticked.
+    void Release(Ref<BaseController>&& role);
 
     Registry roleDict;
     /// What `Update` walks once `InitValues` has run.
     const Registry* values = nullptr;
     /// Counts the changes of `roleDict`, so that a walk notices one that happens under it.
     std::uint64_t version = 0;
+    /// Walks under way, counting the nested ones.
+    int walks = 0;
+    std::vector<Ref<BaseController>> released;
 };

@@ -97,4 +97,29 @@ TEST_F(ControllerManagerTest, AChangeDuringTheTickEndsItUntilTheNextFrame) {
     EXPECT_EQ(walker->ticks, 1);
 }
 
+TEST_F(ControllerManagerTest, AUnitThatDropsItsOnlyHoldLastsOutItsTick) {
+    struct Deserter final : BaseController {
+        explicit Deserter(bool& gone) : gone(gone) {}
+        ~Deserter() override { gone = true; }
+        void Update() override {
+            ControllerManager::GetInstance()->Remove("a deserter");
+            EXPECT_FALSE(gone);
+            ++ticks;
+        }
+        bool& gone;
+        int ticks = 0;
+    };
+    bool gone = false;
+    registry->Add("a deserter", MakeRef<Deserter>(gone));
+    const auto walker = MakeRef<Walker>("Walker");
+    registry->Add("b walker", walker);
+
+    ExpectError("the registry of controllers changed while it was being walked");
+    RunFrames(2);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(registry->Find("a deserter"), nullptr);
+    EXPECT_EQ(walker->ticks, 1);
+    registry->Remove("b walker");
+}
+
 } // namespace
