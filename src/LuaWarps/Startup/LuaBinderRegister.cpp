@@ -85,6 +85,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
             UIExpand_SpriteChangerWrap, UIExpand_RectSizeChangerWrap, UIExpand_TextureChangerWrap,
             UIExpand_UIGroupBaseWrap, UIExpand_UIChangerGroupWrap, UIExpand_TableViewWrap,
             UIExpand_TableViewCellWrap>(global.Open("UIExpand"));
+    Publish<UIExpand_UnfixedTableViewWrap>(global.Open("UIExpand"));
+    Publish<InfinityGridLayoutGroupWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {
