@@ -229,7 +229,7 @@ void InfinityGridLayoutGroup::SetAmount(int count, int init) {
     mIND = init;
     _SetListRenderSize(count);
     UnbindAll();
-    UpdateRender();
+    Render();
     if (!pass.IsStale()) {
         LocateRenderItemAtIndex(init, 0);
     }
@@ -286,10 +286,15 @@ Routine InfinityGridLayoutGroup::TweenMoveToPos(Vector2 from, Vector2 to, float 
 // The render
 
 void InfinityGridLayoutGroup::UpdateRender(Vector2 /*position*/) {
+    passes.Begin(*this);
+    Render();
+}
+
+void InfinityGridLayoutGroup::Render() {
     if (!mHasInited || mAmount < 0 || !mRectTransform) {
         return;
     }
-    const PassCounter::Pass pass = passes.Begin(*this);
+    const PassCounter::Pass pass = passes.Current(*this);
     const Vector2 position = mRectTransform->GetAnchoredPosition();
     if (ByColumns()) {
         mRectMask.y = -mMaskSize.height - position.y;

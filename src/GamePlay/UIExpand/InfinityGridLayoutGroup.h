@@ -88,7 +88,10 @@ private:
     std::int64_t CountLines(std::int64_t count) const;
     void _SetListRenderSize(int count);
     void UnbindAll();
-    void UpdateRender(Vector2 position = {});
+    /// At every change of the scroll position.
+    void UpdateRender(Vector2 position);
+    /// Within the pass under way.
+    void Render();
     Routine TweenMoveToPos(Vector2 from, Vector2 to, float delay);
 
     Handle<RectTransform> mRectTransform;
