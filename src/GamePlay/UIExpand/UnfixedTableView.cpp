@@ -299,9 +299,6 @@ void UnfixedTableView::_ReloadCells() {
         for (int i = numOfCell - 1; height > 0 && i >= 0; --i) {
             const Cell cell = updateCellAtIndex(i);
             if (!cell) {
-                if (pass.IsStale()) {
-                    return;
-                }
                 break;
             }
             Place(*cell, total);
@@ -309,6 +306,9 @@ void UnfixedTableView::_ReloadCells() {
             if (total >= height) {
                 break;
             }
+        }
+        if (pass.IsStale()) {
+            return;
         }
         if (const float viewport = GetViewportHeight(); total < viewport) {
             forceAlignTop = true;
@@ -318,13 +318,13 @@ void UnfixedTableView::_ReloadCells() {
         for (int i = 0; height > 0 && i < numOfCell && total < height; ++i) {
             const Cell cell = updateCellAtIndex(i);
             if (!cell) {
-                if (pass.IsStale()) {
-                    return;
-                }
                 break;
             }
             Place(*cell, total);
             total += cell->GetHeight() + padding;
+        }
+        if (pass.IsStale()) {
+            return;
         }
     }
     if (total > startSize) {
@@ -400,9 +400,6 @@ void UnfixedTableView::CreateCellsTopToBottom() {
         for (int i = first->index - 1; i >= 0; --i) {
             const Cell cell = updateCellAtIndex(i);
             if (!cell) {
-                if (pass.IsStale()) {
-                    return;
-                }
                 break;
             }
             size -= std::exchange(shrinkage, 0.0f);
@@ -413,13 +410,13 @@ void UnfixedTableView::CreateCellsTopToBottom() {
             }
         }
     }
+    if (pass.IsStale()) {
+        return;
+    }
     if (lastEnd < viewEnd) {
         for (int i = last->index + 1; i < numOfCell; ++i) {
             const Cell cell = updateCellAtIndex(i);
             if (!cell) {
-                if (pass.IsStale()) {
-                    return;
-                }
                 break;
             }
             size -= std::exchange(shrinkage, 0.0f);
@@ -433,7 +430,9 @@ void UnfixedTableView::CreateCellsTopToBottom() {
             }
         }
     }
-    _updateContentSize(size);
+    if (!pass.IsStale()) {
+        _updateContentSize(size);
+    }
 }
 
 void UnfixedTableView::CreateCellsBottomToTop() {
@@ -446,9 +445,6 @@ void UnfixedTableView::CreateCellsBottomToTop() {
         for (int i = last->index + 1; i < numOfCell; ++i) {
             const Cell cell = updateCellAtIndex(i);
             if (!cell) {
-                if (pass.IsStale()) {
-                    return;
-                }
                 break;
             }
             size -= std::exchange(shrinkage, 0.0f);
@@ -471,13 +467,13 @@ void UnfixedTableView::CreateCellsBottomToTop() {
             }
         }
     }
+    if (pass.IsStale()) {
+        return;
+    }
     if (topEnd < viewEnd) {
         for (int i = first->index - 1; i >= 0; --i) {
             const Cell cell = updateCellAtIndex(i);
             if (!cell) {
-                if (pass.IsStale()) {
-                    return;
-                }
                 break;
             }
             size -= std::exchange(shrinkage, 0.0f);
@@ -491,7 +487,9 @@ void UnfixedTableView::CreateCellsBottomToTop() {
             }
         }
     }
-    _updateContentSize(size);
+    if (!pass.IsStale()) {
+        _updateContentSize(size);
+    }
 }
 
 void UnfixedTableView::RemoveOutOfViewportCells() {

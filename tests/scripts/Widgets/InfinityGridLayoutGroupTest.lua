@@ -289,12 +289,7 @@ case("callbacks may set the amount again, destroy items or the grid, or raise", 
 end)
 
 case("a filled grid looks right", function()
-    Test.OpenScreen(120, 120)
-    local earlier = SceneObject.Find("Canvas")
-    while earlier do
-        Object.DestroyImmediate(earlier)
-        earlier = SceneObject.Find("Canvas")
-    end
+    Screens.fresh(120, 120)
     local layout, _, content = new({ width = 120, height = 120, cellSize = Vector2(30, 20), spacing = Vector2(10, 5) })
     layout.updateChildrenCallback = function(index, trans)
         trans.gameObject:GetComponent(UI.Image).color = index % 2 == 0 and Color(0.9, 0.2, 0.2, 1) or Color(0.2, 0.8, 0.3, 1)

@@ -439,12 +439,7 @@ local function sameColor(actual, expected)
 end
 
 case("a list scrolled end to end shows rows and gaps, never a blank band", function()
-    Test.OpenScreen(120, 120)
-    local earlier = SceneObject.Find("Canvas")
-    while earlier do
-        Object.DestroyImmediate(earlier)
-        earlier = SceneObject.Find("Canvas")
-    end
+    Screens.fresh(120, 120)
     local view = new(20, { x = 10, y = 10 })
     local colors = { Color(0.9, 0.2, 0.2, 1), Color(0.2, 0.8, 0.3, 1) }
     view.cellCreateCall = function(_, cell)
