@@ -524,58 +524,47 @@ bool UnfixedTableView::AddCellToEnd() {
     }
     passes.Begin(*this);
     ForgetLostCells();
-    const bool placed = IsBottomToTop() ? AddCellBottomToTop() : AddCellTopToBottom();
+    // Top to bottom the item before the new one must be live, bottom to top the lowest live
+    // cell must be the last item: otherwise the end is out of view, and only the count grows.
+    const bool bottomUp = IsBottomToTop();
+    const Cell last = bottomUp ? GetBottomCell() : CellAtIndex(numOfCell - 1);
+    const bool endInView =
+        bottomUp ? !last || last->index + 1 == numOfCell : last || numOfCell <= 0;
+    Cell cell;
+    if (endInView) {
+        cell = updateCellAtIndex(numOfCell);
+    } else if (resizeIndex < 0) {
+        resizeIndex = numOfCell;
+    }
+    ++numOfCell;
     if (saveHeight) {
         savedHeight.resize(static_cast<std::size_t>(std::max(numOfCell, 0)), 0);
     }
-    return placed;
-}
-
-bool UnfixedTableView::AddCellTopToBottom() {
-    const Cell prev = CellAtIndex(numOfCell - 1);
-    if (!prev && numOfCell > 0) {
-        if (resizeIndex < 0) {
-            resizeIndex = numOfCell;
-        }
-        ++numOfCell;
-        return false;
-    }
-    const Cell cell = updateCellAtIndex(numOfCell);
-    ++numOfCell;
     if (!cell) {
         return false;
     }
-    const float y = prev && RectOf(*prev) ? prev->_rectTransform->GetAnchoredPosition().y -
-                                                prev->GetHeight() - padding
-                                          : -padding;
-    cell->_rectTransform->SetAnchoredPosition({cellsOffset.x, y});
-    _updateContentSize(cell->GetHeight() - y);
-    const Vector2 position = GetContent().GetAnchoredPosition();
-    GetContent().SetAnchoredPosition({position.x, GetContentHeight() - GetViewportHeight()});
+    bottomUp ? AddCellBottomToTop(*cell, last) : AddCellTopToBottom(*cell, last);
     return true;
 }
 
-bool UnfixedTableView::AddCellBottomToTop() {
-    const Cell bottom = GetBottomCell();
-    if (bottom && bottom->index + 1 != numOfCell) {
-        if (resizeIndex < 0) {
-            resizeIndex = numOfCell;
-        }
-        ++numOfCell;
-        return false;
-    }
-    const Cell cell = updateCellAtIndex(numOfCell);
-    ++numOfCell;
-    if (!cell) {
-        return false;
-    }
+void UnfixedTableView::AddCellTopToBottom(TableViewCell& cell, const Cell& prev) {
+    const float y = prev && RectOf(*prev) ? prev->_rectTransform->GetAnchoredPosition().y -
+                                                prev->GetHeight() - padding
+                                          : -padding;
+    cell._rectTransform->SetAnchoredPosition({cellsOffset.x, y});
+    _updateContentSize(cell.GetHeight() - y);
+    const Vector2 position = GetContent().GetAnchoredPosition();
+    GetContent().SetAnchoredPosition({position.x, GetContentHeight() - GetViewportHeight()});
+}
+
+void UnfixedTableView::AddCellBottomToTop(TableViewCell& cell, const Cell& bottom) {
     const float viewport = GetViewportHeight();
-    const float height = cell->GetHeight();
+    const float height = cell.GetHeight();
     if (forceAlignTop) {
         const float y = bottom && RectOf(*bottom)
                             ? bottom->_rectTransform->GetAnchoredPosition().y - height - padding
                             : viewport - cellsOffset.y - height;
-        Place(*cell, y);
+        Place(cell, y);
         if (const float over = y - cellsOffset.y; over < 0) {
             forceAlignTop = false;
             _updateContentSize(viewport - over);
@@ -584,13 +573,12 @@ bool UnfixedTableView::AddCellBottomToTop() {
     } else {
         const float step = height + padding;
         _updateContentSize(viewport + step);
-        Place(*cell, -step);
+        Place(cell, -step);
         MoveAll(step);
         GetContent().SetAnchoredPosition({GetContent().GetAnchoredPosition().x, 0});
         UpdateView();
         RemoveOutOfViewportCells();
     }
-    return true;
 }
 
 // Reloading, refreshing and removing one

@@ -115,8 +115,9 @@ private:
     void CreateCellsTopToBottom();
     void CreateCellsBottomToTop();
     void RemoveOutOfViewportCells();
-    bool AddCellTopToBottom();
-    bool AddCellBottomToTop();
+    /// Places an appended item's cell after `last`, the live cell that the end was found by.
+    void AddCellTopToBottom(TableViewCell& cell, const Cell& last);
+    void AddCellBottomToTop(TableViewCell& cell, const Cell& last);
     /// Live cells with the lowest and highest index.
     std::pair<Cell, Cell> GetEnds() const;
 
