@@ -2383,7 +2383,12 @@ ImageEffects = {}
 ---@field SetDefault fun(self: ImageEffects.DayAndNightEffect)
 ImageEffects.DayAndNightEffect = {}
 
----@class InfinityGridLayoutGroup
+---@class InfinityGridLayoutGroup: Engine.Component
+---@field updateChildrenCallback InfinityGridLayoutGroup.UpdateChildrenCallbackDelegate
+---@field updateOverCallback InfinityGridLayoutGroup.UpdateOverCallbackDelegate
+---@field SetAmount fun(self: InfinityGridLayoutGroup, count: integer, init: integer)
+---@field RefreshDataProvider fun(self: InfinityGridLayoutGroup)
+---@field LocateRenderItemAtIndex fun(self: InfinityGridLayoutGroup, index: integer, delay: number)
 InfinityGridLayoutGroup = {}
 
 ---@alias InfinityGridLayoutGroup.UpdateChildrenCallbackDelegate userdata|fun(a: integer, b: Engine.Transform)
@@ -4141,12 +4146,38 @@ UIExpand.UIMask.eventFun = nil
 ---@field GetComponentByIndex fun(self: UIExpand.UIPrefab, index: integer): Engine.Component
 UIExpand.UIPrefab = {}
 
----@class UIExpand.UnfixedTableView
+---@class UIExpand.UnfixedTableView: Engine.UI.ScrollRect
+---@field cellAssetPath string
+---@field numOfCell integer
+---@field resizeIndex integer
+---@field cellsOffset Vector2
+---@field padding number
+---@field saveHeight boolean
+---@field matchCellsSize boolean
+---@field viewSize Vector2
+---@field createSequence UIExpand.UnfixedTableView.CreateSequence
+---@field cellCreateCall UIExpand.UnfixedTableView.CellCall
+---@field cellRefreshCall UIExpand.UnfixedTableView.CellCall
+---@field ReloadData fun(self: UIExpand.UnfixedTableView)
+---@field ReloadCell fun(self: UIExpand.UnfixedTableView, index: integer)
+---@field RefreshCell fun(self: UIExpand.UnfixedTableView, index: integer)
+---@field RefreshAllCell fun(self: UIExpand.UnfixedTableView)
+---@field GetViewSize fun(self: UIExpand.UnfixedTableView): Vector2
+---@field GetBottomCell fun(self: UIExpand.UnfixedTableView): UIExpand.TableViewCell
+---@field AddCellToEnd fun(self: UIExpand.UnfixedTableView): boolean
+---@field RemoveCell fun(self: UIExpand.UnfixedTableView, index: integer)
+---@field CellAtIndex fun(self: UIExpand.UnfixedTableView, idx: integer): UIExpand.TableViewCell
 UIExpand.UnfixedTableView = {}
 
----@alias UIExpand.UnfixedTableView.CellCall userdata|fun(a: userdata, b: UIExpand.TableViewCell)
+---@alias UIExpand.UnfixedTableView.CellCall userdata|fun(a: UIExpand.UnfixedTableView, b: UIExpand.TableViewCell)
 ---@type fun(body: function?, self?: table): UIExpand.UnfixedTableView.CellCall
 UIExpand.UnfixedTableView.CellCall = nil
+
+---@class UIExpand.UnfixedTableView.CreateSequence: Lang.Enum
+---@field TopToBottom UIExpand.UnfixedTableView.CreateSequence
+---@field BottomToTop UIExpand.UnfixedTableView.CreateSequence
+---@field IntToEnum fun(number: integer): UIExpand.UnfixedTableView.CreateSequence
+UIExpand.UnfixedTableView.CreateSequence = {}
 
 ---@class UIVerticalScroller: Engine.Component
 ---@field baseGo Engine.SceneObject

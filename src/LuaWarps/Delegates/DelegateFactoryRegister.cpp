@@ -13,17 +13,14 @@
 #include "Engine/UI/Events/EventTrigger.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SdfText.h"
+#include "GamePlay/UIExpand/InfinityGridLayoutGroup.h"
 #include "GamePlay/UIExpand/TableView.h"
 #include "GamePlay/UIExpand/TableViewCell.h"
+#include "GamePlay/UIExpand/UnfixedTableView.h"
 #include "LuaWarps/Delegates/ForeignRecords.h"
 #include "Scripting/Binding/ScriptCallback.h"
 #include "Sdk/AccountSignIn.h"
 #include "Sdk/Social.h"
-
-// A callback only pushes its handles, for which a declaration is enough.
-namespace UIExpand {
-class UnfixedTableView;
-} // namespace UIExpand
 
 namespace {
 

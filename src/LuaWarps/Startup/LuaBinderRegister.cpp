@@ -93,6 +93,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
             UIExpand_TableViewCellWrap>(global.Open("UIExpand"));
     Publish<UIVerticalScrollerWrap, NestedTableViewWrap, HexMazeCreatorWrap>(global);
     Publish<UIExpand_ScaleableScrollRectWrap, UIExpand_UIPrefabWrap>(global.Open("UIExpand"));
+    Publish<UIExpand_UnfixedTableViewWrap>(global.Open("UIExpand"));
+    Publish<InfinityGridLayoutGroupWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {

@@ -22,6 +22,16 @@ function Screens.add(parent, class, x, y, width, height)
     return component
 end
 
+-- A window of that size with no canvas left from earlier cases, for a test that reads pixels.
+function Screens.fresh(width, height)
+    Test.OpenScreen(width, height)
+    local earlier = SceneObject.Find("Canvas")
+    while earlier do
+        Engine.Object.DestroyImmediate(earlier)
+        earlier = SceneObject.Find("Canvas")
+    end
+end
+
 function Screens.mouse(x, y, isDown)
     Test.Mouse(Vector2(x, y), isDown)
     waitFrames(2)

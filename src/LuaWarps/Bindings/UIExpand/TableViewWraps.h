@@ -4,3 +4,5 @@
 
 DECLARE_WRAP(UIExpand_TableViewWrap);
 DECLARE_WRAP(UIExpand_TableViewCellWrap);
+DECLARE_WRAP(UIExpand_UnfixedTableViewWrap);
+DECLARE_WRAP(InfinityGridLayoutGroupWrap);
