@@ -3962,6 +3962,13 @@ UIExpand.ColorChanger = {}
 ---@field IntToEnum fun(number: integer): UIExpand.ColorChanger.GraphicType
 UIExpand.ColorChanger.GraphicType = {}
 
+---@class UIExpand.Gradient: Engine.UI.MeshModifier
+---@field topColor Engine.Color32
+---@field bottomColor Engine.Color32
+---@field ModifyMesh fun(self: UIExpand.Gradient, vh: Engine.UI.MeshBuilder)
+---@field ModifyMesh fun(self: UIExpand.Gradient, mesh: Engine.Mesh)
+UIExpand.Gradient = {}
+
 ---@class UIExpand.MaterialChanger: UIExpand.UIChangerBase
 ---@field ChangeToIndex fun(self: UIExpand.MaterialChanger, idx: integer)
 UIExpand.MaterialChanger = {}

@@ -22,6 +22,7 @@
 #include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/PickerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
+#include "LuaWarps/Bindings/UIExpand/TextEffectWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
 #include "LuaWarps/Bindings/WorldMap/WorldMapWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
@@ -94,6 +95,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<UIVerticalScrollerWrap, NestedTableViewWrap, HexMazeCreatorWrap>(global);
     Publish<UIExpand_ScaleableScrollRectWrap, UIExpand_UIPrefabWrap>(global.Open("UIExpand"));
     Publish<UIExpand_UnfixedTableViewWrap>(global.Open("UIExpand"));
+    Publish<UIExpand_GradientWrap>(global.Open("UIExpand"));
     Publish<InfinityGridLayoutGroupWrap>(global);
 }
 
