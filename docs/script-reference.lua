@@ -3945,6 +3945,14 @@ Tween.TweenCallback_int = nil
 ---@field KillAll fun()
 Tween.Tweens = {}
 
+---@class TypewriterEffect: Engine.Component
+---@field charsPerSecond number
+---@field Init fun(self: TypewriterEffect)
+---@field AddFinishCallback fun(self: TypewriterEffect, finish?: Lang.Action)
+---@field StartEffect fun(self: TypewriterEffect)
+---@field FinishEffect fun(self: TypewriterEffect)
+TypewriterEffect = {}
+
 ---@class UIExpand
 UIExpand = {}
 
@@ -3993,6 +4001,10 @@ UIExpand.RectSizeChanger = {}
 ---@field OnEndDrag fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
 ---@field OnPointerDown fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
 UIExpand.ScaleableScrollRect = {}
+
+---@class UIExpand.ShrinkText: Engine.UI.Text
+---@field VisibleLines integer # read-only
+UIExpand.ShrinkText = {}
 
 ---@class UIExpand.SpriteChanger: UIExpand.UIChangerBase
 ---@field graphicType UIExpand.SpriteChanger.GraphicType
@@ -4106,6 +4118,29 @@ UIExpand.TableView.SizeCall = nil
 ---@field GetCellSize fun(self: UIExpand.TableViewCell): Vector2
 ---@field SetVisible fun(self: UIExpand.TableViewCell, visible: boolean)
 UIExpand.TableViewCell = {}
+
+---@class UIExpand.TextFit: Engine.Component
+---@field ResizeText fun(self: UIExpand.TextFit)
+UIExpand.TextFit = {}
+
+---@class UIExpand.TextSwitch: Engine.Component
+---@field text SdfText.Text
+---@field desc1 string
+---@field desc2 string
+---@field duration number
+---@field changeTime number
+---@field isFirst boolean
+---@field fullColor Color
+---@field emptyColor Color
+---@field StartSwitchText fun(self: UIExpand.TextSwitch, txt1: string, txt2: string, d?: number, c?: number)
+UIExpand.TextSwitch = {}
+
+---@class UIExpand.TextWidthRange: Engine.Component
+---@field minWidth number
+---@field maxWidth number
+---@field text string # write-only
+---@field ResetWidth fun(self: UIExpand.TextWidthRange)
+UIExpand.TextWidthRange = {}
 
 ---@class UIExpand.TextureChanger: Engine.Component
 ---@field re Engine.Renderer

@@ -95,7 +95,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<UIVerticalScrollerWrap, NestedTableViewWrap, HexMazeCreatorWrap>(global);
     Publish<UIExpand_ScaleableScrollRectWrap, UIExpand_UIPrefabWrap>(global.Open("UIExpand"));
     Publish<UIExpand_UnfixedTableViewWrap>(global.Open("UIExpand"));
-    Publish<UIExpand_GradientWrap>(global.Open("UIExpand"));
+    Publish<UIExpand_GradientWrap, UIExpand_ShrinkTextWrap, UIExpand_TextFitWrap,
+            UIExpand_TextSwitchWrap, UIExpand_TextWidthRangeWrap>(global.Open("UIExpand"));
+    Publish<TypewriterEffectWrap>(global);
     Publish<InfinityGridLayoutGroupWrap>(global);
 }
 
