@@ -43,6 +43,12 @@ case("a typewriter reveals a character an interval, drops the overshoot and call
     near(typewriter.charsPerSecond, 0.001)
     equal(shownEach(label, 3), "x|x😀|x😀y")
     equal(finished, 3)
+    -- Bytes that are no UTF-8 are a character each.
+    label.text = "a\xff\xed\xa0\x80b"
+    typewriter:Init()
+    waitFrames(6)
+    equal(label.text, "a\xff\xed\xa0\x80b")
+    equal(finished, 4)
 end)
 
 case("a typewriter of an empty text finishes at once, and one never started fails once", function()
@@ -100,9 +106,15 @@ case("a text switch shows the first text at once and then fades each in and out"
     waitFrames(16)
     equal(label.text, "D")
     near(label.color.a, 1, 1e-4)
+    -- Phases of no time swap once a frame, and never within one.
+    switch:StartSwitchText("E", "F", 0, 0)
+    equal(shownEach(label, 3), "F|E|F")
+    -- Its end ends the alternation.
     Engine.Object.Destroy(switch)
+    waitFrames()
+    local last = label.text
     waitFrames(30)
-    equal(label.text, "D")
+    equal(label.text, last)
 end)
 
 case("a width range clamps the text's width and zeroes the height", function()
