@@ -4133,7 +4133,12 @@ UIExpand.UIGroupBase = {}
 ---@field IntToEnum fun(number: integer): UIExpand.UIGroupBase.FindType
 UIExpand.UIGroupBase.FindType = {}
 
----@class UIExpand.UIMask
+---@class UIExpand.UIMask: Engine.UI.Graphic
+---@field orignCamera Engine.Camera
+---@field uiCamera Engine.Camera
+---@field targetRectTransform Engine.RectTransform
+---@field clickEventFun UIExpand.UIMask.eventFun
+---@field IsRaycastLocationValid fun(self: UIExpand.UIMask, sp: Vector2, eventCamera: Engine.Camera): boolean
 UIExpand.UIMask = {}
 
 ---@alias UIExpand.UIMask.eventFun userdata|fun()

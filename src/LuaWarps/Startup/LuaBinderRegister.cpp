@@ -21,6 +21,7 @@
 #include "LuaWarps/Bindings/UIExpand/ButtonWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/PickerWraps.h"
+#include "LuaWarps/Bindings/UIExpand/ScreenWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
 #include "LuaWarps/Bindings/WorldMap/WorldMapWraps.h"
@@ -95,6 +96,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<UIExpand_ScaleableScrollRectWrap, UIExpand_UIPrefabWrap>(global.Open("UIExpand"));
     Publish<UIExpand_UnfixedTableViewWrap>(global.Open("UIExpand"));
     Publish<InfinityGridLayoutGroupWrap>(global);
+    Publish<UIExpand_UIMaskWrap>(global.Open("UIExpand"));
 }
 
 void PublishPlatform(const Module& global) {
