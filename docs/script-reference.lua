@@ -2715,6 +2715,20 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_PoolGameObject_|table, index: integer, item: PoolGameObject)
 ---@field ToTable fun(self: Lang.Array_PoolGameObject_|table): PoolGameObject[]
 
+---@class Lang.Array_UIExpand_GrayImage_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_UIExpand_GrayImage_|table): integer
+---@field get_Item fun(self: Lang.Array_UIExpand_GrayImage_|table, index: integer): UIExpand.GrayImage
+---@field set_Item fun(self: Lang.Array_UIExpand_GrayImage_|table, index: integer, item: UIExpand.GrayImage)
+---@field ToTable fun(self: Lang.Array_UIExpand_GrayImage_|table): UIExpand.GrayImage[]
+
+---@class Lang.Array_UIExpand_GrayText_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_UIExpand_GrayText_|table): integer
+---@field get_Item fun(self: Lang.Array_UIExpand_GrayText_|table, index: integer): UIExpand.GrayText
+---@field set_Item fun(self: Lang.Array_UIExpand_GrayText_|table, index: integer, item: UIExpand.GrayText)
+---@field ToTable fun(self: Lang.Array_UIExpand_GrayText_|table): UIExpand.GrayText[]
+
 ---@class Lang.Array_UIExpand_UIChangerBase_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_UIExpand_UIChangerBase_|table): integer
@@ -3180,6 +3194,9 @@ PointFindWay = {}
 ---@field pathPoints Lang.Array_Vector3_
 ---@field GetPathPoints fun(self: PointToPointPath): Lang.Array_Vector3_
 PointToPointPath = {}
+
+---@class PolygonSprite: UIExpand.GrayImage
+PolygonSprite = {}
 
 ---@class PoolGameObject: Lang.Object
 ---@field _go Engine.SceneObject
@@ -3962,6 +3979,12 @@ UIExpand.ColorChanger = {}
 ---@field IntToEnum fun(number: integer): UIExpand.ColorChanger.GraphicType
 UIExpand.ColorChanger.GraphicType = {}
 
+---@class UIExpand.GrayImage: Engine.UI.Image
+UIExpand.GrayImage = {}
+
+---@class UIExpand.GrayText: Engine.UI.Text
+UIExpand.GrayText = {}
+
 ---@class UIExpand.MaterialChanger: UIExpand.UIChangerBase
 ---@field ChangeToIndex fun(self: UIExpand.MaterialChanger, idx: integer)
 UIExpand.MaterialChanger = {}
@@ -4122,6 +4145,13 @@ UIExpand.UIChangerGroup = {}
 ---@field Component Engine.Component
 ---@field New fun(...: any): UIExpand.UIElementInfo
 UIExpand.UIElementInfo = {}
+
+---@class UIExpand.UIGrayGroup: UIExpand.UIGroupBase
+---@field images Lang.Array_UIExpand_GrayImage_
+---@field texts Lang.Array_UIExpand_GrayText_
+---@field SetGray fun(self: UIExpand.UIGrayGroup, gray: boolean)
+---@field SetBrightness fun(self: UIExpand.UIGrayGroup, brightness: number)
+UIExpand.UIGrayGroup = {}
 
 ---@class UIExpand.UIGroupBase: Engine.Component
 ---@field findType UIExpand.UIGroupBase.FindType

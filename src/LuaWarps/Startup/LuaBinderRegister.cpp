@@ -96,7 +96,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<UIExpand_ScaleableScrollRectWrap, UIExpand_UIPrefabWrap>(global.Open("UIExpand"));
     Publish<UIExpand_UnfixedTableViewWrap>(global.Open("UIExpand"));
     Publish<InfinityGridLayoutGroupWrap>(global);
-    Publish<UIExpand_UIMaskWrap>(global.Open("UIExpand"));
+    Publish<UIExpand_UIMaskWrap, UIExpand_UIGrayGroupWrap, UIExpand_GrayImageWrap,
+            UIExpand_GrayTextWrap>(global.Open("UIExpand"));
+    Publish<PolygonSpriteWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {
