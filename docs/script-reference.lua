@@ -3680,6 +3680,25 @@ TDHPBar = {}
 ---@field SetPercent fun(self: TDProgressBar, p: number)
 TDProgressBar = {}
 
+---@class ToggleEx: Engine.Component
+---@field clickSound string
+---@field _Toggle Engine.UI.Toggle # read-only
+---@field Init fun(self: ToggleEx, handler: Lang.Action_int, disableHandler?: Lang.Action_int, clickHandler?: Lang.Action_int_bool)
+---@field OnPointerClick fun(self: ToggleEx, eventData: Engine.EventSystem.PointerEventData)
+ToggleEx = {}
+
+---@class ToggleGroupEx: Engine.UI.ToggleGroup
+---@field clickSound string
+---@field Init fun(self: ToggleGroupEx, handler: Lang.Action_int, disableHandler?: Lang.Action_int, clickHandler?: Lang.Action_int_bool)
+---@field AddItem fun(self: ToggleGroupEx, go: Engine.SceneObject)
+---@field OnSelecteChanged fun(self: ToggleGroupEx, index: integer)
+---@field OnUnSelecteChanged fun(self: ToggleGroupEx, index: integer)
+---@field TurnOnToggle fun(self: ToggleGroupEx, index: integer)
+---@field TurnOnToggleNoCallback fun(self: ToggleGroupEx, index: integer)
+---@field SetAllTogglesEnable fun(self: ToggleGroupEx, able: boolean)
+---@field SetAllTogglesEnable fun(self: ToggleGroupEx, bits: integer)
+ToggleGroupEx = {}
+
 ---@class TroopController: BaseController
 ---@field stoppingDistance number # static
 ---@field angularSpeed number # static

@@ -98,7 +98,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<InfinityGridLayoutGroupWrap>(global);
     Publish<UIExpand_UIMaskWrap, UIExpand_UIGrayGroupWrap, UIExpand_GrayImageWrap,
             UIExpand_GrayTextWrap>(global.Open("UIExpand"));
-    Publish<PolygonSpriteWrap>(global);
+    Publish<PolygonSpriteWrap, ToggleExWrap, ToggleGroupExWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {

@@ -8,3 +8,5 @@ DECLARE_WRAP(UIExpand_UIGrayGroupWrap);
 DECLARE_WRAP(UIExpand_GrayImageWrap);
 DECLARE_WRAP(UIExpand_GrayTextWrap);
 DECLARE_WRAP(PolygonSpriteWrap);
+DECLARE_WRAP(ToggleExWrap);
+DECLARE_WRAP(ToggleGroupExWrap);
