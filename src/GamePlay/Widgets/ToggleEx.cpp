@@ -17,6 +17,14 @@ std::optional<int> ParseIndex(std::string_view name) {
                                                                   : std::nullopt;
 }
 
+/// The toggle of the component's object, looked up again while `cached` has none.
+Handle<Toggle> FindToggle(const Component& owner, Handle<Toggle>& cached) {
+    if (!cached) {
+        cached = owner.GetComponent<Toggle>();
+    }
+    return cached;
+}
+
 } // namespace
 
 void ToggleChild::Describe(FieldTable<ToggleChild>& table) {
@@ -46,10 +54,7 @@ DEFINE_TYPE(ToggleEx) {
 }
 
 Handle<Toggle> ToggleEx::GetToggle() {
-    if (!toggle) {
-        toggle = GetComponent<Toggle>();
-    }
-    return toggle;
+    return FindToggle(*this, toggle);
 }
 
 int ToggleEx::GetIndex() {
@@ -123,10 +128,7 @@ DEFINE_TYPE(ToggleTextEx) {
 }
 
 Handle<Toggle> ToggleTextEx::GetToggle() {
-    if (!toggle) {
-        toggle = GetComponent<Toggle>();
-    }
-    return toggle;
+    return FindToggle(*this, toggle);
 }
 
 void ToggleTextEx::Awake() {

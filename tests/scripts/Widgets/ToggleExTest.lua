@@ -13,19 +13,7 @@ local resources = useResources {
     ["Assets/Tabs/Mute.prefab"] = tab:format(""),
 }
 AudioManager.GetInstance():Init()
-local sound = SceneObject.Find("Audios/Audio2D"):GetComponent(Engine.AudioSource)
-
--- Whether a click sound started within a few frames; it is stopped again.
-local function sounded()
-    for _ = 1, 100 do
-        if sound.isPlaying then
-            sound:Stop()
-            return true
-        end
-        waitFrames(1)
-    end
-    return false
-end
+local sounded = Screens.sounded
 
 local heard = {}
 local function take()
