@@ -2715,6 +2715,20 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_PoolGameObject_|table, index: integer, item: PoolGameObject)
 ---@field ToTable fun(self: Lang.Array_PoolGameObject_|table): PoolGameObject[]
 
+---@class Lang.Array_UIExpand_GrayImage_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_UIExpand_GrayImage_|table): integer
+---@field get_Item fun(self: Lang.Array_UIExpand_GrayImage_|table, index: integer): UIExpand.GrayImage
+---@field set_Item fun(self: Lang.Array_UIExpand_GrayImage_|table, index: integer, item: UIExpand.GrayImage)
+---@field ToTable fun(self: Lang.Array_UIExpand_GrayImage_|table): UIExpand.GrayImage[]
+
+---@class Lang.Array_UIExpand_GrayText_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_UIExpand_GrayText_|table): integer
+---@field get_Item fun(self: Lang.Array_UIExpand_GrayText_|table, index: integer): UIExpand.GrayText
+---@field set_Item fun(self: Lang.Array_UIExpand_GrayText_|table, index: integer, item: UIExpand.GrayText)
+---@field ToTable fun(self: Lang.Array_UIExpand_GrayText_|table): UIExpand.GrayText[]
+
 ---@class Lang.Array_UIExpand_UIChangerBase_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_UIExpand_UIChangerBase_|table): integer
@@ -3180,6 +3194,9 @@ PointFindWay = {}
 ---@field pathPoints Lang.Array_Vector3_
 ---@field GetPathPoints fun(self: PointToPointPath): Lang.Array_Vector3_
 PointToPointPath = {}
+
+---@class PolygonSprite: UIExpand.GrayImage
+PolygonSprite = {}
 
 ---@class PoolGameObject: Lang.Object
 ---@field _go Engine.SceneObject
@@ -3663,6 +3680,25 @@ TDHPBar = {}
 ---@field SetPercent fun(self: TDProgressBar, p: number)
 TDProgressBar = {}
 
+---@class ToggleEx: Engine.Component
+---@field clickSound string
+---@field _Toggle Engine.UI.Toggle # read-only
+---@field Init fun(self: ToggleEx, handler: Lang.Action_int, disableHandler?: Lang.Action_int, clickHandler?: Lang.Action_int_bool)
+---@field OnPointerClick fun(self: ToggleEx, eventData: Engine.EventSystem.PointerEventData)
+ToggleEx = {}
+
+---@class ToggleGroupEx: Engine.UI.ToggleGroup
+---@field clickSound string
+---@field Init fun(self: ToggleGroupEx, handler: Lang.Action_int, disableHandler?: Lang.Action_int, clickHandler?: Lang.Action_int_bool)
+---@field AddItem fun(self: ToggleGroupEx, go: Engine.SceneObject)
+---@field OnSelecteChanged fun(self: ToggleGroupEx, index: integer)
+---@field OnUnSelecteChanged fun(self: ToggleGroupEx, index: integer)
+---@field TurnOnToggle fun(self: ToggleGroupEx, index: integer)
+---@field TurnOnToggleNoCallback fun(self: ToggleGroupEx, index: integer)
+---@field SetAllTogglesEnable fun(self: ToggleGroupEx, able: boolean)
+---@field SetAllTogglesEnable fun(self: ToggleGroupEx, bits: integer)
+ToggleGroupEx = {}
+
 ---@class TroopController: BaseController
 ---@field stoppingDistance number # static
 ---@field angularSpeed number # static
@@ -3977,6 +4013,12 @@ UIExpand.ColorChanger.GraphicType = {}
 ---@field ModifyMesh fun(self: UIExpand.Gradient, mesh: Engine.Mesh)
 UIExpand.Gradient = {}
 
+---@class UIExpand.GrayImage: Engine.UI.Image
+UIExpand.GrayImage = {}
+
+---@class UIExpand.GrayText: Engine.UI.Text
+UIExpand.GrayText = {}
+
 ---@class UIExpand.MaterialChanger: UIExpand.UIChangerBase
 ---@field ChangeToIndex fun(self: UIExpand.MaterialChanger, idx: integer)
 UIExpand.MaterialChanger = {}
@@ -4165,6 +4207,13 @@ UIExpand.UIChangerGroup = {}
 ---@field New fun(...: any): UIExpand.UIElementInfo
 UIExpand.UIElementInfo = {}
 
+---@class UIExpand.UIGrayGroup: UIExpand.UIGroupBase
+---@field images Lang.Array_UIExpand_GrayImage_
+---@field texts Lang.Array_UIExpand_GrayText_
+---@field SetGray fun(self: UIExpand.UIGrayGroup, gray: boolean)
+---@field SetBrightness fun(self: UIExpand.UIGrayGroup, brightness: number)
+UIExpand.UIGrayGroup = {}
+
 ---@class UIExpand.UIGroupBase: Engine.Component
 ---@field findType UIExpand.UIGroupBase.FindType
 UIExpand.UIGroupBase = {}
@@ -4175,7 +4224,12 @@ UIExpand.UIGroupBase = {}
 ---@field IntToEnum fun(number: integer): UIExpand.UIGroupBase.FindType
 UIExpand.UIGroupBase.FindType = {}
 
----@class UIExpand.UIMask
+---@class UIExpand.UIMask: Engine.UI.Graphic
+---@field orignCamera Engine.Camera
+---@field uiCamera Engine.Camera
+---@field targetRectTransform Engine.RectTransform
+---@field clickEventFun UIExpand.UIMask.eventFun
+---@field IsRaycastLocationValid fun(self: UIExpand.UIMask, sp: Vector2, eventCamera: Engine.Camera): boolean
 UIExpand.UIMask = {}
 
 ---@alias UIExpand.UIMask.eventFun userdata|fun()

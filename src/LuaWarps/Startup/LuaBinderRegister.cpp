@@ -21,6 +21,7 @@
 #include "LuaWarps/Bindings/UIExpand/ButtonWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/PickerWraps.h"
+#include "LuaWarps/Bindings/UIExpand/ScreenWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TextEffectWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
@@ -99,6 +100,9 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
             UIExpand_TextSwitchWrap, UIExpand_TextWidthRangeWrap>(global.Open("UIExpand"));
     Publish<TypewriterEffectWrap>(global);
     Publish<InfinityGridLayoutGroupWrap>(global);
+    Publish<UIExpand_UIMaskWrap, UIExpand_UIGrayGroupWrap, UIExpand_GrayImageWrap,
+            UIExpand_GrayTextWrap>(global.Open("UIExpand"));
+    Publish<PolygonSpriteWrap, ToggleExWrap, ToggleGroupExWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {

@@ -51,4 +51,18 @@ function Screens.sameColor(actual, expected, tolerance)
     end
 end
 
+-- Whether a 2D sound of the audio manager started within a few frames; it is stopped again. Its
+-- clip loads on a worker, which a busy machine may keep for a while.
+function Screens.sounded()
+    local sound = SceneObject.Find("Audios/Audio2D"):GetComponent(Engine.AudioSource)
+    for _ = 1, 100 do
+        if sound.isPlaying then
+            sound:Stop()
+            return true
+        end
+        waitFrames(1)
+    end
+    return false
+end
+
 return Screens

@@ -31,19 +31,7 @@ local function newButton(class, x, y)
 end
 
 local sound = SceneObject.Find("Audios/Audio2D"):GetComponent(Engine.AudioSource)
-
--- Whether a click sound started within a few frames; it is stopped again. Its clip loads on a
--- worker, which a busy machine may keep for a while.
-local function sounded()
-    for _ = 1, 100 do
-        if sound.isPlaying then
-            sound:Stop()
-            return true
-        end
-        waitFrames(1)
-    end
-    return false
-end
+local sounded = Screens.sounded
 
 local function recorder()
     local heard = {}

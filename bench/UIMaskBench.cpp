@@ -1,0 +1,62 @@
+#include "Engine/Base/FieldTable.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasUpdate.h"
+#include "Engine/UI/MeshModifier.h"
+#include "GamePlay/UIExpand/UIMask.h"
+#include "Support/Targets.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// Counts the rebuilds of the graphic on its object.
+class RebuildCount final : public MeshModifier {
+    DECLARE_TYPE(RebuildCount, MeshModifier)
+
+public:
+    void ModifyMesh(MeshBuilder& /*mesh*/) override { ++count; }
+
+    int count = 0;
+};
+
+/// A mask's frame while its target stands still: the follow step and the canvas's flush.
+void StillTarget(benchmark::State& state) {
+    const Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Handle<SceneObject> root = SceneObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    const Handle<Canvas> canvas = root->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    const Handle<SceneObject> target = SceneObject::Create("Target");
+    target->AddComponent<RectTransform>()->SetSizeDelta({40, 40});
+    target->GetTransform().SetParent(root->GetTransform(), false);
+    const Handle<SceneObject> cover = SceneObject::Create("Mask");
+    cover->AddComponent<RectTransform>();
+    cover->GetTransform().SetParent(root->GetTransform(), false);
+    const Handle<UIExpand::UIMask> mask = cover->AddComponent<UIExpand::UIMask>();
+    mask->uiCamera = camera;
+    mask->targetRectTransform = RectTransform::Of(*target);
+    const Handle<RebuildCount> rebuilds = cover->AddComponent<RebuildCount>();
+    mask->Update();
+    CanvasUpdate::Flush();
+    const int before = rebuilds->count;
+    if (before == 0) {
+        state.SkipWithError("the mask never built its mesh");
+    }
+    for (auto _ : state) {
+        mask->Update();
+        CanvasUpdate::Flush();
+    }
+    state.counters["rebuilds"] = benchmark::Counter(double(rebuilds->count - before));
+    Object::DestroyImmediate(root);
+    Object::DestroyImmediate(camera->GetSceneObject());
+}
+BENCHMARK(StillTarget);
+
+const Bench::Counter rebuilt("mesh rebuilds while the target stands still", "StillTarget",
+                             "rebuilds", Bench::AtMost(0));
+
+} // namespace
+
+DEFINE_TYPE(RebuildCount) {}

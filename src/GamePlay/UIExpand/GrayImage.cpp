@@ -1,0 +1,10 @@
+#include "GamePlay/UIExpand/GrayImage.h"
+
+#include "Engine/Base/FieldTable.h"
+
+namespace UIExpand {
+
+DEFINE_TYPE(GrayImage) {}
+DEFINE_TYPE(GrayText) {}
+
+} // namespace UIExpand
