@@ -3047,6 +3047,19 @@ LuaConst = {}
 ---@field New fun(): ModelController
 ModelController = {}
 
+---@class MoveSpriteEmitter: Lang.Object
+---@field canvas Engine.Canvas
+---@field GetInstance fun(): MoveSpriteEmitter
+---@field Release fun(self: MoveSpriteEmitter)
+---@field World2UI fun(self: MoveSpriteEmitter, worldTrans: Engine.Transform): Vector2
+---@field EmitterW2W fun(self: MoveSpriteEmitter, sourceWorldPos: Vector3, randomSource: boolean, targetWorldPos: Vector3, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, time?: number, time2?: number, _xRange?: integer, _yRange?: integer, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field EmitterW2S fun(self: MoveSpriteEmitter, sourceWorldPos: Vector3, randomSource: boolean, targetScreenPos: Vector3, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, time?: number, time2?: number, _xRange?: integer, _yRange?: integer, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field EmitterW2UIInWorld fun(self: MoveSpriteEmitter, sourceTrans: Engine.Transform, randomSource: boolean, targetTrans: Engine.Transform, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, _timeOut?: number, _timeMove?: number, _xRange?: number, _yRange?: number, scale?: number, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field EmitterW2UIInUI fun(self: MoveSpriteEmitter, sourceTrans: Engine.Transform, randomSource: boolean, targetTrans: Engine.Transform, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, _timeOut?: number, _timeMove?: number, _xRange?: number, _yRange?: number, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field EmitterUI2UI fun(self: MoveSpriteEmitter, sourceTrans: Engine.Transform, randomSource: boolean, targetTrans: Engine.Transform, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, _timeOut?: number, _timeMove?: number, _xRange?: number, _yRange?: number, scale?: number, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field New fun(): MoveSpriteEmitter
+MoveSpriteEmitter = {}
+
 ---@class NestedTableView: Engine.Component
 ---@field tableViewRoot UIExpand.TableView
 ---@field thisIsUpAndDown boolean

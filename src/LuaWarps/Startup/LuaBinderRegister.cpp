@@ -85,6 +85,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);
+    Publish<MoveSpriteEmitterWrap>(global);
     Publish<ButtonExWrap, DragButtonExWrap, LongPressButtonExWrap, ColliderButtonWrap,
             UnityExtendsWrap>(global);
     Publish<UIExpand_UIChangerBaseWrap, UIExpand_ColorChangerWrap, UIExpand_MaterialChangerWrap,
