@@ -1005,6 +1005,8 @@ Engine.LogType = {}
 ---@field SetColor fun(self: Engine.Material, id: string|integer, color: Color)
 ---@field GetVector fun(self: Engine.Material, id: string|integer): Vector4
 ---@field SetVector fun(self: Engine.Material, id: string|integer, value: Vector4)
+---@field GetVectorArray fun(self: Engine.Material, id: string|integer): Lang.Array_Vector4_
+---@field SetVectorArray fun(self: Engine.Material, id: string|integer, values: Lang.Array_Vector4_|table)
 ---@field GetTexture fun(self: Engine.Material, id: string|integer): Engine.Texture
 ---@field SetTexture fun(self: Engine.Material, id: string|integer, texture: Engine.Texture)
 ---@field GetTextureScale fun(self: Engine.Material, id: string|integer): Vector2
@@ -1024,6 +1026,8 @@ Engine.Material = {}
 ---@field SetColor fun(self: Engine.MaterialPropertyBlock, id: string|integer, color: Color)
 ---@field GetVector fun(self: Engine.MaterialPropertyBlock, id: string|integer): Vector4
 ---@field SetVector fun(self: Engine.MaterialPropertyBlock, id: string|integer, value: Vector4)
+---@field GetVectorArray fun(self: Engine.MaterialPropertyBlock, id: string|integer): Lang.Array_Vector4_
+---@field SetVectorArray fun(self: Engine.MaterialPropertyBlock, id: string|integer, values: Lang.Array_Vector4_|table)
 ---@field GetTexture fun(self: Engine.MaterialPropertyBlock, id: string|integer): Engine.Texture
 ---@field SetTexture fun(self: Engine.MaterialPropertyBlock, id: string|integer, texture: Engine.Texture)
 ---@field GetTextureScale fun(self: Engine.MaterialPropertyBlock, id: string|integer): Vector2
@@ -1223,6 +1227,7 @@ Engine.PrimitiveType = {}
 ---@field Seed fun(seed: integer)
 ---@field Range fun(min: number, max: number): number
 ---@field RangeInt fun(min: integer, max: integer): integer
+---@field ColorHSV fun(): Color
 Engine.Random = {}
 
 ---@class Engine.Ray: Lang.Object
@@ -2736,6 +2741,13 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Vector3_|table, index: integer, item: Vector3)
 ---@field ToTable fun(self: Lang.Array_Vector3_|table): Vector3[]
 
+---@class Lang.Array_Vector4_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Vector4_|table): integer
+---@field get_Item fun(self: Lang.Array_Vector4_|table, index: integer): Vector4
+---@field set_Item fun(self: Lang.Array_Vector4_|table, index: integer, item: Vector4)
+---@field ToTable fun(self: Lang.Array_Vector4_|table): Vector4[]
+
 ---@class Lang.Array_integer_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_integer_|table): integer
@@ -3676,6 +3688,10 @@ TDHPBar = {}
 ---@field SetPercent fun(self: TDProgressBar, p: number)
 TDProgressBar = {}
 
+---@class TrailRenderControl: Engine.Component
+---@field ClearTrailRenderPoint fun(self: TrailRenderControl, gameObject: Engine.SceneObject)
+TrailRenderControl = {}
+
 ---@class TroopController: BaseController
 ---@field stoppingDistance number # static
 ---@field angularSpeed number # static
@@ -3999,6 +4015,18 @@ UIExpand.RectSizeChanger = {}
 ---@field OnEndDrag fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
 ---@field OnPointerDown fun(self: UIExpand.ScaleableScrollRect, eventData: Engine.EventSystem.PointerEventData)
 UIExpand.ScaleableScrollRect = {}
+
+---@class UIExpand.SliderColor: Engine.Component
+---@field mat Engine.Material
+---@field count integer
+---@field image Engine.UI.Image
+---@field widthRate number
+---@field heightRate number
+---@field xOffsetRate number
+---@field yOffsetRate number
+---@field SetColors fun(self: UIExpand.SliderColor)
+---@field SetColors fun(self: UIExpand.SliderColor, _colors: Lang.Array_Color_|table)
+UIExpand.SliderColor = {}
 
 ---@class UIExpand.SpriteChanger: UIExpand.UIChangerBase
 ---@field graphicType UIExpand.SpriteChanger.GraphicType
