@@ -21,6 +21,15 @@ void main() {
         {"type": "RectTransform", "anchoredPosition": [30, 40]},
         {"type": "MoveFollow", "followScale": 0.5, "hold": "Held"}],
       "children": [{"name": "Held", "components": [{"type": "RectTransform"}]}]}]],
+    ["Assets/TalentLine.prefab"] = [[{"components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+         "sizeDelta": [200, 100]},
+        {"type": "LineRenderer"}, {"type": "TalentLineDrawer", "LineWidth": 6}],
+      "children": [
+        {"name": "A", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [20, 20]}]},
+        {"name": "B", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [100, 20]}]},
+        {"name": "C", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [100, 80]}]},
+        {"name": "D", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [180, 80]}]}]}]],
 }
 
 -- A bar over the screen's bottom left with a 64 by 32 sprite at (128, 0) of a 256 by 256 texture.
@@ -154,4 +163,29 @@ case("trails under an object are cleared, the same ones each time", function()
     control:ClearTrailRenderPoint(nil)
     Object.DestroyImmediate(root)
     control:ClearTrailRenderPoint(root)
+end)
+
+case("a talent line runs through its children as they were loaded, drawn by the UI", function()
+    Screens.fresh(200, 100)
+    local canvas = Screens.canvas()
+    local drawer = resources:LoadGameObject("Assets/TalentLine.prefab")
+    drawer.transform:SetParent(canvas.transform, false)
+    local function shown(x, y)
+        WaitForEndOfFrame()
+        local pixel = Engine.Texture2D.New(1, 1)
+        pixel:ReadPixels(Engine.Rect.New(x, y, 1, 1))
+        return pixel:GetPixel(0, 0)
+    end
+    -- From (20, 20) right to (100, 20), up to (100, 80), right to (180, 80).
+    local cyan = Color(0, 1, 1, 1)
+    for _, point in ipairs({ { 60, 20 }, { 100, 50 }, { 140, 80 } }) do
+        Screens.sameColor(shown(point[1], point[2]), cyan, 0.02)
+    end
+    Screens.sameColor(shown(60, 80), Color.black, 0.02)
+    assert(not drawer:GetComponent(Engine.LineRenderer).enabled)
+
+    drawer.transform:GetChild(1).localPosition = Vector3(60, 80, 0)
+    drawer:GetComponent(Engine.UI.Graphic):SetVerticesDirty()
+    Screens.sameColor(shown(100, 50), cyan, 0.02)
+    Object.DestroyImmediate(canvas.gameObject)
 end)
