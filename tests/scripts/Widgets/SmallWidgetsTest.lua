@@ -79,6 +79,19 @@ case("a colour bar takes its sprite's place in the atlas and shows its colours i
     slider.mat:SetFloat("_ColorCount", 4)
     Screens.sameColor(shown(100), Color.white, 0.02)
     Screens.sameColor(shown(5), Color.blue, 0.02)
+
+    -- Another bar of the same shader with only two colours: the others are zeros, not what the
+    -- first bar left in the shader.
+    local other, otherImage = bar(canvas)
+    local rect = otherImage.gameObject:GetComponent(Engine.RectTransform)
+    rect.offsetMin, rect.offsetMax = Vector2(0, 50), Vector2(120, 90)
+    other:SetColors({ Color.green, Color.green })
+    other.mat:SetFloat("_ColorCount", 4)
+    WaitForEndOfFrame()
+    local pixel = Engine.Texture2D.New(1, 1)
+    pixel:ReadPixels(Engine.Rect.New(100, 70, 1, 1))
+    Screens.sameColor(pixel:GetPixel(0, 0), Color.black, 0.02)
+    Screens.sameColor(shown(100), Color.white, 0.02)
     Object.DestroyImmediate(canvas.gameObject)
 end)
 
