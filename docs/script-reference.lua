@@ -1005,6 +1005,8 @@ Engine.LogType = {}
 ---@field SetColor fun(self: Engine.Material, id: string|integer, color: Color)
 ---@field GetVector fun(self: Engine.Material, id: string|integer): Vector4
 ---@field SetVector fun(self: Engine.Material, id: string|integer, value: Vector4)
+---@field GetVectorArray fun(self: Engine.Material, id: string|integer): Lang.Array_Vector4_
+---@field SetVectorArray fun(self: Engine.Material, id: string|integer, values: Lang.Array_Vector4_|table)
 ---@field GetTexture fun(self: Engine.Material, id: string|integer): Engine.Texture
 ---@field SetTexture fun(self: Engine.Material, id: string|integer, texture: Engine.Texture)
 ---@field GetTextureScale fun(self: Engine.Material, id: string|integer): Vector2
@@ -1024,6 +1026,8 @@ Engine.Material = {}
 ---@field SetColor fun(self: Engine.MaterialPropertyBlock, id: string|integer, color: Color)
 ---@field GetVector fun(self: Engine.MaterialPropertyBlock, id: string|integer): Vector4
 ---@field SetVector fun(self: Engine.MaterialPropertyBlock, id: string|integer, value: Vector4)
+---@field GetVectorArray fun(self: Engine.MaterialPropertyBlock, id: string|integer): Lang.Array_Vector4_
+---@field SetVectorArray fun(self: Engine.MaterialPropertyBlock, id: string|integer, values: Lang.Array_Vector4_|table)
 ---@field GetTexture fun(self: Engine.MaterialPropertyBlock, id: string|integer): Engine.Texture
 ---@field SetTexture fun(self: Engine.MaterialPropertyBlock, id: string|integer, texture: Engine.Texture)
 ---@field GetTextureScale fun(self: Engine.MaterialPropertyBlock, id: string|integer): Vector2
@@ -1223,6 +1227,7 @@ Engine.PrimitiveType = {}
 ---@field Seed fun(seed: integer)
 ---@field Range fun(min: number, max: number): number
 ---@field RangeInt fun(min: integer, max: integer): integer
+---@field ColorHSV fun(): Color
 Engine.Random = {}
 
 ---@class Engine.Ray: Lang.Object
@@ -2750,6 +2755,13 @@ Lang.Action_string_string = nil
 ---@field set_Item fun(self: Lang.Array_Vector3_|table, index: integer, item: Vector3)
 ---@field ToTable fun(self: Lang.Array_Vector3_|table): Vector3[]
 
+---@class Lang.Array_Vector4_: Lang.Object
+---@field Length integer # read-only
+---@field __len fun(self: Lang.Array_Vector4_|table): integer
+---@field get_Item fun(self: Lang.Array_Vector4_|table, index: integer): Vector4
+---@field set_Item fun(self: Lang.Array_Vector4_|table, index: integer, item: Vector4)
+---@field ToTable fun(self: Lang.Array_Vector4_|table): Vector4[]
+
 ---@class Lang.Array_integer_: Lang.Object
 ---@field Length integer # read-only
 ---@field __len fun(self: Lang.Array_integer_|table): integer
@@ -3060,6 +3072,19 @@ LuaConst = {}
 ---@field SetAttackRandom fun(self: ModelController)
 ---@field New fun(): ModelController
 ModelController = {}
+
+---@class MoveSpriteEmitter: Lang.Object
+---@field canvas Engine.Canvas
+---@field GetInstance fun(): MoveSpriteEmitter
+---@field Release fun(self: MoveSpriteEmitter)
+---@field World2UI fun(self: MoveSpriteEmitter, worldTrans: Engine.Transform): Vector2
+---@field EmitterW2W fun(self: MoveSpriteEmitter, sourceWorldPos: Vector3, randomSource: boolean, targetWorldPos: Vector3, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, time?: number, time2?: number, _xRange?: integer, _yRange?: integer, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field EmitterW2S fun(self: MoveSpriteEmitter, sourceWorldPos: Vector3, randomSource: boolean, targetScreenPos: Vector3, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, time?: number, time2?: number, _xRange?: integer, _yRange?: integer, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field EmitterW2UIInWorld fun(self: MoveSpriteEmitter, sourceTrans: Engine.Transform, randomSource: boolean, targetTrans: Engine.Transform, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, _timeOut?: number, _timeMove?: number, _xRange?: number, _yRange?: number, scale?: number, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field EmitterW2UIInUI fun(self: MoveSpriteEmitter, sourceTrans: Engine.Transform, randomSource: boolean, targetTrans: Engine.Transform, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, _timeOut?: number, _timeMove?: number, _xRange?: number, _yRange?: number, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field EmitterUI2UI fun(self: MoveSpriteEmitter, sourceTrans: Engine.Transform, randomSource: boolean, targetTrans: Engine.Transform, path: string, count: integer, stateName: string, curveOut: Engine.AnimationCurve, curveMove: Engine.AnimationCurve, _timeOut?: number, _timeMove?: number, _xRange?: number, _yRange?: number, scale?: number, isRandomRotate?: boolean, randomType?: integer, sortingOrder?: integer)
+---@field New fun(): MoveSpriteEmitter
+MoveSpriteEmitter = {}
 
 ---@class NestedTableView: Engine.Component
 ---@field tableViewRoot UIExpand.TableView
@@ -3699,6 +3724,10 @@ ToggleEx = {}
 ---@field SetAllTogglesEnable fun(self: ToggleGroupEx, bits: integer)
 ToggleGroupEx = {}
 
+---@class TrailRenderControl: Engine.Component
+---@field ClearTrailRenderPoint fun(self: TrailRenderControl, gameObject: Engine.SceneObject)
+TrailRenderControl = {}
+
 ---@class TroopController: BaseController
 ---@field stoppingDistance number # static
 ---@field angularSpeed number # static
@@ -4047,6 +4076,18 @@ UIExpand.ScaleableScrollRect = {}
 ---@class UIExpand.ShrinkText: Engine.UI.Text
 ---@field VisibleLines integer # read-only
 UIExpand.ShrinkText = {}
+
+---@class UIExpand.SliderColor: Engine.Component
+---@field mat Engine.Material
+---@field count integer
+---@field image Engine.UI.Image
+---@field widthRate number
+---@field heightRate number
+---@field xOffsetRate number
+---@field yOffsetRate number
+---@field SetColors fun(self: UIExpand.SliderColor)
+---@field SetColors fun(self: UIExpand.SliderColor, _colors: Lang.Array_Color_|table)
+UIExpand.SliderColor = {}
 
 ---@class UIExpand.SpriteChanger: UIExpand.UIChangerBase
 ---@field graphicType UIExpand.SpriteChanger.GraphicType

@@ -1,5 +1,6 @@
 #include "Engine/Math/Random.h"
 
+#include <cmath>
 #include <random>
 
 inline namespace Engine {
@@ -7,6 +8,26 @@ inline namespace Engine {
 Random& Random::Shared() {
     static Random shared(std::random_device{}());
     return shared;
+}
+
+Color Random::ColorHSV() {
+    const float hue = Value();
+    const float saturation = Value();
+    const float value = Value();
+    // Six sectors of the hue circle, each ramping one channel between the two others.
+    const float sector = hue * 6;
+    const float within = sector - std::floor(sector);
+    const float low = value * (1 - saturation);
+    const float falling = value * (1 - saturation * within);
+    const float rising = value * (1 - saturation * (1 - within));
+    switch (static_cast<int>(sector) % 6) {
+    case 0: return {value, rising, low};
+    case 1: return {falling, value, low};
+    case 2: return {low, value, rising};
+    case 3: return {low, falling, value};
+    case 4: return {rising, low, value};
+    default: return {value, low, falling};
+    }
 }
 
 float Random::Value() {

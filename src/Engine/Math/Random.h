@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ public:
     Vector2 InsideUnitCircle();
     Vector3 InsideUnitSphere();
     Vector3 OnUnitSphere();
+
+    /// Opaque, with hue, saturation and value each drawn over its whole range, in that order.
+    Color ColorHSV();
 
 private:
     std::uint32_t Next();

@@ -83,9 +83,24 @@ Texture* ShaderProperties::FindTexture(PropertyId id) const {
     return texture ? texture->Get() : nullptr;
 }
 
+std::vector<Vector4> ShaderProperties::GetVectorArray(PropertyId id) const {
+    const std::vector<Vector4>* vectors = FindVectorArray(id);
+    return vectors ? *vectors : std::vector<Vector4>();
+}
+
+void ShaderProperties::SetVectorArray(PropertyId id, std::vector<Vector4> vectors) {
+    SetEntry(values.arrays, id, std::move(vectors));
+}
+
+const std::vector<Vector4>* ShaderProperties::FindVectorArray(PropertyId id) const {
+    const std::vector<Vector4>* vectors = FindEntry(values.arrays, id);
+    return vectors || !defaults ? vectors : defaults->FindVectorArray(id);
+}
+
 void ShaderProperties::Clear() {
     values.vectors.clear();
     values.textures.clear();
+    values.arrays.clear();
 }
 
 Vector4 ShaderProperties::GetScaleAndOffset(PropertyId id) const {

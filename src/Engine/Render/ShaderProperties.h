@@ -33,11 +33,19 @@ public:
     Vector2 GetTextureOffset(PropertyId id) const;
     void SetTextureOffset(PropertyId id, Vector2 offset);
 
+    /// For a uniform array such as `uniform vec4 _Colors[8];`, which takes as many of the values as
+    /// it has room for. An array that was never set reads as empty.
+    std::vector<Vector4> GetVectorArray(PropertyId id) const;
+    void SetVectorArray(PropertyId id, std::vector<Vector4> vectors);
+
     /// Null if it is not set.
     const Vector4* FindVector(PropertyId id) const;
     Texture* FindTexture(PropertyId id) const;
+    const std::vector<Vector4>* FindVectorArray(PropertyId id) const;
 
-    bool IsEmpty() const { return values.vectors.empty() && values.textures.empty(); }
+    bool IsEmpty() const {
+        return values.vectors.empty() && values.textures.empty() && values.arrays.empty();
+    }
     void Clear();
 
 protected:
@@ -45,6 +53,7 @@ protected:
     struct Values {
         std::vector<std::pair<PropertyId, Vector4>> vectors;
         std::vector<std::pair<PropertyId, Ref<Texture>>> textures;
+        std::vector<std::pair<PropertyId, std::vector<Vector4>>> arrays;
     };
 
     /// From a record of numbers, colours, vectors and references to textures.

@@ -22,6 +22,7 @@
 #include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/PickerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ScreenWraps.h"
+#include "LuaWarps/Bindings/UIExpand/SmallWidgetWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TextEffectWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
@@ -87,6 +88,8 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
 
     // Widgets
     Publish<EventTriggerListenerWrap, PassUIEventWrap, GraphicRaycasterTriggerWrap>(global);
+    Publish<MoveSpriteEmitterWrap, TrailRenderControlWrap>(global);
+    Publish<UIExpand_SliderColorWrap>(global.Open("UIExpand"));
     Publish<ButtonExWrap, DragButtonExWrap, LongPressButtonExWrap, ColliderButtonWrap,
             UnityExtendsWrap>(global);
     Publish<UIExpand_UIChangerBaseWrap, UIExpand_ColorChangerWrap, UIExpand_MaterialChangerWrap,

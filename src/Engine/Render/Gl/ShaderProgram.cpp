@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 inline namespace Engine {
@@ -127,6 +128,26 @@ void ShaderProgram::Uniform::Set(Vector4 value) {
     }
 }
 
+void ShaderProgram::ArrayUniform::Set(const std::vector<Vector4>* values) {
+    static const std::vector<Vector4> none;
+    const std::vector<Vector4>& given = values ? *values : none;
+    const std::span<const Vector4> taken(given.data(),
+                                         std::min(given.size(), static_cast<std::size_t>(size)));
+    const auto same = [](Vector4 a, Vector4 b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    };
+    if (location < 0 || std::ranges::equal(taken, applied, same)) {
+        return;
+    }
+    // What an earlier draw left beyond these goes back to zeros.
+    std::vector<Vector4> uploaded(taken.begin(), taken.end());
+    uploaded.resize(std::max(taken.size(), applied.size()));
+    static_assert(sizeof(Vector4) == 4 * sizeof(float));
+    glUniform4fv(location, static_cast<GLsizei>(uploaded.size()), &uploaded.front().x);
+    uploaded.resize(taken.size());
+    applied = std::move(uploaded);
+}
+
 void ShaderProgram::MatrixUniform::Set(const Matrix4x4& value) {
     if (value != applied) {
         applied = value;
@@ -161,6 +182,7 @@ void ShaderProgram::Link() {
 void ShaderProgram::FindUniforms() {
     const GLuint program = object.GetName();
     uniforms.clear();
+    arrays.clear();
     samplers.clear();
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
@@ -173,6 +195,12 @@ void ShaderProgram::FindUniforms() {
         glGetActiveUniform(program, index, sizeof name, nullptr, &size, &type, name);
         if (type == GL_SAMPLER_2D) {
             samplerNames.emplace_back(name);
+        }
+        const std::string_view arrayName(name);
+        if (type == GL_FLOAT_VEC4 && arrayName.ends_with("[0]")) {
+            arrays.push_back({glGetUniformLocation(program, name), size,
+                              PropertyId(std::string(arrayName.substr(0, arrayName.size() - 3)))});
+            continue;
         }
         const bool isScaleAndOffset = std::string_view(name).ends_with("_ST");
         uniforms.push_back({glGetUniformLocation(program, name), type, name,
@@ -215,6 +243,9 @@ void ShaderProgram::Use(const View& view, const DrawState& state) {
     for (Uniform& uniform : uniforms) {
         const Vector4* value = FindValue<&ShaderProperties::FindVector>(state, uniform.id);
         uniform.Set(value ? *value : uniform.fallback);
+    }
+    for (ArrayUniform& array : arrays) {
+        array.Set(FindValue<&ShaderProperties::FindVectorArray>(state, array.id));
     }
 
     GLenum unit = GL_TEXTURE0;

@@ -39,6 +39,16 @@ private:
         void Set(const Matrix4x4& value);
     };
 
+    /// A uniform array of vectors. Values beyond its size are cut off; those it lacks are zeros.
+    struct ArrayUniform {
+        int location = -1;
+        int size = 0;
+        PropertyId id{0};
+        std::vector<Vector4> applied;
+
+        void Set(const std::vector<Vector4>* values);
+    };
+
     /// A sampler, and the uniforms that tell about its texture.
     struct Sampler {
         PropertyId id;
@@ -62,6 +72,7 @@ private:
     MatrixUniform worldToClip;
     Uniform clipRect;
     std::vector<Uniform> uniforms;
+    std::vector<ArrayUniform> arrays;
     std::vector<Sampler> samplers;
 };
 

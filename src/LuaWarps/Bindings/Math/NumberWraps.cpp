@@ -38,5 +38,6 @@ void RandomWrap::Register(Module& module) {
         .Property("value", [] { return Random::Shared().Value(); })
         .Property("insideUnitCircle", [] { return Random::Shared().InsideUnitCircle(); })
         .Property("insideUnitSphere", [] { return Random::Shared().InsideUnitSphere(); })
-        .Property("onUnitSphere", [] { return Random::Shared().OnUnitSphere(); });
+        .Property("onUnitSphere", [] { return Random::Shared().OnUnitSphere(); })
+        .Function("ColorHSV", [] { return Random::Shared().ColorHSV(); });
 }

@@ -26,6 +26,8 @@ Binding::ClassBinder<T> WithProperties(Binding::ClassBinder<T> binder) {
         .template Function<&T::SetColor>("SetColor", Params("id", "color"))
         .template Function<&T::GetVector>("GetVector", Params("id"))
         .template Function<&T::SetVector>("SetVector", Params("id", "value"))
+        .template Function<&T::GetVectorArray>("GetVectorArray", Params("id"))
+        .template Function<&T::SetVectorArray>("SetVectorArray", Params("id", "values"))
         .template Function<&T::GetTexture>("GetTexture", Params("id"))
         .template Function<&T::SetTexture>("SetTexture", Params("id", "texture"))
         .template Function<&T::GetTextureScale>("GetTextureScale", Params("id"))

@@ -5,3 +5,4 @@
 DECLARE_WRAP(EventTriggerListenerWrap);
 DECLARE_WRAP(PassUIEventWrap);
 DECLARE_WRAP(GraphicRaycasterTriggerWrap);
+DECLARE_WRAP(MoveSpriteEmitterWrap);
