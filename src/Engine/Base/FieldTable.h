@@ -7,6 +7,7 @@
 #include "Engine/Base/Variant.h"
 
 #include <concepts>
+#include <deque>
 #include <limits>
 #include <unordered_map>
 
@@ -227,8 +228,12 @@ void Drop(V& value) {
         }
     } else if constexpr (isA<U, Array> || isA<U, List>) {
         Drop(value.items);
-    } else if constexpr (isA<U, std::vector>) {
+    } else if constexpr (isA<U, std::vector> || isA<U, std::deque>) {
         for (auto& item : value) {
+            Drop(item);
+        }
+    } else if constexpr (isA<U, std::map>) {
+        for (auto& [key, item] : value) {
             Drop(item);
         }
     } else {

@@ -14,12 +14,12 @@ DEFINE_TYPE(AnimationClipEvent) {
 }
 
 void AnimationClipEvent::SetCallBack(const EventCallBack& callback, const std::string& en) {
-    callBackDict.items[en] = callback;
+    callBackDict[en] = callback;
 }
 
 void AnimationClipEvent::PostEvent(const std::string& param) {
-    const auto found = callBackDict.items.find(param);
-    if (found == callBackDict.items.end()) {
+    const auto found = callBackDict.find(param);
+    if (found == callBackDict.end()) {
         throw std::out_of_range(
             fmt::format("'{}' has no callback for the clip event '{}'", GetName(), param));
     }

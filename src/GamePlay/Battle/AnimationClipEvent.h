@@ -30,11 +30,5 @@ public:
 
 private:
     /// The callbacks by event name, which the component's end lets go of.
-    struct CallBackDict {
-        void RemoveAllListeners() { items.clear(); }
-
-        std::map<std::string, EventCallBack, std::less<>> items;
-    };
-
-    CallBackDict callBackDict;
+    std::map<std::string, EventCallBack, std::less<>> callBackDict;
 };

@@ -20,7 +20,7 @@ DEFINE_TYPE(SceneViewBase) {
         .Field<&SceneViewBase::_ShaderSwitchs>("_ShaderSwitchs")
         .Field<&SceneViewBase::OneFrameInstantiateCount>("OneFrameInstantiateCount")
         .Field<&SceneViewBase::GCTimeS>("GCTimeS")
-        .Callbacks<&SceneViewBase::_cbPreProgress>();
+        .Callbacks<&SceneViewBase::_cbPreProgress, &SceneViewBase::_InstantiateQueue>();
 }
 
 bool SceneViewBase::AddPreload(const std::string& path, int freeCount) {
@@ -210,7 +210,6 @@ void SceneViewBase::Awake() {
 
 void SceneViewBase::OnDestroy() {
     ReleasePreload();
-    _InstantiateQueue.clear();
 }
 
 Core::GameObjectPools& SceneViewBase::Pools() {

@@ -78,6 +78,8 @@ public:
 
 private:
     struct Request {
+        void RemoveAllListeners() { callback = nullptr; }
+
         Handle<SceneObject> prefab;
         InstanceCall callback;
         /// Of the templates of the time; `ReleasePreload` begins a new one.

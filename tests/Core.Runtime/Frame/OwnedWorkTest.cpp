@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
+
 namespace {
 
 class Beacon final : public Component {
@@ -15,9 +18,11 @@ class Beacon final : public Component {
 public:
     Action onBlink;
     Callback<void(int)> onCount;
+    std::map<std::string, Action> onNamed;
+    std::deque<Action> waiting;
 };
 DEFINE_TYPE(Beacon) {
-    table.Callbacks<&Beacon::onBlink, &Beacon::onCount>();
+    table.Callbacks<&Beacon::onBlink, &Beacon::onCount, &Beacon::onNamed, &Beacon::waiting>();
 }
 
 struct Counter : RefCounted {
@@ -31,6 +36,8 @@ TEST(OwnedWork, EndsWithItsComponentWithoutItsCallbacks) {
     const Handle<Beacon> beacon = SceneObject::Create()->AddComponent<Beacon>();
     beacon->onBlink = count;
     beacon->onCount = [counter](int) { ++counter->calls; };
+    beacon->onNamed["blink"] = count;
+    beacon->waiting.push_back(count);
     const Ref<Tween> tween =
         beacon->Own(Tweens::DelayedCall(0.1f, count, false)->OnKill(count)->OnComplete(count));
     const Ref<Cancellable> timer =
@@ -42,6 +49,8 @@ TEST(OwnedWork, EndsWithItsComponentWithoutItsCallbacks) {
     Object::DestroyImmediate(beacon);
     EXPECT_FALSE(ended.onBlink);
     EXPECT_FALSE(ended.onCount);
+    EXPECT_FALSE(ended.onNamed.at("blink"));
+    EXPECT_FALSE(ended.waiting.front());
     EXPECT_TRUE(tween->HasEnded());
     EXPECT_TRUE(timer->HasEnded());
     const Ref<Tween> late = ended.Own(Tweens::DelayedCall(0.1f, count, true));
