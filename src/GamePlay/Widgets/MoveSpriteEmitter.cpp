@@ -125,6 +125,11 @@ std::optional<Vector3> MoveSpriteEmitter::UIToWorld(Vector3 uiPosition) const {
     return main->ScreenToWorldPoint({screen.x, screen.y, depth});
 }
 
+Vector3 MoveSpriteEmitter::ForwardPointOf(const Handle<Transform>& element) const {
+    return Need(WorldToUI(Need(UIToWorld(element->GetPosition()), "a main camera")),
+                "a main camera");
+}
+
 const Handle<Canvas>& MoveSpriteEmitter::GetWorldCanvas() {
     if (!worldCanvas) {
         worldCanvas = FindCanvas("WorldSpaceCanvas");
@@ -174,10 +179,8 @@ void MoveSpriteEmitter::EmitterW2UIInUI(
     const AnimationCurve& curveOut, const AnimationCurve& curveMove, float timeOut, float timeMove,
     float xRange, float yRange, bool isRandomRotate, int randomType, int sortingOrder) {
     const Vector3 source = Need(WorldToUI(sourceTrans->GetPosition()), "a main camera");
-    const Vector3 target = Need(
-        WorldToUI(Need(UIToWorld(targetTrans->GetPosition()), "a main camera")), "a main camera");
     Emit({.source = source,
-          .target = target,
+          .target = ForwardPointOf(targetTrans),
           .randomSource = randomSource,
           .path = path,
           .count = count,
@@ -200,12 +203,8 @@ void MoveSpriteEmitter::EmitterUI2UI(const Handle<Transform>& sourceTrans, bool 
                                      const AnimationCurve& curveMove, float timeOut, float timeMove,
                                      float xRange, float yRange, float scale, bool isRandomRotate,
                                      int randomType, int sortingOrder) {
-    const auto toUI = [this](const Handle<Transform>& element) {
-        return Need(WorldToUI(Need(UIToWorld(element->GetPosition()), "a main camera")),
-                    "a main camera");
-    };
-    Emit({.source = toUI(sourceTrans),
-          .target = toUI(targetTrans),
+    Emit({.source = ForwardPointOf(sourceTrans),
+          .target = ForwardPointOf(targetTrans),
           .randomSource = randomSource,
           .path = path,
           .count = count,

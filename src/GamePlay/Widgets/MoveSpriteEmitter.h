@@ -82,6 +82,8 @@ private:
     /// A UI element's world position as the main camera sees the point that `canvas` shows there.
     std::optional<Vector3> UIToWorld(Vector3 uiPosition) const;
     std::optional<Vector3> WorldToUI(Vector3 worldPosition) const;
+    /// Where a UI element of `canvas` stands on the forward canvas; throws without a main camera.
+    Vector3 ForwardPointOf(const Handle<Transform>& element) const;
     const Handle<Canvas>& GetWorldCanvas();
     bool IsStepped() const;
 
