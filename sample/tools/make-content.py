@@ -131,6 +131,76 @@ def write_ground():
     write_png(os.path.join(ASSETS, "Art/Battle/ground.png"), 64, 64, rows)
 
 
+def write_training_field():
+    """The training field's extras: a soldier drawn in five facings with two steps each, the
+    "Burning" buff icon, and the plain fills of the walkers' health bars and the wave's bar."""
+    import json
+    folder = os.path.join(ASSETS, "Art/Training")
+    skin, steel, cloth = (0xF1, 0xD3, 0xB3), (0xB8, 0xC2, 0xD1), TEAL
+    dark = mix(cloth, INK, 0.5)
+
+    def soldier(facing, step):
+        # facing 0 looks away from the viewer, 4 towards; 1 to 3 look to the viewer's left.
+        side = {0: 0, 1: -0.6, 2: -1, 3: -0.6, 4: 0}[facing]
+        front = facing >= 3
+        swing = 0.07 if step else -0.07
+
+        def shade(x, y):
+            # The feet stand at the bottom; the figure fills about three quarters of the height.
+            for leg, dx in ((0, -0.07), (1, 0.07)):
+                lx = 0.5 + dx + (swing if leg else -swing) * (0.4 + abs(side))
+                if abs(x - lx) < 0.045 and 0.78 < y < 0.95:
+                    return INK + (255,)
+            if (x - 0.5) ** 2 / 0.025 + (y - 0.62) ** 2 / 0.04 < 1:
+                return (cloth if front or facing == 0 else mix(cloth, dark, 0.4)) + (255,)
+            spear = 0.5 - 0.2 * (side if side else 1)
+            if abs(x - spear) < 0.018 and 0.12 < y < 0.9:
+                return (0x8A, 0x5A, 0x32, 255)
+            if abs(x - spear) < 0.045 and 0.06 < y < 0.14 and abs(x - spear) < (y - 0.06) * 0.6:
+                return steel + (255,)
+            head = math.hypot(x - 0.5 - 0.06 * side, y - 0.36)
+            if head < 0.13:
+                if y < 0.33 or not (front or side):
+                    return steel + (255,)
+                if facing in (2, 3) and x < 0.5 + 0.06 * side - 0.06 and abs(y - 0.38) < 0.02:
+                    return INK + (255,)
+                return skin + (255,)
+            if facing != 0 and side >= -0.7:
+                shield = math.hypot((x - 0.5 + 0.16 * (1 if not side else -side)) / 0.7, y - 0.62)
+                if shield < 0.11 and front or (shield < 0.11 and facing == 1):
+                    return (GOLD if shield > 0.08 else ROSE) + (255,)
+            return None
+        return render(64, shade)
+
+    for facing in range(5):
+        for step in range(2):
+            path = os.path.join(folder, "Soldier/soldier_%d%d.png" % (facing, step))
+            write_png(path, 64, 64, soldier(facing, step))
+            with open(path + ".json", "w") as sidecar:
+                json.dump({"pivot": [0.5, 0.04], "pixelsPerUnit": 56}, sidecar)
+
+    def flame(x, y):
+        r = math.hypot(x - 0.5, y - 0.5)
+        if r > 0.47:
+            return None
+        if r > 0.41:
+            return GOLD + (255,)
+        fx, fy = (x - 0.5) / 0.26, (y - 0.66) / 0.26
+        # A round foot that narrows to a tip above it, with a paler core.
+        if fx * fx + fy * fy < 1 if fy >= 0 else abs(fx) < 1 + fy * 0.9:
+            gx, gy = fx * 1.7, fy * 1.7 + 0.45
+            inner = gx * gx + gy * gy < 1 if gy >= 0 else abs(gx) < 1 + gy * 0.9
+            return ((0xFF, 0xE0, 0x8A) if inner else (0xF2, 0x7A, 0x2E)) + (255,)
+        return mix(ROSE, INK, 0.55) + (255,)
+    write_png(os.path.join(folder, "burning.png"), 48, 48, render(48, flame))
+
+    for name, colour in (("white", (255, 255, 255)), ("red", ROSE), ("green", LEAF), ("blue", SKY)):
+        rows = [[mix(colour, (255, 255, 255), 0.25 if y < 3 else 0) + (255,) for _ in range(8)]
+                for y in range(8)]
+        write_png(os.path.join(folder, "fill_%s.png" % name), 8, 8, rows)
+    write_png(os.path.join(folder, "bar.png"), 64, 8, [[(255, 255, 255, 255)] * 64 for _ in range(8)])
+
+
 RATE = 22050
 
 
@@ -197,5 +267,6 @@ if __name__ == "__main__":
     write_spark()
     write_panel()
     write_ground()
+    write_training_field()
     write_sounds()
     write_descriptor()

@@ -1,7 +1,12 @@
 -- The training field: the picked hero walks where the ground is clicked, and casts a fire bolt
--- at a stone golem whose health the hits take down. Everything the field loads goes through one
--- resource node, so that leaving gives those bundle references back; the bolt's looks belong to
--- the host's skill manager and object pool, which keep them for the next battle.
+-- at a stone golem whose health the hits take down. The golem slams the ground in front of it
+-- now and then; a troop of soldiers can be rallied, and a wave of walkers sent at a tower.
+-- Everything the field loads goes through one resource node, so that leaving gives those bundle
+-- references back; the bolt's looks belong to the host's skill manager and object pool, which keep
+-- them for the next battle.
+local Markers = require("Game.Field.Markers")
+local Troop = require("Game.Field.Troop")
+local Wave = require("Game.Field.Wave")
 local Palette = require("Game.Palette")
 local Ui = require("Game.Ui")
 local SceneObject, Object, UI = Engine.SceneObject, Engine.Object, Engine.UI
@@ -9,7 +14,8 @@ local SceneObject, Object, UI = Engine.SceneObject, Engine.Object, Engine.UI
 local Battle = {}
 local BOLT = 1
 local GOLEM_HEALTH = 120
-local field, hud, unit, golem, health, healthBar, healthText, skillButton
+local DAMAGE = 15
+local field, hud, unit, golem, health, healthBar, healthText, skillButton, troopText
 
 local function showHealth()
     healthBar.fillAmount = health / GOLEM_HEALTH
@@ -17,8 +23,9 @@ local function showHealth()
 end
 
 local function onHit()
-    health = math.max(0, health - 15)
+    health = math.max(0, health - DAMAGE)
     showHealth()
+    Markers.GolemHit(DAMAGE)
     if health == 0 then
         health = GOLEM_HEALTH
         StartCoroutine(function()
@@ -67,6 +74,14 @@ local function update()
         Battle.WalkTo(point)
     end
     unit:UpdateMove()
+    local dt = Engine.Time.deltaTime
+    Markers.Update(dt)
+    Troop.Update()
+    Wave.Update(dt)
+end
+
+local function showTroopSpeed(speed)
+    troopText.text = ("Troop marching at %.1f"):format(speed)
 end
 
 local function buildHud(canvas, hero, onLeave)
@@ -97,6 +112,11 @@ local function buildHud(canvas, hero, onLeave)
     skillButton, caption = Ui.button(hud, "Fire Bolt", Battle.Cast, Vector2(1, 0), Vector2(1, 0),
         { -232, 32, 32, -112 }, Palette.gold)
     caption.color = Palette.ink
+    Ui.button(hud, "Wave", Wave.Send, Vector2(1, 0), Vector2(1, 0), { -400, 32, 248, -112 })
+    Ui.button(hud, "Rally", Troop.Rally, Vector2(1, 0), Vector2(1, 0), { -568, 32, 416, -112 })
+    troopText = Ui.label(hud, "The troop waits for a rally.", 20, Palette.muted,
+        Engine.TextAnchor.LowerRight, Vector2(1, 0), Vector2(1, 0), { -568, 124, 32, -156 })
+    troopText.gameObject.name = "TroopSpeed"
 end
 
 function Battle.Enter(canvas, hero, onLeave)
@@ -116,14 +136,21 @@ function Battle.Enter(canvas, hero, onLeave)
     health = GOLEM_HEALTH
     buildHud(canvas, hero, onLeave)
     showHealth()
+    local camera = Engine.Camera.main.transform
+    Markers.Open(field, camera, unit._transform, golem)
+    Troop.Open(field, showTroopSpeed)
+    Wave.Open(field, camera)
     GameManager.GetInstance():AddUpdateDelegate(update)
 end
 
 function Battle.Leave()
     GameManager.GetInstance():RemoveUpdateDelegate(update)
+    Wave.Close()
+    Troop.Close()
+    Markers.Close()
     Object.Destroy(hud.gameObject)
     Object.Destroy(field.gameObject)
-    field, hud, unit, golem = nil, nil, nil, nil
+    field, hud, unit, golem, troopText = nil, nil, nil, nil, nil
 end
 
 function Battle.Unit()
@@ -133,5 +160,8 @@ end
 function Battle.SkillButton()
     return skillButton
 end
+
+-- The field's parts, for a driver that plays the game through.
+Battle.Markers, Battle.Troop, Battle.Wave = Markers, Troop, Wave
 
 return Battle

@@ -63,11 +63,33 @@ return function()
         local at = unit._transform.position
         assert((at - Vector3(2, 0, 3)).magnitude < 0.05, tostring(at))
 
+        local taken = Battle.Markers.taken
         click(Battle.SkillButton())
         local health = Engine.SceneObject.Find("BattleHud/Bar/Golem/Health"):GetComponent(UI.Image)
         waitUntil("the bolt to hit", function() return health.fillAmount < 1 end)
         print(("Round %d: the bolt hit, health %s"):format(round, tostring(health.fillAmount)))
+        assert(Battle.Markers.taken > taken, "no hurt tag over the golem")
         WaitForSeconds(1.2)
+
+        -- The troop marches its loop into a wedge while the wave walks at the tower; the second
+        -- time both are under way when the hero leaves.
+        click(Engine.SceneObject.Find("BattleHud/Rally"):GetComponent(ButtonEx))
+        click(Engine.SceneObject.Find("BattleHud/Wave"):GetComponent(ButtonEx))
+        assert(Battle.Troop.State() == "marching" and Battle.Wave.Running())
+        if round == 1 then
+            -- The HUD hears of each leg's speed.
+            local speed = Engine.SceneObject.Find("BattleHud/TroopSpeed"):GetComponent(UI.Text)
+            waitUntil("the fast leg", function() return speed.text:find("3.2", 1, true) end)
+            waitUntil("the wedge", function() return Battle.Troop.State() == "wedge" end)
+            waitUntil("the last walker", function() return not Battle.Wave.Running() end)
+            assert(Battle.Wave.felled + Battle.Wave.arrived == 8, "walkers went missing")
+            print(("The wave: %d felled, %d at the tower"):format(Battle.Wave.felled, Battle.Wave.arrived))
+            waitUntil("the hurt tags to go back", function()
+                return Battle.Markers.returned == Battle.Markers.taken
+            end)
+        else
+            WaitForSeconds(2)
+        end
 
         -- The second time a bolt is still in flight when the hero leaves.
         if round == 2 then
@@ -82,7 +104,10 @@ return function()
         -- keep for the next battle stays, the same after every round.
         local left = bundles()
         for _, own in ipairs { "assets/battle.bundle", "assets/battle/units.bundle",
-            "assets/battle/materials.bundle", "assets/art/battle.bundle" } do
+            "assets/battle/materials.bundle", "assets/art/battle.bundle",
+            "assets/battle/training.bundle", "assets/battle/training/soldier.bundle",
+            "assets/battle/training/wave.bundle", "assets/art/training.bundle",
+            "assets/art/training/soldier.bundle" } do
             assert(not left:find(own, 1, true), own .. " stayed")
         end
         assert(left == (kept or left), left .. " after this round, " .. tostring(kept) .. " before")
