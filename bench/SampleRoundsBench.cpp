@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 constexpr int warmRounds = 50;
 constexpr int rounds = 200;
 
-// Starts the sample's Main, then plays the rounds: a hero walks, casts and leaves once the bolt
-// has hit. It prints the figures after the warm-up and after the last round, each as
-// "Figures objects bundles luaKiB rssKiB".
+// Starts the sample's Main, then plays the rounds: a hero walks, rallies the troop, sends the
+// wave, casts, and leaves soon after the bolt has hit, while its hurt tag rises, the troop marches
+// and the walkers head for the tower. It prints the figures after the warm-up and after the last
+// round, each as "Figures objects bundles luaKiB rssKiB".
 constexpr const char* drivingMain = R"lua(require("Sample")
 local start = Main
 
@@ -64,10 +65,12 @@ function Main()
             Sample.EnterBattle(Session.heroes[round % #Session.heroes + 1])
             WaitForNextFrame()
             Battle.WalkTo(Vector3(1, 0, 1))
+            Battle.Troop.Rally()
+            Battle.Wave.Send()
             Battle.Cast()
             local health = Engine.SceneObject.Find("BattleHud/Bar/Golem/Health"):GetComponent(Engine.UI.Image)
             waitUntil(function() return health.fillAmount < 1 end)
-            WaitForSeconds(0.1)
+            WaitForSeconds(0.5)
             Sample.LeaveBattle()
             WaitForNextFrame()
             WaitForNextFrame()

@@ -23,6 +23,10 @@ local function showHealth()
 end
 
 local function onHit()
+    -- A bolt still in flight when the hero left lands on nothing.
+    if not field then
+        return
+    end
     health = math.max(0, health - DAMAGE)
     showHealth()
     Markers.GolemHit(DAMAGE)

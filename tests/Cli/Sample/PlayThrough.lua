@@ -83,12 +83,17 @@ return function()
             waitUntil("the wedge", function() return Battle.Troop.State() == "wedge" end)
             waitUntil("the last walker", function() return not Battle.Wave.Running() end)
             assert(Battle.Wave.felled + Battle.Wave.arrived == 8, "walkers went missing")
+            assert(Battle.Wave.steps > 0, "the walkers' steps were not heard")
             print(("The wave: %d felled, %d at the tower"):format(Battle.Wave.felled, Battle.Wave.arrived))
             waitUntil("the hurt tags to go back", function()
                 return Battle.Markers.returned == Battle.Markers.taken
             end)
         else
-            WaitForSeconds(2)
+            -- A hurt tag is still rising when the hero leaves.
+            WaitForSeconds(1)
+            taken = Battle.Markers.taken
+            click(Battle.SkillButton())
+            waitUntil("the second hit", function() return Battle.Markers.taken > taken end)
         end
 
         -- The second time a bolt is still in flight when the hero leaves.
@@ -100,6 +105,10 @@ return function()
         WaitForNextFrame()
         WaitForNextFrame()
         assert(not Battle.Unit())
+        local roots = Engine.Scene.active:GetRoots()
+        for i = 0, roots.Length - 1 do
+            assert(not roots[i]:GetComponentInChildren(HurtTag, true), "a hurt tag outlived the field")
+        end
         -- What the field and its units were loaded from goes; what the host's caches and pools
         -- keep for the next battle stays, the same after every round.
         local left = bundles()
@@ -113,6 +122,8 @@ return function()
         assert(left == (kept or left), left .. " after this round, " .. tostring(kept) .. " before")
         kept = left
     end
+    -- The last bolt lands after the hero has left, on nothing.
+    WaitForSeconds(1)
     print("Played through in " .. Engine.Time.frameCount .. " frames")
     Engine.Application.Quit(0)
 end

@@ -14,7 +14,9 @@ local REST, WARN = 3.2, 1.4
 local SLAM_RADIUS, SLAM_ANGLE, SLAM_DAMAGE = 4.2, 80, 8
 
 local field, camera, hero, golem, flash, buffs, burning, fan, slam, range
-local pool, timers, side
+-- The pool makes its tags at the top of the scene, and holds them under its root only while they
+-- are parked: the tags in use are kept here, to be given back when the field closes.
+local pool, live, timers, side
 local phase, phaseTime, inRange
 
 -- Tags taken from the pool and given back to it, over the whole run.
@@ -26,9 +28,10 @@ local function flat(a, b)
 end
 
 local function giveBack(item)
-    if not item._go.activeSelf then
+    if not live[item] then
         return
     end
+    live[item] = nil
     item._go:SetActive(false)
     pool:AddObjectToPool(item)
     Markers.returned = Markers.returned + 1
@@ -46,6 +49,7 @@ function Markers.Tag(target, text, color)
     tag:SetColor(color)
     tag:SetDisableCallback(function() giveBack(item) end)
     tag:StartAnim()
+    live[item] = true
     Markers.taken = Markers.taken + 1
 end
 
@@ -66,7 +70,7 @@ end
 
 function Markers.Open(node, eye, unit, target)
     field, camera, hero, golem = node, eye, unit, target
-    timers = {}
+    live, timers = {}, {}
     local root = SceneObject.New("Markers", field.transform).transform
     pool = ObjectPoolManager.GetInstance():CreatePool(TAGS,
         field:LoadObject("Assets/Battle/Training/HurtTag.prefab"), root)
@@ -138,9 +142,12 @@ function Markers.Close()
     for timer in pairs(timers) do
         timer:Kill()
     end
+    for item in pairs(live) do
+        giveBack(item)
+    end
     ObjectPoolManager.GetInstance():DestroyPool(TAGS, true)
     field, camera, hero, golem, flash, buffs, burning, fan, slam, range = nil
-    pool, timers = nil, nil
+    pool, live, timers = nil, nil, nil
 end
 
 return Markers

@@ -17,8 +17,8 @@ local RELOAD, REACH, DAMAGE, BLAST, SHOT_LENGTH = 0.45, 6.5, 30, 0.2, 0.4
 local field, camera, lane, bars, walkerTemplate, barTemplate, progress, shot, shotStep
 local walkers, spawned, spawnTime, reload, shotTime, aimed
 
--- Walkers brought down and walkers that reached the tower, in this wave.
-Wave.felled, Wave.arrived = 0, 0
+-- Walkers brought down and walkers that reached the tower, in this wave, and the walkers' steps.
+Wave.felled, Wave.arrived, Wave.steps = 0, 0, 0
 
 function Wave.Open(node, eye)
     field, camera = node, eye
@@ -72,13 +72,23 @@ local function spawn(index)
     go.transform.localPosition, go.transform.localRotation = Vector3.zero, Quaternion.identity
     local bar = Object.Instantiate(barTemplate, bars):GetComponent(TDHPBar)
     bar.followTarget = go.transform:Find("Top")
-    local walker = { go = go, bar = bar, health = HEALTH, shield = index % 2 == 0 and SHIELD or 10 }
+    local walker = { go = go, bar = bar, health = HEALTH, shield = index % 2 == 0 and SHIELD or 10,
+        listener = go:GetComponent(AnimationEventListener) }
+    -- Each footfall of the walk kicks up a little dust.
+    local dust = go.transform:Find("Dust"):GetComponent(Engine.ParticleSystem)
+    AnimationEventMgr.AddAnimationEvent(walker.listener, function(name)
+        if name == "step" then
+            dust:Emit(3)
+            Wave.steps = Wave.steps + 1
+        end
+    end)
     bar:SetValue(walker.health, walker.shield, HEALTH + SHIELD)
     walkers[#walkers + 1] = walker
 end
 
 local function remove(index)
     local walker = table.remove(walkers, index)
+    AnimationEventMgr.RemoveAnimationEvent(walker.listener)
     Object.Destroy(walker.bar.gameObject)
     Object.Destroy(walker.go)
     if aimed == walker then
@@ -171,6 +181,10 @@ function Wave.Update(dt)
 end
 
 function Wave.Close()
+    -- The listeners' callbacks outlive their walkers unless they are taken out.
+    for _, walker in ipairs(walkers) do
+        AnimationEventMgr.RemoveAnimationEvent(walker.listener)
+    end
     field, camera, lane, bars, walkerTemplate, barTemplate, progress, shot, shotStep = nil
     walkers, aimed, shotTime = nil, nil, nil
     spawned = COUNT
