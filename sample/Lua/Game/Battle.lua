@@ -88,6 +88,10 @@ local function showTroopSpeed(speed)
     troopText.text = ("Troop marching at %.1f"):format(speed)
 end
 
+local function showWedge()
+    troopText.text = "The troop stands in its wedge."
+end
+
 local function buildHud(canvas, hero, onLeave)
     hud = Ui.rect(canvas, "BattleHud", Vector2.zero, Vector2.one)
     local top = Ui.panel(hud, "Bar", Vector2(0, 1), Vector2(1, 1), { 0, -76, 0, 0 }).transform
@@ -142,7 +146,7 @@ function Battle.Enter(canvas, hero, onLeave)
     showHealth()
     local camera = Engine.Camera.main.transform
     Markers.Open(field, camera, unit._transform, golem)
-    Troop.Open(field, showTroopSpeed)
+    Troop.Open(field, showTroopSpeed, showWedge)
     Wave.Open(field, camera)
     GameManager.GetInstance():AddUpdateDelegate(update)
 end

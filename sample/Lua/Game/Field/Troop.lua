@@ -7,8 +7,8 @@ local LOOP = {
     { Vector3(-7, 0, 6.5), 1.6 },
     { Vector3(-4, 0, 8.5), 3.2 },
     { Vector3(-2.5, 0, 5.5), 1.6 },
-    { Vector3(-6.5, 0, 2.5), 3.2 },
-    { Vector3(-4.5, 0, 2.5), 1.6 },
+    { Vector3(-4.5, 0, 1.5), 3.2 },
+    { Vector3(-4.5, 0, 4), 1.6 },
 }
 local START = Vector3(-7.5, 0, 2)
 -- Slots about the troop's centre, across and along its heading: two ranks on the march, a wedge
@@ -23,11 +23,12 @@ local WEDGE = {
 }
 local WEDGE_SPEED = 1.4
 
-local field, troop, soldiers, state, onSpeed
+local field, troop, soldiers, state, onSpeed, onFormed
 local curveLoaded = false
 
-function Troop.Open(node, speedChanged)
-    field, onSpeed = node, speedChanged
+-- `speedChanged` hears of the speed of each leg of the march, and `formed` of the wedge.
+function Troop.Open(node, speedChanged, formed)
+    field, onSpeed, onFormed = node, speedChanged, formed
     state = "none"
 end
 
@@ -85,6 +86,7 @@ function Troop.Update()
         end
     elseif state == "forming" and not troop.shapeMove then
         state = "wedge"
+        onFormed()
     end
 end
 
@@ -98,7 +100,7 @@ function Troop.Close()
         end
         troop:Destroy()
     end
-    field, troop, soldiers, onSpeed = nil
+    field, troop, soldiers, onSpeed, onFormed = nil
     state = "none"
 end
 
