@@ -285,7 +285,16 @@ DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData = nil
 ---@field AddParticleCtrl fun(self: EffectSyncAnimatorSpeed, c: StepDrivenParticleSystemController)
 EffectSyncAnimatorSpeed = {}
 
----@class EmojiText
+---@class EmojiText: Engine.UI.Text
+---@field s_HrefRegex EmojiText.HrefPattern # static # read-only
+---@field onHrefClick EmojiText.VoidOnHrefClick
+---@field emojiText string # read-only
+---@field preferredWidth number # read-only
+---@field preferredHeight number # read-only
+---@field SetVerticesDirty fun(self: EmojiText)
+---@field SetTextAlignment fun(self: EmojiText)
+---@field SetUITextThatHasEmoji fun(self: EmojiText, inputString: string): string
+---@field OnPointerClick fun(self: EmojiText, eventData: Engine.EventSystem.PointerEventData)
 EmojiText = {}
 
 ---@alias EmojiText.VoidOnHrefClick userdata|fun(a: string)

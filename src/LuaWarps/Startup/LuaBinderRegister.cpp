@@ -106,6 +106,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<UIExpand_UIMaskWrap, UIExpand_UIGrayGroupWrap, UIExpand_GrayImageWrap,
             UIExpand_GrayTextWrap>(global.Open("UIExpand"));
     Publish<PolygonSpriteWrap, ToggleExWrap, ToggleGroupExWrap>(global);
+    Publish<EmojiTextWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {
