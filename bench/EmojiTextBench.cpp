@@ -1,26 +1,15 @@
-#include "Engine/Base/FieldTable.h"
 #include "Engine/Base/Utf.h"
 #include "Engine/Render/Texture2D.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasUpdate.h"
-#include "Engine/UI/MeshModifier.h"
 #include "GamePlay/Widgets/EmojiText.h"
+#include "Support/RebuildCount.h"
 #include "Support/Targets.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-/// Counts the rebuilds of the graphic on its object.
-class EmojiRebuildCount final : public MeshModifier {
-    DECLARE_TYPE(EmojiRebuildCount, MeshModifier)
-
-public:
-    void ModifyMesh(MeshBuilder& /*mesh*/) override { ++count; }
-
-    int count = 0;
-};
 
 /// A chat line's worth of everything: words, emoji by tag and by form, and a link.
 constexpr std::string_view piece = "ab [smile}😀 <a href=1+2+3+#ff8000>go</a> ";
@@ -42,7 +31,7 @@ struct ChatText {
         object->GetTransform().SetParent(root->GetTransform(), false);
         text = object->AddComponent<EmojiText>();
         text->SetOverflow(TextOverflow::Overflow);
-        rebuilds = object->AddComponent<EmojiRebuildCount>();
+        rebuilds = object->AddComponent<Bench::RebuildCount>();
         text->SetText(ChatOf(units));
         CanvasUpdate::Flush();
         text->Update();
@@ -51,7 +40,7 @@ struct ChatText {
 
     const Handle<SceneObject> root = SceneObject::Create("Canvas");
     Handle<EmojiText> text;
-    Handle<EmojiRebuildCount> rebuilds;
+    Handle<Bench::RebuildCount> rebuilds;
 };
 
 /// The text rewritten and its mesh built again, with its underlines on the next frame.
@@ -109,5 +98,3 @@ const Bench::Counter underlines("underline textures made while the text stays", 
                                 "textures", Bench::AtMost(0));
 
 } // namespace
-
-DEFINE_TYPE(EmojiRebuildCount) {}

@@ -139,6 +139,18 @@ TEST_F(EmojiTextTest, DrawsEmojiAfterALinkAndARawOneAndUnderlinesInTheirColours)
     EXPECT_TRUE(MatchesReference(DrawFrame(), "EmojiTextLine"));
 }
 
+TEST_F(EmojiTextTest, GivesAMaterialThatLostItsShaderTheEmojiShaderAndLeavesOthers) {
+    EXPECT_EQ(text->GetMaterial()->GetShader()->GetName(), "Custom/UI/EmojiFont");
+    const auto lost = MakeRef<Material>(nullptr);
+    const auto own = Material::WithShader("UI/Default");
+    for (const Ref<Material>& material : {lost, own}) {
+        text->SetMaterial(material);
+        text->SetVerticesDirty();
+    }
+    EXPECT_EQ(lost->GetShader()->GetName(), "Custom/UI/EmojiFont");
+    EXPECT_EQ(own->GetShader()->GetName(), "UI/Default");
+}
+
 TEST_F(EmojiTextTest, SurvivesHostileText) {
     std::string unclosed;
     while (unclosed.size() < (1 << 20)) {
