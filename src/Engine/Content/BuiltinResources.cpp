@@ -41,8 +41,13 @@ public:
             }
             std::ranges::sort(paths);
         }
+        const std::size_t own = paths.size();
         for (const BuiltinFile& file : BuiltinFiles::List(prefix)) {
-            paths.emplace_back(file.path);
+            // The game's file of the same path stands for it already.
+            if (std::find(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(own),
+                          file.path) == paths.begin() + static_cast<std::ptrdiff_t>(own)) {
+                paths.emplace_back(file.path);
+            }
         }
         return paths;
     }

@@ -127,6 +127,18 @@ TEST_F(EmojiTextTest, KeepsAnUnderlineUnderEachLineInItsColourAndReusesThem) {
     // The text's own colour, opaque.
     EXPECT_EQ(first->GetSprite()->GetTexture()->GetPixel(0, 0), Color(0.2f, 0.4f, 0.6f, 1));
 
+    // Each point of size above 20 lowers it by a fifth of a unit more, and each below raises it.
+    for (const auto& [size, drop] : {std::pair(30, 3.0f), std::pair(10, -1.0f)}) {
+        text->SetFontSize(size);
+        Show("<a href=x>ab</a>");
+        const EmojiText::HrefInfo& link = text->GetHrefInfos()[0];
+        float lowest = std::numeric_limits<float>::max();
+        for (int i = link.startIndex; i < link.endIndex; ++i) {
+            lowest = std::min(lowest, text->GetMesh().GetVertices()[std::size_t(i)].position.y);
+        }
+        EXPECT_NEAR(first->GetRectTransform().GetLocalPosition().y, lowest - drop, 1e-4f) << size;
+    }
+
     Show("none");
     EXPECT_FALSE(first->GetSceneObject().IsActiveSelf());
     Object::DestroyImmediate(text);
