@@ -62,3 +62,15 @@ case("preferred sizes measure the links as written, and alignment follows the wi
     label:SetVerticesDirty()
     assert(label.preferredHeight > 0)
 end)
+
+case("each link line has an underline object, which a later text reuses or puts away", function()
+    local label = emojiText("<a href=1+2+3+#ff0000>one</a> <a href=2>two</a>")
+    waitFrames(2)
+    local first, second = label.transform:Find("underline0"), label.transform:Find("underline1")
+    assert(first and second)
+    equal(first:GetComponent(Engine.UI.Image).sprite.texture:GetPixel(0, 0), Color(1, 0, 0, 1))
+    label.text = "<a href=3>three</a>"
+    waitFrames(2)
+    assert(first.gameObject.activeSelf and not second.gameObject.activeSelf)
+    equal(label.transform.childCount, 2)
+end)
