@@ -3041,6 +3041,11 @@ Lang.Predicate_int = nil
 ---@type fun(body: function?, self?: table): Lang.Predicate_string
 Lang.Predicate_string = nil
 
+---@class LanguageText: Engine.Component
+---@field ApplayKey fun(self: LanguageText, key: string)
+---@field GetKey fun(self: LanguageText): string
+LanguageText = {}
+
 ---@class LineController: Engine.Component
 ---@field source Engine.Transform
 ---@field target Engine.Transform
@@ -3713,6 +3718,11 @@ TDHPBar = {}
 ---@field progressGo Engine.SceneObject
 ---@field SetPercent fun(self: TDProgressBar, p: number)
 TDProgressBar = {}
+
+---@class TextMeshProLinkHandler: Engine.Component
+---@field onHrefClick Lang.Action_string
+---@field OnPointerClick fun(self: TextMeshProLinkHandler, eventData: Engine.EventSystem.PointerEventData)
+TextMeshProLinkHandler = {}
 
 ---@class ToggleEx: Engine.Component
 ---@field clickSound string

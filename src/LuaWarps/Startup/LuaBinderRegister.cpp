@@ -21,6 +21,7 @@
 #include "LuaWarps/Bindings/UIExpand/ButtonWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/PickerWraps.h"
+#include "LuaWarps/Bindings/UIExpand/RichTextWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ScreenWraps.h"
 #include "LuaWarps/Bindings/UIExpand/SmallWidgetWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
@@ -107,6 +108,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
             UIExpand_GrayTextWrap>(global.Open("UIExpand"));
     Publish<PolygonSpriteWrap, ToggleExWrap, ToggleGroupExWrap>(global);
     Publish<EmojiTextWrap>(global);
+    Publish<LanguageTextWrap, TextMeshProLinkHandlerWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {
