@@ -4071,6 +4071,14 @@ UIExpand.GrayText = {}
 ---@field ChangeToIndex fun(self: UIExpand.MaterialChanger, idx: integer)
 UIExpand.MaterialChanger = {}
 
+---@class UIExpand.MixText: Engine.UI.Text
+---@field text string
+---@field onHrefClick Engine.Events.Event_string
+---@field SetVerticesDirtyMy fun(self: UIExpand.MixText)
+---@field ForceUpdate fun(self: UIExpand.MixText)
+---@field OnPointerClick fun(self: UIExpand.MixText, eventData: Engine.EventSystem.PointerEventData)
+UIExpand.MixText = {}
+
 ---@class UIExpand.RectSizeChanger: Engine.Component
 ---@field sizes Lang.Array_Vector2_
 ---@field ChangeToIndex fun(self: UIExpand.RectSizeChanger, idx: integer)
@@ -4124,6 +4132,15 @@ UIExpand.SpriteChanger = {}
 ---@field SpriteRender UIExpand.SpriteChanger.GraphicType
 ---@field IntToEnum fun(number: integer): UIExpand.SpriteChanger.GraphicType
 UIExpand.SpriteChanger.GraphicType = {}
+
+---@class UIExpand.SpriteGraphic: Engine.UI.MaskableGraphic
+---@field tex Engine.Texture
+---@field spSize Vector2
+---@field aniLenght integer
+---@field mainTexture Engine.Texture # read-only
+---@field SetMeshAndChange fun(self: UIExpand.SpriteGraphic, mesh: Engine.Mesh)
+---@field UpdateG fun(self: UIExpand.SpriteGraphic)
+UIExpand.SpriteGraphic = {}
 
 ---@class UIExpand.TableView: Engine.UI.ScrollRect
 ---@field interactable boolean

@@ -109,6 +109,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<PolygonSpriteWrap, ToggleExWrap, ToggleGroupExWrap>(global);
     Publish<EmojiTextWrap>(global);
     Publish<LanguageTextWrap, TextMeshProLinkHandlerWrap>(global);
+    Publish<UIExpand_MixTextWrap, UIExpand_SpriteGraphicWrap>(global.Open("UIExpand"));
 }
 
 void PublishPlatform(const Module& global) {
