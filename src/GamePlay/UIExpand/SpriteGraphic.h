@@ -8,7 +8,8 @@ namespace UIExpand {
 /// Draws the pictures of a `MixText`, which hands it their mesh after each of its rebuilds; it
 /// sits on a child of the text. A still picture reaches the material in white; a strip with its
 /// frame count in red and its strip index in green, from which the material's shader picks the
-/// frame. Owned by its scene object; main thread.
+/// frame, and every vertex with the size of a cell in its second coordinates. Without a material
+/// of its own it plays strips with "UI/SpriteStrip". Owned by its scene object; main thread.
 class SpriteGraphic final : public MaskableGraphic {
     DECLARE_TYPE(SpriteGraphic, MaskableGraphic)
 
@@ -30,6 +31,7 @@ public:
 
     /// `tex`, else the material's main texture, else plain white: the atlas arithmetic reads it.
     Ref<Texture> GetMainTexture() const override;
+    const Ref<Material>& GetMaterial() const override;
 
 protected:
     void OnPopulateMesh(MeshBuilder& builder) override;

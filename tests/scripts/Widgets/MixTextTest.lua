@@ -92,50 +92,58 @@ case("the picture graphic keeps the frame count of the last tag, and a number th
     equal(pictures.aniLenght, 1)
 end)
 
-case("a still picture after a strip shows its own cell, and the strip shows the lower-left cell", function()
+case("a still picture after a strip shows its own cell, and the strip plays its row", function()
     Screens.fresh(200, 60)
     local atlas = Engine.Texture2D.New(64, 64)
+    local cyan, magenta, yellow = Color(0, 1, 1, 1), Color(1, 0, 1, 1), Color(1, 1, 0, 1)
     for x = 0, 63 do
         for y = 0, 63 do
+            -- Cell 1 of a still picture is the top right; a strip of row 0 runs along the bottom.
             local top, right = y >= 32, x >= 32
-            -- Cell 1 of a still picture is the top right; a strip starts from the bottom left.
-            local color = (top and right) and Color(1, 1, 0, 1) or (not top and not right) and Color.white
-                or Color(0.2, 0.2, 0.2, 1)
-            atlas:SetPixel(x, y, color)
+            atlas:SetPixel(x, y, top and (right and yellow or Color.gray) or (right and magenta or cyan))
         end
     end
     local text, pictures = mixed(10, 10, 180, 40)
     pictures.tex = atlas
-    pictures.tex = atlas
     equal(pictures.mainTexture, atlas)
-    text.text = "a<quad size=20 width=1 type=anim index=1 len=2 />b<quad size=20 width=1 type=image index=1 len=1 />c"
-    -- Squares of 20 units: the still one in its cell's yellow, the strip tinted blue by its frame
-    -- count and index, left of it.
+    text.text = "a<quad size=20 width=1 type=anim index=0 len=2 />b<quad size=20 width=1 type=image index=1 len=1 />c"
+    -- Squares of 20 units: the still one in its cell's yellow, the strip in the colour of its
+    -- frame, left of it.
     local function look()
         WaitForEndOfFrame()
         local shot = Engine.Texture2D.New(200, 60)
         shot:ReadPixels(Engine.Rect.New(0, 0, 200, 60))
-        local seen = { yellow = 0, blue = 0 }
+        local seen = { yellow = 0, cyan = 0, magenta = 0 }
         for x = 0, 199 do
             for y = 0, 59 do
                 local pixel = shot:GetPixel(x, y)
-                local kind = (pixel.r > 0.9 and pixel.g > 0.9 and pixel.b < 0.1) and "yellow"
-                    or (pixel.b > 0.9 and pixel.r < 0.05 and pixel.g < 0.05) and "blue"
+                local high = { r = pixel.r > 0.9, g = pixel.g > 0.9, b = pixel.b > 0.9 }
+                local low = { r = pixel.r < 0.1, g = pixel.g < 0.1, b = pixel.b < 0.1 }
+                local kind = (high.r and high.g and low.b) and "yellow" or (low.r and high.g and high.b) and "cyan"
+                    or (high.r and low.g and high.b) and "magenta"
                 if kind then
                     seen[kind] = seen[kind] + 1
-                    seen[kind .. "Left"] = seen[kind .. "Left"] or x
+                    seen[kind .. "Left"] = math.min(seen[kind .. "Left"] or x, x)
                 end
             end
         end
         near(seen.yellow, 400, 40)
-        near(seen.blue, 400, 40)
-        assert(seen.blueLeft < seen.yellowLeft, seen.blueLeft .. " " .. seen.yellowLeft)
+        near(seen.cyan + seen.magenta, 400, 40)
+        assert((seen.cyanLeft or seen.magentaLeft) < seen.yellowLeft)
+        return seen.cyan > seen.magenta and "cyan" or "magenta"
     end
-    look()
+    -- Ten frames a second, and a frame of the test is 0.02 s: looked at between two changes.
+    while math.abs(Engine.Time.time * 10 % 1 - 0.5) > 0.2 do
+        waitFrames()
+    end
+    local frame = look()
+    waitFrames(5)
+    local next = look()
+    assert(next ~= frame, frame)
     -- A rebuild of the graphic for its own sake draws the same pictures.
     pictures.color = Color(1, 1, 1, 0.5)
-    waitFrames()
-    look()
+    waitFrames(5)
+    equal(look(), frame)
 end)
 
 case("hostile texts: unclosed tags, no cells, tags cut off by the rectangle", function()
