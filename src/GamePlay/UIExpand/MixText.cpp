@@ -218,9 +218,9 @@ void MixText::BoxLinks(std::span<const Vertex> text) {
         float pen = min.x;
         for (int i = link.startIndex; i < link.endIndex && i < count; ++i) {
             const Vector2 point = text[i].position.XY();
-            // The pen only goes back on the next line. A line that starts where the last one
-            // did is a new line too.
-            if (i % 4 == 0 && std::exchange(pen, point.x) > point.x) {
+            // A quad starts at its top left. The pen goes back only on the next line, and a quad
+            // that starts below the box is on the next line too, wherever the lines start.
+            if (i % 4 == 0 && (std::exchange(pen, point.x) > point.x || point.y < min.y)) {
                 link.boxes.push_back(Rect::FromPositionSize(min, max - min));
                 min = max = point;
             }

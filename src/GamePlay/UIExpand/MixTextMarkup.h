@@ -11,7 +11,8 @@ namespace UIExpand {
 /// bytes.
 namespace MixTextMarkup {
 
-/// `<a href=target>text</a>`: the target has no white space and no ">"; the text is the shortest
+/// `<a href=target>text</a>`: the target has no white space, Unicode's included, and no ">"; the
+/// text is the shortest
 /// up to the next "</a>", and may run over lines.
 struct Link {
     std::size_t begin = 0;

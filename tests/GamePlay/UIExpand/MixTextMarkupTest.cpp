@@ -45,6 +45,9 @@ TEST(MixTextMarkup, FindsTagsAndLinksAsTheirPatternsDo) {
         // Links: a target without white space or ">", the shortest text, which may be empty.
         {"x<a href=one>first</a> <a href=two>sec\nond</a>", "one:first @1-22|two:sec\nond @23-46"},
         {"<a href=a b>c</a>", ""},
+        {"<a href=a\u3000b>c</a>", ""},
+        {"<a href=a\u00a0>c</a>", ""},
+        {"<a href=\u4e00\u3001>c</a>", "\u4e00\u3001:c @0-20"},
         {"<a href=>c</a>", ""},
         {"<a href=a><a href=b>c</a></a>", "a:<a href=b>c @0-25"},
         {"<a href=a></a>", "a: @0-14"},
