@@ -26,6 +26,7 @@
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TextEffectWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
+#include "LuaWarps/Bindings/Widgets/InputWraps.h"
 #include "LuaWarps/Bindings/WorldMap/WorldMapWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
@@ -106,6 +107,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<UIExpand_UIMaskWrap, UIExpand_UIGrayGroupWrap, UIExpand_GrayImageWrap,
             UIExpand_GrayTextWrap>(global.Open("UIExpand"));
     Publish<PolygonSpriteWrap, ToggleExWrap, ToggleGroupExWrap>(global);
+    Publish<InputFieldExWrap, HandShankControlWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {
