@@ -6,6 +6,7 @@
 #include "Engine/UI/Text.h"
 #include "GamePlay/Widgets/InputFieldEmojiRemover.h"
 #include "GamePlay/Widgets/InputFieldEx.h"
+#include "GamePlay/Widgets/InputFieldScaler.h"
 #include "GamePlay/Widgets/SuperInputField.h"
 #include "Support/Canvases.h"
 #include "Support/Directories.h"
@@ -121,6 +122,72 @@ TEST_F(SuperInputFieldTest, APendingFocusEndsWithTheField) {
     ReleaseMouse();
     RunSeconds(0.2f);
     EXPECT_EQ(focusDone, 0);
+}
+
+/// A field of 200 x 40 whose label leaves 10 free on either side, and a scaler made as asked.
+class InputFieldScalerTest : public testing::Test {
+protected:
+    ~InputFieldScalerTest() override { Object::DestroyImmediate(canvas); }
+
+    Handle<InputFieldScaler> AddScaler(bool fixedWidth, bool keepInitWidthSize = true) {
+        label->SetFontSize(20);
+        field->SetTextComponent(label);
+        field->GetSceneObject().SetActive(false);
+        const Handle<InputFieldScaler> scaler =
+            field->GetSceneObject().AddComponent<InputFieldScaler>();
+        scaler->fixedWidth = fixedWidth;
+        scaler->keepInitWidthSize = keepInitWidthSize;
+        field->GetSceneObject().SetActive(true);
+        return scaler;
+    }
+
+    Vector2 Size() const { return field->GetRectTransform().GetRect().GetSize(); }
+
+    const Handle<Canvas> canvas = AddCanvas();
+    const Handle<InputField> field = AddWidget<InputField>(*canvas, {0, 0, 200, 40});
+    const Handle<Text> label = AddWidget<Text>(*field, {10, 0, 180, 40});
+};
+
+TEST_F(InputFieldScalerTest, AFixedWidthWrapsAndGrowsDownButNotBelowItsAuthoredHeight) {
+    AddScaler(true);
+    EXPECT_EQ(field->GetLineType(), InputLineType::MultiLineNewline);
+    // Even empty, a line of text and the line below it are more than the authored height.
+    EXPECT_EQ(Size(), (Vector2{200, 48}));
+    field->SetText(std::string(60, 'w'));
+    EXPECT_EQ(Size().x, 200);
+    const float tall = Size().y;
+    EXPECT_GT(tall, 60);
+    field->SetText("w");
+    EXPECT_EQ(Size().x, 200);
+    EXPECT_GE(Size().y, 40);
+    EXPECT_LT(Size().y, tall);
+}
+
+TEST_F(InputFieldScalerTest, AFreeWidthGrowsWithTheTextAndKeepsItsAuthoredWidthIfAsked) {
+    for (const bool keep : {true, false}) {
+        const Handle<InputFieldScaler> scaler = AddScaler(false, keep);
+        EXPECT_EQ(field->GetLineType(), InputLineType::SingleLine);
+        field->SetText(std::string(40, 'w'));
+        const float wide = Size().x;
+        EXPECT_GT(wide, 220);
+        EXPECT_NEAR(scaler->GetOffsetTextComponentLeftRingt(), 20, 1e-4);
+        field->SetText("w");
+        if (keep) {
+            EXPECT_EQ(Size().x, 200);
+        } else {
+            EXPECT_LT(Size().x, 60);
+        }
+
+        // Switched off and on, it goes on resizing, once a change.
+        scaler->SetEnabled(false);
+        scaler->SetEnabled(true);
+        scaler->SetEnabled(false);
+        field->SetText(std::string(40, 'w'));
+        EXPECT_EQ(Size().x, wide);
+        Object::DestroyImmediate(scaler);
+        field->SetText("");
+        field->GetRectTransform().SetSizeDelta({200, 40});
+    }
 }
 
 } // namespace
