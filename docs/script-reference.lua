@@ -2349,6 +2349,12 @@ GraphicRaycasterTrigger = {}
 ---@field Create fun(go: Engine.SceneObject, size: Vector3, spacing: Vector3, property: Lang.Array_integer_|table): GridMeshRenderer
 GridMeshRenderer = {}
 
+---@class HandShankControl: Engine.Component
+---@field handPoint Engine.SceneObject
+---@field radius number
+---@field RegHandCallback fun(self: HandShankControl, callback: Lang.Action_Vector2)
+HandShankControl = {}
+
 ---@class HexMazeCreator: Engine.Component
 ---@field createCall HexMazeCreator.CreateCall
 ---@field isCreateBox boolean
@@ -2412,6 +2418,13 @@ InfinityGridLayoutGroup.UpdateChildrenCallbackDelegate = nil
 ---@alias InfinityGridLayoutGroup.UpdateOverCallbackDelegate userdata|fun(a: Engine.Transform)
 ---@type fun(body: function?, self?: table): InfinityGridLayoutGroup.UpdateOverCallbackDelegate
 InfinityGridLayoutGroup.UpdateOverCallbackDelegate = nil
+
+---@class InputFieldEx: SdfText.InputField
+---@field SetActivateInputFieldCallBack fun(self: InputFieldEx, callback: Lang.Action)
+---@field SetInvalidInputFieldCallBack fun(self: InputFieldEx, callback: Lang.Action)
+---@field OnSelect fun(self: InputFieldEx, eventData: Engine.EventSystem.BaseEventData)
+---@field OnDeselect fun(self: InputFieldEx, eventData: Engine.EventSystem.BaseEventData)
+InputFieldEx = {}
 
 ---@class Lang
 Lang = {}

@@ -27,6 +27,7 @@
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TextEffectWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
+#include "LuaWarps/Bindings/Widgets/InputWraps.h"
 #include "LuaWarps/Bindings/WorldMap/WorldMapWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
@@ -110,6 +111,7 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<EmojiTextWrap>(global);
     Publish<LanguageTextWrap, TextMeshProLinkHandlerWrap>(global);
     Publish<UIExpand_MixTextWrap, UIExpand_SpriteGraphicWrap>(global.Open("UIExpand"));
+    Publish<InputFieldExWrap, HandShankControlWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {
