@@ -88,6 +88,26 @@ return function()
         assert(left == (kept or left), left .. " after this round, " .. tostring(kept) .. " before")
         kept = left
     end
+    -- The widget screens.
+    -- A felled golem pays when the hero leaves: coins fly to the counter, which counts up and
+    -- widens with its number.
+    local counter, _, gold = Sample.Reward.Counter()
+    local width = counter.sizeDelta.x
+    click(view:CellAtIndex(601).gameObject:GetComponent(ButtonEx))
+    for _ = 1, 8 do
+        click(Battle.SkillButton())
+        WaitForSeconds(0.45)
+    end
+    WaitForSeconds(1)
+    click(Engine.SceneObject.Find("BattleHud/Bar/Back"):GetComponent(ButtonEx))
+    local flying = Engine.SceneObject.Find("UI/CanvasForward").transform
+    waitUntil("the coins to fly", function() return flying.childCount > 0 end)
+    waitUntil("the counter to count up", function() return select(3, Sample.Reward.Counter()) > gold end)
+    waitUntil("the coins to arrive", function() return flying.childCount == 0 end)
+    waitUntil("the whole reward", function() return select(3, Sample.Reward.Counter()) == gold + 150 end)
+    assert(counter.sizeDelta.x > width, "the counter kept its width")
+    print(("The reward came: %d gold, the counter %g wide"):format(gold + 150, counter.sizeDelta.x))
+
     print("Played through in " .. Engine.Time.frameCount .. " frames")
     Engine.Application.Quit(0)
 end
