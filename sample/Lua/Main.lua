@@ -4,8 +4,11 @@ local Server = require("Game.Server")
 local Session = require("Game.Session")
 local Roster = require("Game.Roster")
 local Battle = require("Game.Battle")
--- The widget screens: the reward of a win, and the camera of the roster's screen.
+-- The widget screens: the reward of a win, the first-run hint, the settings, and the camera of
+-- the roster's screen.
 local Reward = require("Game.Reward")
+local Hint = require("Game.Hint")
+local Settings = require("Game.Settings")
 local ScreenCamera = require("Game.ScreenCamera")
 
 local canvas
@@ -23,6 +26,7 @@ end
 
 local function enterBattle(hero)
     Roster.Show(false)
+    Hint.Done()
     wins = 0
     Battle.Enter(canvas, hero, leaveBattle)
 end
@@ -38,12 +42,15 @@ function Main()
     local screen, bar = Roster.Screen()
     ScreenCamera.Open(screen)
     Reward.Open(canvas, bar, 400)
+    Hint.Open(canvas, Roster.View())
+    Settings.Open(canvas, screen, Hint.Again)
     Session.Start("127.0.0.1", port)
 end
 
 -- For a driver that plays the game through.
 Sample = { Battle = Battle, Roster = Roster, Session = Session, Server = Server,
-    EnterBattle = enterBattle, LeaveBattle = leaveBattle, Reward = Reward }
+    EnterBattle = enterBattle, LeaveBattle = leaveBattle, Reward = Reward, Hint = Hint,
+    Settings = Settings }
 
 LuaGame = LuaGame or {}
 function LuaGame.OnApplicationQuit()

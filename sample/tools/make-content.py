@@ -154,7 +154,7 @@ def write_screens():
         dx, dy = max(10 - px, px - 22, 0), max(10 - py, py - 22, 0)
         if math.hypot(dx, dy) > 10:
             return None
-        return mix((255, 255, 255), mix(SKY, INK, 0.2), 0.25 + 0.55 * y) + (255,)
+        return mix(mix(SKY, (255, 255, 255), 0.2), mix(SKY, INK, 0.45), y) + (255,)
     write_png(os.path.join(folder, "tab.png"), 32, 32, render(32, tab))
 
     def gear(x, y):

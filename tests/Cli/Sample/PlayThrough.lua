@@ -108,6 +108,66 @@ return function()
     assert(counter.sizeDelta.x > width, "the counter kept its width")
     print(("The reward came: %d gold, the counter %g wide"):format(gold + 150, counter.sizeDelta.x))
 
+    -- The settings' tabs switch their pages and their looks; the guild's stays locked and grey.
+    -- The wheel picks a level.
+    local Settings = Sample.Settings
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/Settings"):GetComponent(ButtonEx))
+    local parts = Settings.Parts()
+    local function tap(tab)
+        local event = Engine.EventSystem.PointerEventData.New()
+        tab:GetComponent(UI.Toggle):OnPointerClick(event)
+        tab:GetComponent(ToggleEx):OnPointerClick(event)
+    end
+    local function face(i)
+        return parts.tabs[i].transform:Find("Face"):GetComponent(UIExpand.GrayImage).color
+    end
+    assert(parts.pages[1].activeSelf and not parts.pages[2].activeSelf)
+    local offLooks = face(2)
+    tap(parts.tabs[2])
+    assert(parts.pages[2].activeSelf and not parts.pages[1].activeSelf, "the tab did not switch")
+    assert(face(2) ~= offLooks and face(1) == offLooks, "the tabs kept their looks")
+    tap(parts.tabs[3])
+    assert(parts.pages[2].activeSelf and not parts.tabs[3]:GetComponent(UI.Toggle).isOn)
+    assert(face(3) == Color(0, 0, 0, 1) and parts.notice.text:find("Guild"), "the guild is open")
+    waitUntil("the wheel", function() return parts.wheel:GetCurSelectIndex() >= 0 end)
+    WaitForNextFrame()
+    local picked = parts.wheel:GetCurSelectIndex()
+    local drag = Engine.EventSystem.PointerEventData.New()
+    parts.wheel:OnBeginDrag(drag)
+    drag.delta = Vector2(0, 46 * 4 + 10)
+    parts.wheel:OnDrag(drag)
+    drag.delta = Vector2.zero
+    parts.wheel:OnEndDrag(drag)
+    WaitForNextFrame()
+    WaitForNextFrame()
+    local level = (picked + 4) % 60 + 1
+    assert(parts.level.text == ("Level %d"):format(level), parts.level.text)
+    print("The settings switched tabs and picked " .. parts.level.text)
+
+    -- The hint shown again: its mask lets a tap through only to the first hero, reports the others,
+    -- and goes with the first tap on the hero.
+    tap(parts.tabs[1])
+    click(Engine.SceneObject.Find("UI/Canvas/Settings/Window/Game/Show the hint again"):GetComponent(ButtonEx))
+    local Hint = Sample.Hint
+    view:SetPositionByIndex(0)
+    WaitForNextFrame()
+    WaitForNextFrame()
+    local first = view:CellAtIndex(0)
+    local corners = first._rectTransform:GetWorldCorners()
+    local middle = (corners[0] + corners[2]) / 2
+    local function hit(x, y)
+        local found = Engine.EventSystem.EventSystem.RaycastAll(Vector2(x, y))
+        return found.Length > 0 and found[0].gameObject
+    end
+    local reported = Hint.outside
+    assert(hit(middle.x, middle.y) == first.gameObject, "the hole does not reach the first hero")
+    assert(hit(middle.x, middle.y - 150) == Hint.Mask().gameObject, "the mask let a tap through")
+    assert(Hint.outside > reported, "a tap outside the hole was not reported")
+    click(first.gameObject:GetComponent(ButtonEx))
+    assert(Battle.Unit() and not Hint.Mask(), "the hint stayed after the tap on the hero")
+    click(Engine.SceneObject.Find("BattleHud/Bar/Back"):GetComponent(ButtonEx))
+    print("The hint let through only the first hero")
+
     print("Played through in " .. Engine.Time.frameCount .. " frames")
     Engine.Application.Quit(0)
 end
