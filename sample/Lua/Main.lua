@@ -4,11 +4,13 @@ local Server = require("Game.Server")
 local Session = require("Game.Session")
 local Roster = require("Game.Roster")
 local Battle = require("Game.Battle")
--- The widget screens: the reward of a win, the first-run hint, the settings, and the camera of
--- the roster's screen.
+-- The widget screens: the reward of a win, the first-run hint, the settings, the chat with its
+-- side of the server, and the camera of the roster's screen.
 local Reward = require("Game.Reward")
 local Hint = require("Game.Hint")
 local Settings = require("Game.Settings")
+local Chat = require("Game.Chat")
+require("Game.ChatServer")
 local ScreenCamera = require("Game.ScreenCamera")
 
 local canvas
@@ -44,13 +46,14 @@ function Main()
     Reward.Open(canvas, bar, 400)
     Hint.Open(canvas, Roster.View())
     Settings.Open(canvas, screen, Hint.Again)
+    Chat.Open(screen)
     Session.Start("127.0.0.1", port)
 end
 
 -- For a driver that plays the game through.
 Sample = { Battle = Battle, Roster = Roster, Session = Session, Server = Server,
     EnterBattle = enterBattle, LeaveBattle = leaveBattle, Reward = Reward, Hint = Hint,
-    Settings = Settings }
+    Settings = Settings, Chat = Chat }
 
 LuaGame = LuaGame or {}
 function LuaGame.OnApplicationQuit()

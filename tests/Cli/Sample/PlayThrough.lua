@@ -168,6 +168,30 @@ return function()
     click(Engine.SceneObject.Find("BattleHud/Bar/Back"):GetComponent(ButtonEx))
     print("The hint let through only the first hero")
 
+    -- The chat fills from the bottom with what the server kept; its notice types itself out; a
+    -- line sent comes back from the server at the end of the list, with an answer after it.
+    local Chat = Sample.Chat
+    WaitForNextFrame()
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/Chat"):GetComponent(ButtonEx))
+    local chat = Chat.Parts()
+    waitUntil("the chat's history", function() return chat.view.numOfCell > 0 end)
+    local said = chat.view.numOfCell
+    assert(chat.view:GetBottomCell():GetIndex() == said - 1, "the newest line is not at the bottom")
+    waitUntil("the notice to start", function() return #chat.notice.text > 0 end)
+    local typed = #chat.notice.text
+    waitUntil("the notice to type on", function() return #chat.notice.text > typed end)
+    chat.input.text = "Who is up for the golem?"
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel/Send"):GetComponent(ButtonEx))
+    assert(chat.input.text == "", "the field kept the line")
+    waitUntil("the line and its answer", function() return chat.view.numOfCell == said + 2 end)
+    local mine = chat.view:CellAtIndex(said)
+    assert(mine and mine.transform:Find("Body"):GetComponent(UI.Text).text == "Who is up for the golem?")
+    assert(chat.view:GetBottomCell():GetIndex() == said + 1, "the answer is not at the bottom")
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel/Close"):GetComponent(ButtonEx))
+    WaitForNextFrame()
+    assert(not Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel"), "the chat stayed")
+    print("The chat took a line and its answer")
+
     print("Played through in " .. Engine.Time.frameCount .. " frames")
     Engine.Application.Quit(0)
 end
