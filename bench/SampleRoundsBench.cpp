@@ -1,7 +1,7 @@
-// Enters and leaves the sample's battle 200 times in the real program, and checks that what the
-// game holds stays level: scene objects, bundles, the Lua heap (where every reference that the
-// host keeps into Lua is rooted) and the resident memory. The figures after round 50, once the
-// pools and caches are warm, are the baseline.
+// Enters and leaves the sample's battle 200 times in the real program, and opens and closes its
+// chat 200 times, and checks that what the game holds stays level: scene objects, bundles, the Lua
+// heap (where every reference that the host keeps into Lua is rooted) and the resident memory. The
+// figures after round 50, once the pools and caches are warm, are the baseline.
 #include "Engine/Os/Files.h"
 #include "Support/Targets.h"
 
@@ -55,11 +55,37 @@ local function waitUntil(condition)
     while not condition() do WaitForNextFrame() end
 end
 
+-- The chat's rounds: it opens, fills with the server's lines, sends one, takes it and its answer
+-- back at its end, and closes.
+local function chatRounds()
+    local Chat = Sample.Chat
+    for round = 1, ROUNDS do
+        Chat.Show()
+        local chat = Chat.Parts()
+        waitUntil(function() return chat.view.numOfCell > 0 end)
+        local said = chat.view.numOfCell
+        chat.input.text = "Round " .. round
+        Chat.Send()
+        waitUntil(function() return chat.view.numOfCell == said + 2 end)
+        Chat.Close()
+        WaitForNextFrame()
+        WaitForNextFrame()
+        if round == WARM or round == ROUNDS then
+            figures()
+        end
+    end
+end
+
 function Main()
     start()
     StartCoroutine(function()
         local Session, Battle = Sample.Session, Sample.Battle
         waitUntil(function() return #Session.heroes == Session.heroCount and Session.heroCount > 0 end)
+        if PLAY == "chat" then
+            chatRounds()
+            Engine.Application.Quit(0)
+            return
+        end
         for round = 1, ROUNDS do
             Sample.EnterBattle(Session.heroes[round % #Session.heroes + 1])
             WaitForNextFrame()
@@ -92,7 +118,7 @@ struct Played {
     Figures last;
 };
 
-Played Play() {
+Played Play(const char* play) {
     const std::string folder =
         fs::temp_directory_path() / fmt::format("sample-rounds-{}", getpid());
     fs::remove_all(folder);
@@ -100,7 +126,8 @@ Played Play() {
     fs::copy(SOURCE_DIRECTORY "/sample", folder + "/project", fs::copy_options::recursive);
     fs::rename(folder + "/project/Lua/Main.lua", folder + "/project/Lua/Sample.lua");
     Files::Write(folder + "/project/Lua/Main.lua",
-                 fmt::format("ROUNDS, WARM = {}, {}\n{}", rounds, warmRounds, drivingMain));
+                 fmt::format("ROUNDS, WARM, PLAY = {}, {}, \"{}\"\n{}", rounds, warmRounds, play,
+                             drivingMain));
     const std::string pack =
         fmt::format("{} pack {}/project {}/package >/dev/null 2>&1", BRACKENFELL, folder, folder);
     if (std::system(pack.c_str()) != 0) {
@@ -127,9 +154,9 @@ Played Play() {
     return {seen[0], seen[1]};
 }
 
-void BattleRounds(benchmark::State& state) {
+void Rounds(benchmark::State& state, const char* play) {
     for (auto _ : state) {
-        const Played played = Play();
+        const Played played = Play(play);
         state.counters["warmObjects"] = played.warm.objects;
         state.counters["objectsGained"] = played.last.objects - played.warm.objects;
         state.counters["warmBundles"] = played.warm.bundles;
@@ -139,6 +166,10 @@ void BattleRounds(benchmark::State& state) {
         state.counters["warmRssMiB"] = played.warm.rssKiB / 1024;
         state.counters["rssRatio"] = played.last.rssKiB / played.warm.rssKiB;
     }
+}
+
+void BattleRounds(benchmark::State& state) {
+    Rounds(state, "battle");
 }
 
 BENCHMARK(BattleRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
@@ -151,5 +182,21 @@ const Bench::Counter luaHeap("Lua heap after round 200 / after round 50", "Battl
                              "luaHeapRatio", Bench::AtMost(1.05));
 const Bench::Counter resident("resident memory after round 200 / after round 50", "BattleRounds",
                               "rssRatio", Bench::AtMost(1.05));
+
+// Opening and closing the chat 200 times, with a line sent each time.
+void ChatRounds(benchmark::State& state) {
+    Rounds(state, "chat");
+}
+
+BENCHMARK(ChatRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+const Bench::Counter chatObjects("scene objects gained from chat round 50 to 200", "ChatRounds",
+                                 "objectsGained", Bench::AtMost(0));
+const Bench::Counter chatBundles("bundles gained from chat round 50 to 200", "ChatRounds",
+                                 "bundlesGained", Bench::AtMost(0));
+const Bench::Counter chatLuaHeap("Lua heap after chat round 200 / after round 50", "ChatRounds",
+                                 "luaHeapRatio", Bench::AtMost(1.05));
+const Bench::Counter chatResident("resident memory after chat round 200 / after round 50",
+                                  "ChatRounds", "rssRatio", Bench::AtMost(1.05));
 
 } // namespace

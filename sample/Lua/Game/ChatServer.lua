@@ -8,7 +8,7 @@ local Server = require("Game.Server")
 local ChatServer = {}
 local HISTORY, LINE, NOTICE, SEND = pb.enum("game.Op", "CHAT_HISTORY"), pb.enum("game.Op", "CHAT_LINE"),
     pb.enum("game.Op", "CHAT_NOTICE"), pb.enum("game.Op", "CHAT_SEND")
-local KEPT = 200
+local KEPT = 100
 local NOTICE_TEXT = "The training field pays 150 gold for every golem felled. Good hunting!"
 local said = {
     "Anyone up for the golem? It hits hard once it is down to a third.",
