@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 constexpr int warmRounds = 50;
 constexpr int rounds = 200;
 
-// Starts the sample's Main, then plays the rounds: a hero walks, casts and leaves once the bolt
-// has hit. It prints the figures after the warm-up and after the last round, each as
+// Starts the sample's Main, then plays the rounds of PLAY, the battle's or the chat's. It prints
+// the figures after the warm-up and after the last round, each as
 // "Figures objects bundles luaKiB rssKiB".
 constexpr const char* drivingMain = R"lua(require("Sample")
 local start = Main
@@ -55,46 +55,41 @@ local function waitUntil(condition)
     while not condition() do WaitForNextFrame() end
 end
 
--- The chat's rounds: it opens, fills with the server's lines, sends one, takes it and its answer
+-- A battle round: a hero walks, casts and leaves once the bolt has hit.
+local function battleRound(round)
+    local Session, Battle = Sample.Session, Sample.Battle
+    Sample.EnterBattle(Session.heroes[round % #Session.heroes + 1])
+    WaitForNextFrame()
+    Battle.WalkTo(Vector3(1, 0, 1))
+    Battle.Cast()
+    local health = Engine.SceneObject.Find("BattleHud/Bar/Golem/Health"):GetComponent(Engine.UI.Image)
+    waitUntil(function() return health.fillAmount < 1 end)
+    WaitForSeconds(0.1)
+    Sample.LeaveBattle()
+end
+
+-- A chat round: the chat opens, fills with the server's lines, sends one, takes it and its answer
 -- back at its end, and closes.
-local function chatRounds()
+local function chatRound(round)
     local Chat = Sample.Chat
-    for round = 1, ROUNDS do
-        Chat.Show()
-        local chat = Chat.Parts()
-        waitUntil(function() return chat.view.numOfCell > 0 end)
-        local said = chat.view.numOfCell
-        chat.input.text = "Round " .. round
-        Chat.Send()
-        waitUntil(function() return chat.view.numOfCell == said + 2 end)
-        Chat.Close()
-        WaitForNextFrame()
-        WaitForNextFrame()
-        if round == WARM or round == ROUNDS then
-            figures()
-        end
-    end
+    Chat.Show()
+    local chat = Chat.Parts()
+    waitUntil(function() return chat.view.numOfCell > 0 end)
+    local said = chat.view.numOfCell
+    chat.input.text = "Round " .. round
+    Chat.Send()
+    waitUntil(function() return chat.view.numOfCell == said + 2 end)
+    Chat.Close()
 end
 
 function Main()
     start()
     StartCoroutine(function()
-        local Session, Battle = Sample.Session, Sample.Battle
+        local Session = Sample.Session
         waitUntil(function() return #Session.heroes == Session.heroCount and Session.heroCount > 0 end)
-        if PLAY == "chat" then
-            chatRounds()
-            Engine.Application.Quit(0)
-            return
-        end
+        local play = PLAY == "chat" and chatRound or battleRound
         for round = 1, ROUNDS do
-            Sample.EnterBattle(Session.heroes[round % #Session.heroes + 1])
-            WaitForNextFrame()
-            Battle.WalkTo(Vector3(1, 0, 1))
-            Battle.Cast()
-            local health = Engine.SceneObject.Find("BattleHud/Bar/Golem/Health"):GetComponent(Engine.UI.Image)
-            waitUntil(function() return health.fillAmount < 1 end)
-            WaitForSeconds(0.1)
-            Sample.LeaveBattle()
+            play(round)
             WaitForNextFrame()
             WaitForNextFrame()
             if round == WARM or round == ROUNDS then
@@ -174,15 +169,6 @@ void BattleRounds(benchmark::State& state) {
 
 BENCHMARK(BattleRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
-const Bench::Counter objects("scene objects gained from round 50 to 200", "BattleRounds",
-                             "objectsGained", Bench::AtMost(0));
-const Bench::Counter bundles("bundles gained from round 50 to 200", "BattleRounds", "bundlesGained",
-                             Bench::AtMost(0));
-const Bench::Counter luaHeap("Lua heap after round 200 / after round 50", "BattleRounds",
-                             "luaHeapRatio", Bench::AtMost(1.05));
-const Bench::Counter resident("resident memory after round 200 / after round 50", "BattleRounds",
-                              "rssRatio", Bench::AtMost(1.05));
-
 // Opening and closing the chat 200 times, with a line sent each time.
 void ChatRounds(benchmark::State& state) {
     Rounds(state, "chat");
@@ -190,13 +176,23 @@ void ChatRounds(benchmark::State& state) {
 
 BENCHMARK(ChatRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
-const Bench::Counter chatObjects("scene objects gained from chat round 50 to 200", "ChatRounds",
-                                 "objectsGained", Bench::AtMost(0));
-const Bench::Counter chatBundles("bundles gained from chat round 50 to 200", "ChatRounds",
-                                 "bundlesGained", Bench::AtMost(0));
-const Bench::Counter chatLuaHeap("Lua heap after chat round 200 / after round 50", "ChatRounds",
-                                 "luaHeapRatio", Bench::AtMost(1.05));
-const Bench::Counter chatResident("resident memory after chat round 200 / after round 50",
-                                  "ChatRounds", "rssRatio", Bench::AtMost(1.05));
+// What the rounds of `benchmark` may leave behind: no scene object nor bundle, and at most 5 %
+// more Lua heap and resident memory than after the warm-up.
+struct Level {
+    Level(const std::string& rounds, const std::string& benchmark)
+        : objects("scene objects gained from " + rounds + " 50 to 200", benchmark, "objectsGained",
+                  Bench::AtMost(0)),
+          bundles("bundles gained from " + rounds + " 50 to 200", benchmark, "bundlesGained",
+                  Bench::AtMost(0)),
+          luaHeap("Lua heap after " + rounds + " 200 / after round 50", benchmark, "luaHeapRatio",
+                  Bench::AtMost(1.05)),
+          resident("resident memory after " + rounds + " 200 / after round 50", benchmark,
+                   "rssRatio", Bench::AtMost(1.05)) {}
+
+    Bench::Counter objects, bundles, luaHeap, resident;
+};
+
+const Level battleLevel("round", "BattleRounds");
+const Level chatLevel("chat round", "ChatRounds");
 
 } // namespace

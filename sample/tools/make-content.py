@@ -142,7 +142,7 @@ def write_screens():
             return None
         if r > 0.40:
             return dark + (255,)
-        # A stamped crown of light in the top left, and a square hole as old coins have.
+        # Lit from the top left, with a square hole as old coins have.
         if max(abs(x - 0.5), abs(y - 0.5)) < 0.09:
             return dark + (255,)
         return mix(light, GOLD, min(1, math.hypot(x - 0.35, y - 0.35) * 2.4)) + (255,)
