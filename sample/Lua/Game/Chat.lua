@@ -41,10 +41,13 @@ local function newInput(parent)
     return field
 end
 
+-- Sends what the field holds, and empties it. Offline, the line stays in the field.
 function Chat.Send()
-    local text = input.text
-    if text:find("%S") then
-        Session.Send(SEND, "game.ChatLine", { from = NAME, text = text })
+    if not (input and Session.Online()) then
+        return
+    end
+    if input.text:find("%S") then
+        Session.Send(SEND, "game.ChatLine", { from = NAME, text = input.text })
     end
     input.text = ""
 end
@@ -84,7 +87,11 @@ function Chat.Show()
         { -72, 10, 10, -54 }, Palette.gold)
     caption.color = Palette.ink
     lines = {}
-    Session.Send(HISTORY, "game.ChatHistoryRequest", { count = SHOWN })
+    if Session.Online() then
+        Session.Send(HISTORY, "game.ChatHistoryRequest", { count = SHOWN })
+    else
+        notice.text = "Offline: open the chat again once the link is back."
+    end
 end
 
 function Chat.Close()

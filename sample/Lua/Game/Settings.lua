@@ -43,17 +43,18 @@ end
 
 -- The wheel's ring is built when it starts, in the frame after it was made; it then turns to the
 -- level kept from the last time, as a drag of so many rows would.
-local function turnTo(start)
-    while wheel and wheel:GetCurSelectIndex() < 0 do
+local function turnTo(picker, start)
+    -- The window may close, and another open, meanwhile.
+    while picker == wheel and picker:GetCurSelectIndex() < 0 do
         WaitForNextFrame()
     end
-    if wheel then
+    if picker == wheel then
         local drag = Engine.EventSystem.PointerEventData.New()
-        wheel:OnBeginDrag(drag)
+        picker:OnBeginDrag(drag)
         drag.delta = Vector2(0, (start - 1) * LEVEL_HEIGHT)
-        wheel:OnDrag(drag)
+        picker:OnDrag(drag)
         drag.delta = Vector2.zero
-        wheel:OnEndDrag(drag)
+        picker:OnEndDrag(drag)
     end
 end
 
@@ -79,7 +80,7 @@ local function heroesPage(page)
     wheel:SetRenderCallBack(function(index, copy)
         copy:GetComponent(UI.Text).text = tostring(index + 1)
     end)
-    StartCoroutine(turnTo, Stored.GetInt(START_LEVEL, 1))
+    StartCoroutine(turnTo, wheel, Stored.GetInt(START_LEVEL, 1))
 end
 
 local function update()
