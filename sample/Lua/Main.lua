@@ -4,18 +4,36 @@ local Server = require("Game.Server")
 local Session = require("Game.Session")
 local Roster = require("Game.Roster")
 local Battle = require("Game.Battle")
+-- The widget screens: the reward of a win, the first-run hint, the settings, the chat with its
+-- side of the server, and the camera of the roster's screen.
+local Reward = require("Game.Reward")
+local Hint = require("Game.Hint")
+local Settings = require("Game.Settings")
+local Chat = require("Game.Chat")
+require("Game.ChatServer")
+local ScreenCamera = require("Game.ScreenCamera")
 
 local canvas
+-- The golems felled in the battle under way; each pays its gold when the hero leaves.
+local wins = 0
+local GOLD_PER_WIN = 150
 
 local function leaveBattle()
     Battle.Leave()
     Roster.Show(true)
+    if wins > 0 then
+        Reward.Collect(wins * GOLD_PER_WIN)
+    end
 end
 
 local function enterBattle(hero)
     Roster.Show(false)
+    Hint.Done()
+    wins = 0
     Battle.Enter(canvas, hero, leaveBattle)
 end
+
+Battle.onWin = function() wins = wins + 1 end
 
 function Main()
     ResourceHelper.GetInstance():Setup()
@@ -23,12 +41,19 @@ function Main()
     local port = Server.Start()
     GameManager.GetInstance():AddUpdateDelegate(Server.Step)
     Roster.Open(canvas, enterBattle, Server.DropClients)
+    local screen, bar = Roster.Screen()
+    ScreenCamera.Open(screen)
+    Reward.Open(canvas, bar, 400)
+    Hint.Open(canvas, Roster.View())
+    Settings.Open(canvas, screen, Hint.Again)
+    Chat.Open(screen)
     Session.Start("127.0.0.1", port)
 end
 
 -- For a driver that plays the game through.
 Sample = { Battle = Battle, Roster = Roster, Session = Session, Server = Server,
-    EnterBattle = enterBattle, LeaveBattle = leaveBattle }
+    EnterBattle = enterBattle, LeaveBattle = leaveBattle, Reward = Reward, Hint = Hint,
+    Settings = Settings, Chat = Chat }
 
 LuaGame = LuaGame or {}
 function LuaGame.OnApplicationQuit()

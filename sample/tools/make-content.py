@@ -131,6 +131,54 @@ def write_ground():
     write_png(os.path.join(ASSETS, "Art/Battle/ground.png"), 64, 64, rows)
 
 
+def write_screens():
+    """The widget screens' pictures: the coin of rewards, the tab face, and the tabs' icons."""
+    folder = os.path.join(ASSETS, "Screens")
+    light, dark = mix(GOLD, (255, 255, 255), 0.5), mix(GOLD, INK, 0.45)
+
+    def coin(x, y):
+        r = math.hypot(x - 0.5, y - 0.5)
+        if r > 0.47:
+            return None
+        if r > 0.40:
+            return dark + (255,)
+        # Lit from the top left, with a square hole as old coins have.
+        if max(abs(x - 0.5), abs(y - 0.5)) < 0.09:
+            return dark + (255,)
+        return mix(light, GOLD, min(1, math.hypot(x - 0.35, y - 0.35) * 2.4)) + (255,)
+    write_png(os.path.join(folder, "coin.png"), 48, 48, render(48, coin))
+
+    def tab(x, y):
+        """Sliced like the panel, but lit from the top, so that greying shows its shading."""
+        px, py = x * 32, y * 32
+        dx, dy = max(10 - px, px - 22, 0), max(10 - py, py - 22, 0)
+        if math.hypot(dx, dy) > 10:
+            return None
+        return mix(mix(SKY, (255, 255, 255), 0.2), mix(SKY, INK, 0.45), y) + (255,)
+    write_png(os.path.join(folder, "tab.png"), 32, 32, render(32, tab))
+
+    def gear(x, y):
+        r, a = math.hypot(x - 0.5, y - 0.5), math.atan2(y - 0.5, x - 0.5)
+        edge = 0.36 + (0.08 if math.cos(8 * a) > 0.2 else 0)
+        return None if r > edge or r < 0.14 else TEAL + (255,)
+
+    def shield(x, y):
+        if abs(x - 0.5) > 0.34 or y < 0.12 or y > 0.9:
+            return None
+        if y > 0.5 and abs(x - 0.5) > 0.34 * math.sqrt(max(0, 1 - ((y - 0.5) / 0.4) ** 2)):
+            return None
+        return (GOLD if abs(x - 0.5) < 0.06 or abs(y - 0.42) < 0.05 else ROSE) + (255,)
+
+    def banner(x, y):
+        if abs(x - 0.2) < 0.04 and 0.08 < y < 0.94:
+            return SAND + (255,)
+        if 0.26 < x < 0.86 and 0.12 < y < 0.62 - 0.12 * math.sin((x - 0.26) * 10):
+            return (PLUM if abs(y - 0.36) > 0.07 else LEAF) + (255,)
+        return None
+    for name, shade in (("gear", gear), ("shield", shield), ("banner", banner)):
+        write_png(os.path.join(folder, name + ".png"), 48, 48, render(48, shade))
+
+
 RATE = 22050
 
 
@@ -197,5 +245,6 @@ if __name__ == "__main__":
     write_spark()
     write_panel()
     write_ground()
+    write_screens()
     write_sounds()
     write_descriptor()

@@ -20,6 +20,9 @@ local function onHit()
     health = math.max(0, health - 15)
     showHealth()
     if health == 0 then
+        if Battle.onWin then
+            Battle.onWin()
+        end
         health = GOLEM_HEALTH
         StartCoroutine(function()
             WaitForSeconds(0.6)

@@ -84,4 +84,9 @@ function Roster.View()
     return view
 end
 
+-- The screen and its bar, for the screens that put their parts on them.
+function Roster.Screen()
+    return screen.transform, screen.transform:Find("Bar")
+end
+
 return Roster
