@@ -108,3 +108,16 @@ TEST(Sample, TheWheelScrollsTheRosterInAWindowWhereverThePointerIs) {
     EXPECT_THAT(run.errors, Not(HasSubstr("ALSA")));
     EXPECT_THAT(run.errors, Not(HasSubstr("AL lib")));
 }
+
+TEST(Sample, TheWheelZoomsTheMapOutAndItsMarkersGrowWithIt) {
+    const VirtualDisplay display(1280, 720);
+    const Game game = PackSample("ReportZoom");
+    Program run(
+        {"run", game.package, "--data", game.data, "--size", "1280x720", "--frames", "3000"});
+    ASSERT_TRUE(run.WaitFor("The map is in")) << run.errors;
+    // Each notch down draws two virtual fingers together: the view widens, then the camera rises.
+    ASSERT_TRUE(VirtualDisplay::Act("mousemove 640 400 click --repeat 30 --delay 20 5"));
+    ASSERT_TRUE(run.WaitFor("The marker grew")) << run.out;
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(WithoutStartUpWarning(run.errors), "");
+}
