@@ -25,11 +25,12 @@ local HOME_AREA = 1
 -- The troop sees 5 world units about itself, and walks 4 a second.
 local TROOP_SIGHT, TROOP_SPEED = 5 / SCALE, 4
 -- The markers' scale configurations. Up to MAX_FOV the camera widens its view as it zooms out, and
--- then backs away: the field of view decides the scale below it, the height above it.
+-- then backs away: the field of view decides the scale below it, the height above it. At rest the
+-- camera (its template) sees 38 degrees from 64 units away, 49 up.
 local CITY_MARKER, TROOP_MARKER = 1, 2
+local MAX_FOV, REST_FOV, REST_HEIGHT = 46, 38, 49
 -- The border styles. Borders are known through the fog: their templates draw them over it.
 local SHARP, DOTTED = 1, 2
-local MAX_FOV, REST_FOV, REST_HEIGHT = 46, 38, 49
 local TREES = 60
 
 local MOODS = {
@@ -170,6 +171,8 @@ function Map.MarchTo(point)
     local low, high = CENTER.x - FOG_HALF * SCALE + 1, CENTER.x + FOG_HALF * SCALE - 1
     route = { next = 1, Vector3(math.max(low, math.min(high, point.x)), 0,
         math.max(low, math.min(high, point.z))) }
+    -- It turns at once, wherever it was going.
+    troop:SetMoveState(false)
 end
 
 local function onTap(event)
