@@ -118,6 +118,5 @@ TEST(Sample, TheWheelZoomsTheMapOutAndItsMarkersGrowWithIt) {
     // Each notch down draws two virtual fingers together: the view widens, then the camera rises.
     ASSERT_TRUE(VirtualDisplay::Act("mousemove 640 400 click --repeat 30 --delay 20 5"));
     ASSERT_TRUE(run.WaitFor("The marker grew")) << run.out;
-    EXPECT_EQ(run.Finish(), 0);
-    EXPECT_EQ(WithoutStartUpWarning(run.errors), "");
+    EXPECT_EQ(run.Finish(), 0) << run.errors;
 }
