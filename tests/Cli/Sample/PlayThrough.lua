@@ -115,7 +115,8 @@ local function visitMap()
 end
 
 -- Twenty visits, each until what stands on the map is placed, leave no more behind than there was
--- before them, once ten visits have warmed the caches and grown the tables that they fill.
+-- before them, once ten visits have warmed the caches. Each visit ends with a collection, so that
+-- the table of handles grows to what one visit needs, not to what the collector left over.
 local function visitMapOften()
     local first
     for round = 1, 30 do
@@ -125,6 +126,7 @@ local function visitMapOften()
         Sample.LeaveMap()
         WaitForNextFrame()
         WaitForNextFrame()
+        collectgarbage()
         if round == 10 then
             first = mapFigures()
         end
