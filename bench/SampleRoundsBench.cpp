@@ -32,27 +32,9 @@ constexpr int rounds = 200;
 constexpr const char* drivingMain = R"lua(require("Sample")
 local start = Main
 
-local function countObjects(transform)
-    local count = 1
-    for i = 0, transform.childCount - 1 do
-        count = count + countObjects(transform:GetChild(i))
-    end
-    return count
-end
-
 local function figures()
-    collectgarbage()
-    collectgarbage()
-    local objects, scenes = 0, Engine.Scene.loaded
-    for i = 0, scenes.Length - 1 do
-        local roots = scenes[i]:GetRoots()
-        for j = 0, roots.Length - 1 do
-            objects = objects + countObjects(roots[j].transform)
-        end
-    end
-    local status = io.open("/proc/self/status"):read("*a")
-    print(("Figures %d %d %d %s"):format(objects, Engine.AssetBundle.GetAllLoaded().Length,
-        collectgarbage("count"), status:match("VmRSS:%s*(%d+)")))
+    local taken = require("Figures").Take()
+    print(("Figures %d %d %d %d"):format(taken.objects, taken.bundles, taken.luaKiB, taken.rssKiB))
 end
 
 local function waitUntil(condition)
@@ -106,6 +88,7 @@ std::vector<std::string> RunSample(const std::string& main, std::string_view tag
     fs::copy(SOURCE_DIRECTORY "/sample", folder + "/project", fs::copy_options::recursive);
     fs::rename(folder + "/project/Lua/Main.lua", folder + "/project/Lua/Sample.lua");
     Files::Write(folder + "/project/Lua/Main.lua", main);
+    fs::copy(SOURCE_DIRECTORY "/tests/Cli/Sample/Figures.lua", folder + "/project/Lua/Figures.lua");
     const std::string pack =
         fmt::format("{} pack {}/project {}/package >/dev/null 2>&1", BRACKENFELL, folder, folder);
     if (std::system(pack.c_str()) != 0) {

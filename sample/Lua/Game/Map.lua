@@ -44,33 +44,19 @@ local fog, fogRender, troop, route, markers
 local lodIds, lastHeight, lastFov, ambientBefore
 local mood = 1
 
-local function ourCells()
+-- The cells of columns x0 to x1 and rows y0 to y1 but a hole, and of an island.
+local function lands(x0, x1, y0, y1, hole, island)
     local cells = {}
-    for x = 5, 11 do
-        for y = 4, 9 do
-            -- A hole: a meadow that the alliance does not hold.
-            if not (x == 10 and y == 8) then
+    for x = x0, x1 do
+        for y = y0, y1 do
+            if not (x == hole[1] and y == hole[2]) then
                 cells[#cells + 1] = { x, y }
             end
         end
     end
-    -- An island across the river of no one's land.
-    for _, island in ipairs({ { 13, 10 }, { 14, 10 }, { 14, 11 } }) do
-        cells[#cells + 1] = island
+    for _, cell in ipairs(island) do
+        cells[#cells + 1] = cell
     end
-    return cells
-end
-
-local function rivalCells()
-    local cells = {}
-    for x = 0, 3 do
-        for y = 9, 13 do
-            if not (x == 1 and y == 11) then
-                cells[#cells + 1] = { x, y }
-            end
-        end
-    end
-    cells[#cells + 1] = { 2, 15 }
     return cells
 end
 
@@ -275,8 +261,12 @@ function Map.Enter(canvas, onLeave, trees)
     -- The castle's yard and the village are known land.
     fog:AddRectRevealer(ground:InverseTransformPoint(HOME - Vector3(16, 0, 14)),
         ground:InverseTransformPoint(HOME + Vector3(16, 0, 15)), FOWCityState.All, HOME_AREA)
-    drawBorder("Assets/Art/Scene/Borders/Ours.prefab", ourCells(), SHARP, false)
-    drawBorder("Assets/Art/Scene/Borders/Rivals.prefab", rivalCells(), DOTTED, true)
+    -- Ours holds the village but for a meadow, and an island beyond no one's land; the rivals hold
+    -- the north-west, with a lake and an outpost.
+    drawBorder("Assets/Art/Scene/Borders/Ours.prefab",
+        lands(5, 11, 4, 9, { 10, 8 }, { { 13, 10 }, { 14, 10 }, { 14, 11 } }), SHARP, false)
+    drawBorder("Assets/Art/Scene/Borders/Rivals.prefab", lands(0, 3, 9, 13, { 1, 11 }, { { 2, 15 } }),
+        DOTTED, true)
 
     markers, lodIds = {}, {}
     -- Both are 1 at rest, grow as the view widens and then with the height, without a jump: the

@@ -46,31 +46,10 @@ local function dragMap(camera, from, to)
     camera:OnPointerUp(event)
 end
 
-local function countObjects(transform)
-    local count = 1
-    for i = 0, transform.childCount - 1 do
-        count = count + countObjects(transform:GetChild(i))
-    end
-    return count
-end
-
 local function mapFigures()
-    -- What Lua lets go of, the host frees at the end of a frame, and that may free more in Lua.
-    for _ = 1, 3 do
-        collectgarbage()
-        collectgarbage()
-        WaitForNextFrame()
-    end
-    local objects, scenes = 0, Engine.Scene.loaded
-    for i = 0, scenes.Length - 1 do
-        local roots = scenes[i]:GetRoots()
-        for j = 0, roots.Length - 1 do
-            objects = objects + countObjects(roots[j].transform)
-        end
-    end
-    local status = io.open("/proc/self/status"):read("*a")
-    return { objects = objects, bundles = bundles(), cache = ResourceCache.DumpCacheInfo(),
-        lua = collectgarbage("count"), rss = tonumber(status:match("VmRSS:%s*(%d+)")) }
+    local figures = require("Figures").Take()
+    figures.names, figures.cache = bundles(), ResourceCache.DumpCacheInfo()
+    return figures
 end
 
 local function visitMap()
@@ -133,12 +112,14 @@ local function visitMapOften()
     end
     local last = mapFigures()
     assert(last.objects == first.objects, last.objects .. " objects after 20 more visits, " .. first.objects .. " before")
-    assert(last.bundles == first.bundles, last.bundles)
+    assert(last.names == first.names, last.names)
     assert(last.cache == first.cache, last.cache)
-    assert(last.lua < first.lua * 1.05, last.lua .. " KiB of Lua after 20 more visits, " .. first.lua .. " before")
-    assert(last.rss < first.rss * 1.05, last.rss .. " KiB resident after 20 more visits, " .. first.rss .. " before")
+    assert(last.luaKiB < first.luaKiB * 1.05,
+        last.luaKiB .. " KiB of Lua after 20 more visits, " .. first.luaKiB .. " before")
+    assert(last.rssKiB < first.rssKiB * 1.05,
+        last.rssKiB .. " KiB resident after 20 more visits, " .. first.rssKiB .. " before")
     print(("20 more visits of the map: %d objects, Lua %.0f KiB, resident %d KiB; before: %.0f KiB, %d KiB")
-        :format(last.objects, last.lua, last.rss, first.lua, first.rss))
+        :format(last.objects, last.luaKiB, last.rssKiB, first.luaKiB, first.rssKiB))
 end
 
 return function()
