@@ -1,4 +1,5 @@
--- The sample game: a login to a stand-in server, a roster of its heroes, and a training field.
+-- The sample game: a login to a stand-in server, a roster of its heroes, a training field, and a
+-- world map.
 require("pb").load(require("Game.Protocol"))
 local Server = require("Game.Server")
 local Session = require("Game.Session")
@@ -12,6 +13,8 @@ local Settings = require("Game.Settings")
 local Chat = require("Game.Chat")
 require("Game.ChatServer")
 local ScreenCamera = require("Game.ScreenCamera")
+local Map = require("Game.Map")
+local Ui = require("Game.Ui")
 
 local canvas
 -- The golems felled in the battle under way; each pays its gold when the hero leaves.
@@ -35,6 +38,16 @@ end
 
 Battle.onWin = function() wins = wins + 1 end
 
+local function leaveMap()
+    Map.Leave()
+    Roster.Show(true)
+end
+
+local function enterMap()
+    Roster.Show(false)
+    Map.Enter(canvas, leaveMap)
+end
+
 function Main()
     ResourceHelper.GetInstance():Setup()
     canvas = Engine.SceneObject.Find("UI/Canvas").transform
@@ -47,13 +60,15 @@ function Main()
     Hint.Open(canvas, Roster.View())
     Settings.Open(canvas, screen, Hint.Again)
     Chat.Open(screen)
+    local right = Vector2(1, 0.5)
+    Ui.button(bar, "World map", enterMap, right, right, { -640, -24, 440, -24 })
     Session.Start("127.0.0.1", port)
 end
 
 -- For a driver that plays the game through.
 Sample = { Battle = Battle, Roster = Roster, Session = Session, Server = Server,
     EnterBattle = enterBattle, LeaveBattle = leaveBattle, Reward = Reward, Hint = Hint,
-    Settings = Settings, Chat = Chat }
+    Settings = Settings, Chat = Chat, Map = Map, EnterMap = enterMap, LeaveMap = leaveMap }
 
 LuaGame = LuaGame or {}
 function LuaGame.OnApplicationQuit()

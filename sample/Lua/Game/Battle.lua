@@ -17,6 +17,10 @@ local function showHealth()
 end
 
 local function onHit()
+    -- A bolt still in flight when the hero left lands on no field.
+    if not field then
+        return
+    end
     health = math.max(0, health - 15)
     showHealth()
     if health == 0 then

@@ -30,6 +30,98 @@ local function bundles()
     return table.concat(names, " ")
 end
 
+-- The world map's steps: a drag through the camera's surface, the figures that must stay level from
+-- one visit to the next, and a whole visit.
+local function dragMap(camera, from, to)
+    local event = Engine.EventSystem.PointerEventData.New()
+    event.position = from
+    camera:OnPointerDown(event)
+    camera:OnBeginDrag(event)
+    for step = 1, 8 do
+        WaitForNextFrame()
+        event.position = from + (to - from) * (step / 8)
+        camera:OnDrag(event)
+    end
+    camera:OnEndDrag(event)
+    camera:OnPointerUp(event)
+end
+
+local function mapFigures()
+    local figures = require("Figures").Take()
+    figures.names, figures.cache = bundles(), ResourceCache.DumpCacheInfo()
+    return figures
+end
+
+local function visitMap()
+    local Map = Sample.Map
+    click(Engine.SceneObject.Find("Roster/Bar/World map"):GetComponent(ButtonEx))
+    waitUntil("the troop to set out", function() return Map.Troop() and Map.Troop().isMoving end)
+    local route = Map.Route()
+    local ahead = route[math.floor(#route / 3)]
+    waitUntil("the fog's first picture", function() return Map.FogAt(ahead) end)
+    assert(select(2, Map.FogAt(ahead)) < 0.5, "explored before the troop came")
+
+    -- The ground follows the pointer: a drag to the left moves the camera to the right.
+    local camera = Map.Camera()
+    local before = camera.transform.position
+    dragMap(camera, Vector2(900, 450), Vector2(600, 450))
+    assert(camera.transform.position.x > before.x + 5, tostring(camera.transform.position))
+
+    local front, back = Map.TreePair()
+    waitUntil("the trees to be sorted", function() return back.sortingOrder > 0 end)
+    assert(front.sortingOrder > back.sortingOrder, front.sortingOrder .. " in front of " .. back.sortingOrder)
+
+    waitUntil("the troop to explore its way", function() return select(2, Map.FogAt(ahead)) == 1 end)
+    local night = Engine.SceneObject.Find("MapHud/Bar/Time of day"):GetComponent(ButtonEx)
+    -- A button takes one click in 0.3 s.
+    for _ = 1, 2 do
+        click(night)
+        WaitForSeconds(0.4)
+    end
+    WaitForNextFrame()
+    local tod = Engine.Shader.GetGlobalColor("_TodColor")
+    assert(math.abs(tod.r - 0.36875) < 1e-4 and math.abs(tod.b - 0.7575) < 1e-4, tostring(tod))
+    print("The troop explored its way; the night fell")
+
+    click(Engine.SceneObject.Find("MapHud/Bar/Back"):GetComponent(ButtonEx))
+    WaitForNextFrame()
+    WaitForNextFrame()
+    assert(not Singleton_FOWLogicMgr.IsCreated(), "the fog outlived the map")
+    for _, own in ipairs { "assets/art/scene.bundle", "assets/art/scene/building.bundle",
+        "assets/art/scene/decorations.bundle", "assets/art/role.bundle", "assets/art/scene/fog.bundle" } do
+        assert(not bundles():find(own, 1, true), own .. " stayed")
+    end
+end
+
+-- Twenty visits, each until what stands on the map is placed, leave no more behind than there was
+-- before them, once ten visits have warmed the caches. Each visit ends with a collection, so that
+-- the table of handles grows to what one visit needs, not to what the collector left over.
+local function visitMapOften()
+    local first
+    for round = 1, 30 do
+        Sample.EnterMap()
+        waitUntil("the map to be placed", function() return Sample.Map.Troop() end)
+        WaitForNextFrame()
+        Sample.LeaveMap()
+        WaitForNextFrame()
+        WaitForNextFrame()
+        collectgarbage()
+        if round == 10 then
+            first = mapFigures()
+        end
+    end
+    local last = mapFigures()
+    assert(last.objects == first.objects, last.objects .. " objects after 20 more visits, " .. first.objects .. " before")
+    assert(last.names == first.names, last.names)
+    assert(last.cache == first.cache, last.cache)
+    assert(last.luaKiB < first.luaKiB * 1.05,
+        last.luaKiB .. " KiB of Lua after 20 more visits, " .. first.luaKiB .. " before")
+    assert(last.rssKiB < first.rssKiB * 1.05,
+        last.rssKiB .. " KiB resident after 20 more visits, " .. first.rssKiB .. " before")
+    print(("20 more visits of the map: %d objects, Lua %.0f KiB, resident %d KiB; before: %.0f KiB, %d KiB")
+        :format(last.objects, last.luaKiB, last.rssKiB, first.luaKiB, first.rssKiB))
+end
+
 return function()
     local Session, Battle, Roster = Sample.Session, Sample.Battle, Sample.Roster
     waitUntil("the whole roster", function() return #Session.heroes == 1000 end)
@@ -192,6 +284,8 @@ return function()
     assert(not Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel"), "the chat stayed")
     print("The chat took a line and its answer")
 
+    visitMap()
+    visitMapOften()
     print("Played through in " .. Engine.Time.frameCount .. " frames")
     Engine.Application.Quit(0)
 end
