@@ -1,7 +1,8 @@
-// Enters and leaves the sample's battle 200 times in the real program, and checks that what the
-// game holds stays level: scene objects, bundles, the Lua heap (where every reference that the
-// host keeps into Lua is rooted) and the resident memory. The figures after round 50, once the
-// pools and caches are warm, are the baseline.
+// Enters and leaves the sample's battle 200 times in the real program, and opens and closes its
+// chat 200 times, and checks that what the game holds stays level: scene objects, bundles, the Lua
+// heap (where every reference that the host keeps into Lua is rooted) and the resident memory. The
+// figures after round 50, once the pools and caches are warm, are the baseline. Then times frames
+// of the world map with few and with many decorations.
 #include "Engine/Os/Files.h"
 #include "Support/Targets.h"
 
@@ -9,10 +10,13 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,56 +26,59 @@ namespace fs = std::filesystem;
 constexpr int warmRounds = 50;
 constexpr int rounds = 200;
 
-// Starts the sample's Main, then plays the rounds: a hero walks, rallies the troop, sends the
-// wave, casts, and leaves soon after the bolt has hit, while its hurt tag rises, the troop marches
-// and the walkers head for the tower. It prints the figures after the warm-up and after the last
-// round, each as "Figures objects bundles luaKiB rssKiB".
+// Starts the sample's Main, then plays the rounds of PLAY, the battle's or the chat's. It prints
+// the figures after the warm-up and after the last round, each as
+// "Figures objects bundles luaKiB rssKiB".
 constexpr const char* drivingMain = R"lua(require("Sample")
 local start = Main
 
-local function countObjects(transform)
-    local count = 1
-    for i = 0, transform.childCount - 1 do
-        count = count + countObjects(transform:GetChild(i))
-    end
-    return count
-end
-
 local function figures()
-    collectgarbage()
-    collectgarbage()
-    local objects, scenes = 0, Engine.Scene.loaded
-    for i = 0, scenes.Length - 1 do
-        local roots = scenes[i]:GetRoots()
-        for j = 0, roots.Length - 1 do
-            objects = objects + countObjects(roots[j].transform)
-        end
-    end
-    local status = io.open("/proc/self/status"):read("*a")
-    print(("Figures %d %d %d %s"):format(objects, Engine.AssetBundle.GetAllLoaded().Length,
-        collectgarbage("count"), status:match("VmRSS:%s*(%d+)")))
+    local taken = require("Figures").Take()
+    print(("Figures %d %d %d %d"):format(taken.objects, taken.bundles, taken.luaKiB, taken.rssKiB))
 end
 
 local function waitUntil(condition)
     while not condition() do WaitForNextFrame() end
 end
 
+-- A battle round: a hero walks, rallies the troop, sends the wave, casts, and leaves soon after the
+-- bolt has hit, while its hurt tag rises, the troop marches and the walkers head for the tower.
+local function battleRound(round)
+    local Session, Battle = Sample.Session, Sample.Battle
+    Sample.EnterBattle(Session.heroes[round % #Session.heroes + 1])
+    WaitForNextFrame()
+    Battle.WalkTo(Vector3(1, 0, 1))
+    Battle.Troop.Rally()
+    Battle.Wave.Send()
+    Battle.Cast()
+    local health = Engine.SceneObject.Find("BattleHud/Bar/Golem/Health"):GetComponent(Engine.UI.Image)
+    waitUntil(function() return health.fillAmount < 1 end)
+    WaitForSeconds(0.5)
+    Sample.LeaveBattle()
+end
+
+-- A chat round: the chat opens, fills with the server's lines, sends one, takes it and its answer
+-- back at its end, and closes.
+local function chatRound(round)
+    local Chat = Sample.Chat
+    Chat.Show()
+    local chat = Chat.Parts()
+    waitUntil(function() return chat.view.numOfCell > 0 end)
+    local said = chat.view.numOfCell
+    chat.input.text = "Round " .. round
+    Chat.Send()
+    waitUntil(function() return chat.view.numOfCell == said + 2 end)
+    Chat.Close()
+end
+
 function Main()
     start()
     StartCoroutine(function()
-        local Session, Battle = Sample.Session, Sample.Battle
+        local Session = Sample.Session
         waitUntil(function() return #Session.heroes == Session.heroCount and Session.heroCount > 0 end)
+        local play = PLAY == "chat" and chatRound or battleRound
         for round = 1, ROUNDS do
-            Sample.EnterBattle(Session.heroes[round % #Session.heroes + 1])
-            WaitForNextFrame()
-            Battle.WalkTo(Vector3(1, 0, 1))
-            Battle.Troop.Rally()
-            Battle.Wave.Send()
-            Battle.Cast()
-            local health = Engine.SceneObject.Find("BattleHud/Bar/Golem/Health"):GetComponent(Engine.UI.Image)
-            waitUntil(function() return health.fillAmount < 1 end)
-            WaitForSeconds(0.5)
-            Sample.LeaveBattle()
+            play(round)
             WaitForNextFrame()
             WaitForNextFrame()
             if round == WARM or round == ROUNDS then
@@ -95,15 +102,17 @@ struct Played {
     Figures last;
 };
 
-Played Play() {
+/// Runs the sample with `main` in place of its own Main.lua, which it requires as "Sample", and
+/// gives the lines that it prints which start with `tag`, without the tag.
+std::vector<std::string> RunSample(const std::string& main, std::string_view tag) {
     const std::string folder =
         fs::temp_directory_path() / fmt::format("sample-rounds-{}", getpid());
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::copy(SOURCE_DIRECTORY "/sample", folder + "/project", fs::copy_options::recursive);
     fs::rename(folder + "/project/Lua/Main.lua", folder + "/project/Lua/Sample.lua");
-    Files::Write(folder + "/project/Lua/Main.lua",
-                 fmt::format("ROUNDS, WARM = {}, {}\n{}", rounds, warmRounds, drivingMain));
+    Files::Write(folder + "/project/Lua/Main.lua", main);
+    fs::copy(SOURCE_DIRECTORY "/tests/Cli/Sample/Figures.lua", folder + "/project/Lua/Figures.lua");
     const std::string pack =
         fmt::format("{} pack {}/project {}/package >/dev/null 2>&1", BRACKENFELL, folder, folder);
     if (std::system(pack.c_str()) != 0) {
@@ -114,25 +123,38 @@ Played Play() {
                     "--data {}/data 2>/dev/null",
                     BRACKENFELL, folder, folder);
     std::FILE* const output = popen(command.c_str(), "r");
-    std::vector<Figures> seen;
+    std::vector<std::string> lines;
     for (char text[4096]; std::fgets(text, sizeof text, output);) {
-        if (std::string_view(text).starts_with("Figures ")) {
-            std::istringstream line(text + 8);
-            Figures& figures = seen.emplace_back();
-            line >> figures.objects >> figures.bundles >> figures.luaKiB >> figures.rssKiB;
+        if (std::string_view line(text); line.starts_with(tag)) {
+            lines.emplace_back(line.substr(tag.size()));
         }
     }
     const int code = pclose(output);
     fs::remove_all(folder);
-    if (code != 0 || seen.size() != 2) {
+    if (code != 0) {
         throw std::runtime_error("failed: " + command);
+    }
+    return lines;
+}
+
+Played Play(const char* play) {
+    std::vector<Figures> seen;
+    for (const std::string& text : RunSample(fmt::format("ROUNDS, WARM, PLAY = {}, {}, \"{}\"\n{}",
+                                                         rounds, warmRounds, play, drivingMain),
+                                             "Figures ")) {
+        std::istringstream line(text);
+        Figures& figures = seen.emplace_back();
+        line >> figures.objects >> figures.bundles >> figures.luaKiB >> figures.rssKiB;
+    }
+    if (seen.size() != 2) {
+        throw std::runtime_error("the rounds did not print their figures");
     }
     return {seen[0], seen[1]};
 }
 
-void BattleRounds(benchmark::State& state) {
+void Rounds(benchmark::State& state, const char* play) {
     for (auto _ : state) {
-        const Played played = Play();
+        const Played played = Play(play);
         state.counters["warmObjects"] = played.warm.objects;
         state.counters["objectsGained"] = played.last.objects - played.warm.objects;
         state.counters["warmBundles"] = played.warm.bundles;
@@ -144,15 +166,96 @@ void BattleRounds(benchmark::State& state) {
     }
 }
 
+void BattleRounds(benchmark::State& state) {
+    Rounds(state, "battle");
+}
+
 BENCHMARK(BattleRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
-const Bench::Counter objects("scene objects gained from round 50 to 200", "BattleRounds",
-                             "objectsGained", Bench::AtMost(0));
-const Bench::Counter bundles("bundles gained from round 50 to 200", "BattleRounds", "bundlesGained",
-                             Bench::AtMost(0));
-const Bench::Counter luaHeap("Lua heap after round 200 / after round 50", "BattleRounds",
-                             "luaHeapRatio", Bench::AtMost(1.05));
-const Bench::Counter resident("resident memory after round 200 / after round 50", "BattleRounds",
-                              "rssRatio", Bench::AtMost(1.05));
+// Opening and closing the chat 200 times, with a line sent each time.
+void ChatRounds(benchmark::State& state) {
+    Rounds(state, "chat");
+}
+
+BENCHMARK(ChatRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+// What the rounds of `benchmark` may leave behind: no scene object nor bundle, and at most 5 %
+// more Lua heap and resident memory than after the warm-up.
+struct Level {
+    Level(const std::string& rounds, const std::string& benchmark)
+        : objects("scene objects gained from " + rounds + " 50 to 200", benchmark, "objectsGained",
+                  Bench::AtMost(0)),
+          bundles("bundles gained from " + rounds + " 50 to 200", benchmark, "bundlesGained",
+                  Bench::AtMost(0)),
+          luaHeap("Lua heap after " + rounds + " 200 / after round 50", benchmark, "luaHeapRatio",
+                  Bench::AtMost(1.05)),
+          resident("resident memory after " + rounds + " 200 / after round 50", benchmark,
+                   "rssRatio", Bench::AtMost(1.05)) {}
+
+    Bench::Counter objects, bundles, luaHeap, resident;
+};
+
+const Level battleLevel("round", "BattleRounds");
+const Level chatLevel("chat round", "ChatRounds");
+
+// The world map with 0, 200 and 2,000 trees more than its village, all of which the sorter orders,
+// each timed over 300 frames once the sorter has taken them in, three times over; the fastest of
+// each counts. A frame whose cost grew faster than its decorations would fail the target; the bare
+// map's frame is there to read beside it.
+constexpr const char* mapMain = R"lua(require("Sample")
+local start = Main
+local gettime = require("socket.core").gettime
+
+function Main()
+    start()
+    StartCoroutine(function()
+        local canvas = Engine.SceneObject.Find("UI/Canvas").transform
+        Sample.Roster.Show(false)
+        for _ = 1, 3 do
+            for _, trees in ipairs({ 0, 200, 2000 }) do
+                Sample.Map.Enter(canvas, function() end, trees)
+                for _ = 1, 60 do WaitForNextFrame() end
+                local started = gettime()
+                for _ = 1, 300 do WaitForNextFrame() end
+                print(("Frame %d %.9f"):format(trees, (gettime() - started) / 300))
+                Sample.Map.Leave()
+                WaitForNextFrame()
+            end
+        end
+        Engine.Application.Quit(0)
+    end)
+end
+)lua";
+
+void MapFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        std::map<int, double> fastest;
+        for (const std::string& text : RunSample(mapMain, "Frame ")) {
+            std::istringstream line(text);
+            int trees = 0;
+            double seconds = 0;
+            line >> trees >> seconds;
+            const auto [at, isNew] = fastest.try_emplace(trees, seconds);
+            at->second = std::min(at->second, seconds);
+        }
+        if (fastest.size() != 3) {
+            throw std::runtime_error("the map did not print its frames");
+        }
+        // The village and its trees stand on the map whatever the forest.
+        const double perFew = fastest[200] / (200 + 11);
+        const double perMany = fastest[2000] / (2000 + 11);
+        state.counters["bareFrameMs"] = fastest[0] * 1000;
+        state.counters["frameMs200"] = fastest[200] * 1000;
+        state.counters["frameMs2000"] = fastest[2000] * 1000;
+        state.counters["perDecorationUs200"] = perFew * 1e6;
+        state.counters["perDecorationUs2000"] = perMany * 1e6;
+        state.counters["perDecorationRatio"] = perMany / perFew;
+    }
+}
+
+BENCHMARK(MapFrames)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+const Bench::Counter mapScaling("a map frame's cost per decoration with 2,000 / with 200",
+                                "MapFrames", "perDecorationRatio", Bench::AtMost(1.3));
 
 } // namespace

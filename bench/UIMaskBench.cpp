@@ -1,24 +1,13 @@
-#include "Engine/Base/FieldTable.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasUpdate.h"
-#include "Engine/UI/MeshModifier.h"
 #include "GamePlay/UIExpand/UIMask.h"
+#include "Support/RebuildCount.h"
 #include "Support/Targets.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-/// Counts the rebuilds of the graphic on its object.
-class RebuildCount final : public MeshModifier {
-    DECLARE_TYPE(RebuildCount, MeshModifier)
-
-public:
-    void ModifyMesh(MeshBuilder& /*mesh*/) override { ++count; }
-
-    int count = 0;
-};
 
 /// A mask's frame while its target stands still: the follow step and the canvas's flush.
 void StillTarget(benchmark::State& state) {
@@ -37,7 +26,7 @@ void StillTarget(benchmark::State& state) {
     const Handle<UIExpand::UIMask> mask = cover->AddComponent<UIExpand::UIMask>();
     mask->uiCamera = camera;
     mask->targetRectTransform = RectTransform::Of(*target);
-    const Handle<RebuildCount> rebuilds = cover->AddComponent<RebuildCount>();
+    const Handle<Bench::RebuildCount> rebuilds = cover->AddComponent<Bench::RebuildCount>();
     mask->Update();
     CanvasUpdate::Flush();
     const int before = rebuilds->count;
@@ -58,5 +47,3 @@ const Bench::Counter rebuilt("mesh rebuilds while the target stands still", "Sti
                              "rebuilds", Bench::AtMost(0));
 
 } // namespace
-
-DEFINE_TYPE(RebuildCount) {}

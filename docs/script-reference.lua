@@ -285,7 +285,16 @@ DragButtonEx.dragEvent_Engine_EventSystem_PointerEventData = nil
 ---@field AddParticleCtrl fun(self: EffectSyncAnimatorSpeed, c: StepDrivenParticleSystemController)
 EffectSyncAnimatorSpeed = {}
 
----@class EmojiText
+---@class EmojiText: Engine.UI.Text
+---@field s_HrefRegex EmojiText.HrefPattern # static # read-only
+---@field onHrefClick EmojiText.VoidOnHrefClick
+---@field emojiText string # read-only
+---@field preferredWidth number # read-only
+---@field preferredHeight number # read-only
+---@field SetVerticesDirty fun(self: EmojiText)
+---@field SetTextAlignment fun(self: EmojiText)
+---@field SetUITextThatHasEmoji fun(self: EmojiText, inputString: string): string
+---@field OnPointerClick fun(self: EmojiText, eventData: Engine.EventSystem.PointerEventData)
 EmojiText = {}
 
 ---@alias EmojiText.VoidOnHrefClick userdata|fun(a: string)
@@ -2340,6 +2349,12 @@ GraphicRaycasterTrigger = {}
 ---@field Create fun(go: Engine.SceneObject, size: Vector3, spacing: Vector3, property: Lang.Array_integer_|table): GridMeshRenderer
 GridMeshRenderer = {}
 
+---@class HandShankControl: Engine.Component
+---@field handPoint Engine.SceneObject
+---@field radius number
+---@field RegHandCallback fun(self: HandShankControl, callback: Lang.Action_Vector2)
+HandShankControl = {}
+
 ---@class HexMazeCreator: Engine.Component
 ---@field createCall HexMazeCreator.CreateCall
 ---@field isCreateBox boolean
@@ -2403,6 +2418,13 @@ InfinityGridLayoutGroup.UpdateChildrenCallbackDelegate = nil
 ---@alias InfinityGridLayoutGroup.UpdateOverCallbackDelegate userdata|fun(a: Engine.Transform)
 ---@type fun(body: function?, self?: table): InfinityGridLayoutGroup.UpdateOverCallbackDelegate
 InfinityGridLayoutGroup.UpdateOverCallbackDelegate = nil
+
+---@class InputFieldEx: SdfText.InputField
+---@field SetActivateInputFieldCallBack fun(self: InputFieldEx, callback: Lang.Action)
+---@field SetInvalidInputFieldCallBack fun(self: InputFieldEx, callback: Lang.Action)
+---@field OnSelect fun(self: InputFieldEx, eventData: Engine.EventSystem.BaseEventData)
+---@field OnDeselect fun(self: InputFieldEx, eventData: Engine.EventSystem.BaseEventData)
+InputFieldEx = {}
 
 ---@class Lang
 Lang = {}
@@ -3031,6 +3053,11 @@ Lang.Predicate_int = nil
 ---@alias Lang.Predicate_string userdata|fun(a: string): boolean
 ---@type fun(body: function?, self?: table): Lang.Predicate_string
 Lang.Predicate_string = nil
+
+---@class LanguageText: Engine.Component
+---@field ApplayKey fun(self: LanguageText, key: string)
+---@field GetKey fun(self: LanguageText): string
+LanguageText = {}
 
 ---@class LineController: Engine.Component
 ---@field source Engine.Transform
@@ -3705,6 +3732,11 @@ TDHPBar = {}
 ---@field SetPercent fun(self: TDProgressBar, p: number)
 TDProgressBar = {}
 
+---@class TextMeshProLinkHandler: Engine.Component
+---@field onHrefClick Lang.Action_string
+---@field OnPointerClick fun(self: TextMeshProLinkHandler, eventData: Engine.EventSystem.PointerEventData)
+TextMeshProLinkHandler = {}
+
 ---@class ToggleEx: Engine.Component
 ---@field clickSound string
 ---@field _Toggle Engine.UI.Toggle # read-only
@@ -4052,6 +4084,14 @@ UIExpand.GrayText = {}
 ---@field ChangeToIndex fun(self: UIExpand.MaterialChanger, idx: integer)
 UIExpand.MaterialChanger = {}
 
+---@class UIExpand.MixText: Engine.UI.Text
+---@field text string
+---@field onHrefClick Engine.Events.Event_string
+---@field SetVerticesDirtyMy fun(self: UIExpand.MixText)
+---@field ForceUpdate fun(self: UIExpand.MixText)
+---@field OnPointerClick fun(self: UIExpand.MixText, eventData: Engine.EventSystem.PointerEventData)
+UIExpand.MixText = {}
+
 ---@class UIExpand.RectSizeChanger: Engine.Component
 ---@field sizes Lang.Array_Vector2_
 ---@field ChangeToIndex fun(self: UIExpand.RectSizeChanger, idx: integer)
@@ -4105,6 +4145,15 @@ UIExpand.SpriteChanger = {}
 ---@field SpriteRender UIExpand.SpriteChanger.GraphicType
 ---@field IntToEnum fun(number: integer): UIExpand.SpriteChanger.GraphicType
 UIExpand.SpriteChanger.GraphicType = {}
+
+---@class UIExpand.SpriteGraphic: Engine.UI.MaskableGraphic
+---@field tex Engine.Texture
+---@field spSize Vector2
+---@field aniLenght integer
+---@field mainTexture Engine.Texture # read-only
+---@field SetMeshAndChange fun(self: UIExpand.SpriteGraphic, mesh: Engine.Mesh)
+---@field UpdateG fun(self: UIExpand.SpriteGraphic)
+UIExpand.SpriteGraphic = {}
 
 ---@class UIExpand.TableView: Engine.UI.ScrollRect
 ---@field interactable boolean

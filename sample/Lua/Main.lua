@@ -1,20 +1,51 @@
--- The sample game: a login to a stand-in server, a roster of its heroes, and a training field.
+-- The sample game: a login to a stand-in server, a roster of its heroes, a training field, and a
+-- world map.
 require("pb").load(require("Game.Protocol"))
 local Server = require("Game.Server")
 local Session = require("Game.Session")
 local Roster = require("Game.Roster")
 local Battle = require("Game.Battle")
+-- The widget screens: the reward of a win, the first-run hint, the settings, the chat with its
+-- side of the server, and the camera of the roster's screen.
+local Reward = require("Game.Reward")
+local Hint = require("Game.Hint")
+local Settings = require("Game.Settings")
+local Chat = require("Game.Chat")
+require("Game.ChatServer")
+local ScreenCamera = require("Game.ScreenCamera")
+local Map = require("Game.Map")
+local Ui = require("Game.Ui")
 
 local canvas
+-- The golems felled in the battle under way; each pays its gold when the hero leaves.
+local wins = 0
+local GOLD_PER_WIN = 150
 
 local function leaveBattle()
     Battle.Leave()
     Roster.Show(true)
+    if wins > 0 then
+        Reward.Collect(wins * GOLD_PER_WIN)
+    end
 end
 
 local function enterBattle(hero)
     Roster.Show(false)
+    Hint.Done()
+    wins = 0
     Battle.Enter(canvas, hero, leaveBattle)
+end
+
+Battle.onWin = function() wins = wins + 1 end
+
+local function leaveMap()
+    Map.Leave()
+    Roster.Show(true)
+end
+
+local function enterMap()
+    Roster.Show(false)
+    Map.Enter(canvas, leaveMap)
 end
 
 function Main()
@@ -23,12 +54,21 @@ function Main()
     local port = Server.Start()
     GameManager.GetInstance():AddUpdateDelegate(Server.Step)
     Roster.Open(canvas, enterBattle, Server.DropClients)
+    local screen, bar = Roster.Screen()
+    ScreenCamera.Open(screen)
+    Reward.Open(canvas, bar, 400)
+    Hint.Open(canvas, Roster.View())
+    Settings.Open(canvas, screen, Hint.Again)
+    Chat.Open(screen)
+    local right = Vector2(1, 0.5)
+    Ui.button(bar, "World map", enterMap, right, right, { -640, -24, 440, -24 })
     Session.Start("127.0.0.1", port)
 end
 
 -- For a driver that plays the game through.
 Sample = { Battle = Battle, Roster = Roster, Session = Session, Server = Server,
-    EnterBattle = enterBattle, LeaveBattle = leaveBattle }
+    EnterBattle = enterBattle, LeaveBattle = leaveBattle, Reward = Reward, Hint = Hint,
+    Settings = Settings, Chat = Chat, Map = Map, EnterMap = enterMap, LeaveMap = leaveMap }
 
 LuaGame = LuaGame or {}
 function LuaGame.OnApplicationQuit()

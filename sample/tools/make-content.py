@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample's generated content: hero portraits, the spark of the hit effect, the ground
-tile, the sounds, and the protocol's descriptor set as a Lua module. Run it after changing any of
+tile, the world map's pictures, the sounds, and the protocol's descriptor set as a Lua module. Run it after changing any of
 them; its output is committed, so packing needs neither Python nor protoc."""
 import math, os, random, struct, subprocess, tempfile, wave, zlib
 
@@ -201,6 +201,181 @@ def write_training_field():
     write_png(os.path.join(folder, "bar.png"), 64, 8, [[(255, 255, 255, 255)] * 64 for _ in range(8)])
 
 
+def write_screens():
+    """The widget screens' pictures: the coin of rewards, the tab face, and the tabs' icons."""
+    folder = os.path.join(ASSETS, "Screens")
+    light, dark = mix(GOLD, (255, 255, 255), 0.5), mix(GOLD, INK, 0.45)
+
+    def coin(x, y):
+        r = math.hypot(x - 0.5, y - 0.5)
+        if r > 0.47:
+            return None
+        if r > 0.40:
+            return dark + (255,)
+        # Lit from the top left, with a square hole as old coins have.
+        if max(abs(x - 0.5), abs(y - 0.5)) < 0.09:
+            return dark + (255,)
+        return mix(light, GOLD, min(1, math.hypot(x - 0.35, y - 0.35) * 2.4)) + (255,)
+    write_png(os.path.join(folder, "coin.png"), 48, 48, render(48, coin))
+
+    def tab(x, y):
+        """Sliced like the panel, but lit from the top, so that greying shows its shading."""
+        px, py = x * 32, y * 32
+        dx, dy = max(10 - px, px - 22, 0), max(10 - py, py - 22, 0)
+        if math.hypot(dx, dy) > 10:
+            return None
+        return mix(mix(SKY, (255, 255, 255), 0.2), mix(SKY, INK, 0.45), y) + (255,)
+    write_png(os.path.join(folder, "tab.png"), 32, 32, render(32, tab))
+
+    def gear(x, y):
+        r, a = math.hypot(x - 0.5, y - 0.5), math.atan2(y - 0.5, x - 0.5)
+        edge = 0.36 + (0.08 if math.cos(8 * a) > 0.2 else 0)
+        return None if r > edge or r < 0.14 else TEAL + (255,)
+
+    def shield(x, y):
+        if abs(x - 0.5) > 0.34 or y < 0.12 or y > 0.9:
+            return None
+        if y > 0.5 and abs(x - 0.5) > 0.34 * math.sqrt(max(0, 1 - ((y - 0.5) / 0.4) ** 2)):
+            return None
+        return (GOLD if abs(x - 0.5) < 0.06 or abs(y - 0.42) < 0.05 else ROSE) + (255,)
+
+    def banner(x, y):
+        if abs(x - 0.2) < 0.04 and 0.08 < y < 0.94:
+            return SAND + (255,)
+        if 0.26 < x < 0.86 and 0.12 < y < 0.62 - 0.12 * math.sin((x - 0.26) * 10):
+            return (PLUM if abs(y - 0.36) > 0.07 else LEAF) + (255,)
+        return None
+    for name, shade in (("gear", gear), ("shield", shield), ("banner", banner)):
+        write_png(os.path.join(folder, name + ".png"), 48, 48, render(48, shade))
+# ---- The world map: its meadow, the sprites that stand on it and the markers over them.
+
+BARK = (0x6B, 0x4A, 0x2F)
+STONE = (0x9A, 0xA3, 0xB5)
+ROOF = (0xA8, 0x4B, 0x3C)
+
+
+def write_map_pictures():
+    folder = os.path.join(ASSETS, "Art/Scene/Sprites")
+
+    def sprite(name, size, shade, pivot_y, per_unit=32):
+        write_png(os.path.join(folder, name + ".png"), size, size, render(size, shade))
+        with open(os.path.join(folder, name + ".png.json"), "w") as sidecar:
+            sidecar.write('{"pivot": [0.5, %s], "pixelsPerUnit": %d}\n' % (pivot_y, per_unit))
+
+    def oak(x, y):
+        if abs(x - 0.5) < 0.07 and 0.55 < y < 0.96:
+            return mix(BARK, INK, 0.3 * (x > 0.5)) + (255,)
+        for cx, cy, r in ((0.5, 0.36, 0.3), (0.3, 0.52, 0.2), (0.7, 0.52, 0.2)):
+            d = math.hypot(x - cx, y - cy)
+            if d < r:
+                # Lit from the upper left.
+                light = max(0, 1 - math.hypot(x - cx + 0.1, y - cy + 0.1) / r)
+                return mix(mix(LEAF, INK, 0.35), mix(LEAF, (255, 255, 200), 0.3), light) + (255,)
+        return None
+
+    def pine(x, y):
+        if abs(x - 0.5) < 0.05 and 0.8 < y < 0.97:
+            return BARK + (255,)
+        for top, bottom in ((0.04, 0.4), (0.22, 0.62), (0.4, 0.84)):
+            if top < y < bottom and abs(x - 0.5) < (y - top) / (bottom - top) * 0.36:
+                shade = 0.55 if x > 0.5 else 0.3
+                return mix(mix(TEAL, LEAF, 0.4), INK, shade) + (255,)
+        return None
+
+    def wall(x, y, colour, seams=True):
+        base = mix(colour, INK, 0.25 if x > 0.5 else 0.05)
+        if seams and (int(y * 24) % 3 == 0 or int(x * 16 + (int(y * 8) % 2) * 0.5) % 4 == 0):
+            base = mix(base, INK, 0.2)
+        return base + (255,)
+
+    def castle(x, y):
+        if 0.86 < y < 0.99 and abs(x - 0.5) < 0.08:
+            return mix(BARK, INK, 0.4) + (255,)  # the gate
+        for cx in (0.2, 0.8):  # two towers with gold roofs
+            if abs(x - cx) < 0.13 and 0.3 < y < 0.99:
+                return wall(x, y, STONE)
+            if 0.08 < y <= 0.3 and abs(x - cx) < (y - 0.08) / 0.22 * 0.16:
+                return mix(GOLD, INK, 0.3 if x > cx else 0) + (255,)
+        if abs(x - 0.5) < 0.3 and 0.48 < y < 0.99:
+            if y < 0.54 and int(x * 20) % 2 == 0:
+                return None  # battlements
+            return wall(x, y, STONE)
+        if abs(x - 0.5) < 0.1 and 0.22 < y <= 0.48:
+            return wall(x, y, STONE)
+        if 0.06 < y <= 0.22 and abs(x - 0.5) < 0.04 and y > 0.1:
+            return (0x50, 0x50, 0x50, 255)
+        if 0.06 < y < 0.14 and 0.5 < x < 0.66:
+            return ROSE + (255,)  # the keep's pennant
+        return None
+
+    def house(x, y):
+        if 0.5 < y < 0.97 and abs(x - 0.5) < 0.34:
+            if 0.7 < y < 0.82 and int(x * 10) % 3 == 1:
+                return mix(GOLD, (255, 255, 255), 0.3) + (255,)  # lit windows
+            if y > 0.8 and abs(x - 0.5) < 0.07:
+                return BARK + (255,)
+            return wall(x, y, SAND, seams=False)
+        if 0.14 < y <= 0.5 and abs(x - 0.5) < (y - 0.14) / 0.36 * 0.44:
+            return mix(ROOF, INK, 0.35 if x > 0.5 else 0.05 * (int(y * 30) % 2)) + (255,)
+        return None
+
+    def tower(x, y):
+        if 0.3 < y < 0.97 and abs(x - 0.5) < 0.18:
+            if 0.45 < y < 0.55 and abs(x - 0.5) < 0.04:
+                return INK + (255,)
+            return wall(x, y, STONE)
+        if 0.02 < y <= 0.3 and abs(x - 0.5) < (y - 0.02) / 0.28 * 0.24:
+            return mix(SKY, INK, 0.4 if x > 0.5 else 0.1) + (255,)
+        return None
+
+    def troop(x, y):
+        # Three soldiers in teal, the middle one ahead.
+        for cx, top in ((0.28, 0.3), (0.72, 0.3), (0.5, 0.4)):
+            if math.hypot(x - cx, y - top) < 0.09:
+                return (0xF1, 0xD3, 0xB3, 255)
+            if top + 0.08 < y < top + 0.5 and abs(x - cx) < 0.12 - (y - top) * 0.05:
+                return mix(TEAL, INK, 0.3 if x > cx else 0) + (255,)
+        if abs(x - 0.86) < 0.025 and 0.05 < y < 0.8:
+            return BARK + (255,)  # a spear
+        return None
+
+    def banner(x, y):
+        if abs(x - 0.5) < 0.04 and 0.05 < y < 0.97:
+            return BARK + (255,)
+        if 0.1 < y < 0.6 and 0.54 < x < 0.95 - abs(y - 0.35) * 0.5:
+            return mix(GOLD, INK, 0.25 * (y > 0.35)) + (255,)
+        return None
+
+    def flag(x, y):
+        if abs(x - 0.5) < 0.04 and 0.05 < y < 0.97:
+            return BARK + (255,)
+        if 0.08 < y < 0.5 and 0.54 < x < 0.95 - abs(y - 0.29) * 1.4:
+            return TEAL + (255,)
+        return None
+
+    sprite("oak", 64, oak, 0.04)
+    sprite("pine", 64, pine, 0.03)
+    sprite("castle", 128, castle, 0.02)
+    sprite("house", 96, house, 0.03)
+    sprite("tower", 96, tower, 0.03)
+    sprite("troop", 48, troop, 0.04, 20)
+    sprite("banner", 32, banner, 0.05)
+    sprite("flag", 32, flag, 0.05)
+
+
+def write_meadow():
+    """The map's ground: grass with tufts, one tile of four world units."""
+    rng = random.Random(11)
+    dark, light = (0x3E, 0x6B, 0x3A), (0x5A, 0x8C, 0x45)
+    rows = [[mix(dark, light, 0.35 + 0.3 * rng.random()) + (255,) for _ in range(64)]
+            for _ in range(64)]
+    for _ in range(40):
+        tx, ty = rng.randrange(64), rng.randrange(64)
+        for k in range(3):
+            rows[(ty - k) % 64][(tx + k - 1) % 64] = mix(light, (255, 255, 220), 0.25) + (255,)
+    write_png(os.path.join(ASSETS, "Art/Scene/Ground/meadow.png"), 64, 64, rows)
+
+
 RATE = 22050
 
 
@@ -268,5 +443,8 @@ if __name__ == "__main__":
     write_panel()
     write_ground()
     write_training_field()
+    write_screens()
+    write_map_pictures()
+    write_meadow()
     write_sounds()
     write_descriptor()

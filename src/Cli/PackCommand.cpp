@@ -22,6 +22,9 @@ void BuildVersionRoot(const fs::path& project, const fs::path& root) {
     fs::create_directories(root);
     AssetPacker::Pack(project, root / "AssetBundle");
     fs::copy(project / "Lua", root / "Lua", fs::copy_options::recursive);
+    if (fs::is_directory(project / "builtin")) {
+        fs::copy(project / "builtin", root / "builtin", fs::copy_options::recursive);
+    }
 }
 
 void CopySettings(const fs::path& project, const fs::path& folder) {

@@ -206,12 +206,14 @@ Ref<LuaRef> LuaState::FindFunction(std::string_view path) {
     return MakeRef<LuaRef>(state, lua_gettop(state));
 }
 
-void LuaState::Call(const LuaRef& function, std::span<const Variant> arguments) {
-    if (lua_State* const L = function.GetState()) {
-        LuaCall call(L);
-        function.Push(L);
-        CallTop(L, call, arguments);
+std::optional<Variant> LuaState::Call(const LuaRef& function, std::span<const Variant> arguments) {
+    lua_State* const L = function.GetState();
+    if (!L) {
+        return std::nullopt;
     }
+    LuaCall call(L);
+    function.Push(L);
+    return CallTop(L, call, arguments);
 }
 
 Ref<LuaRef> LuaState::NewTable(std::span<const Variant> items, int firstKey) {

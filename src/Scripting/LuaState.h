@@ -47,8 +47,9 @@ public:
     /// function is logged, and gives an empty reference.
     Ref<LuaRef> FindFunction(std::string_view path);
 
-    /// Does nothing once the function's state has closed.
-    static void Call(const LuaRef& function, std::span<const Variant> arguments);
+    /// Gives the function's first result; does nothing, and gives nothing, once the function's
+    /// state has closed.
+    static std::optional<Variant> Call(const LuaRef& function, std::span<const Variant> arguments);
 
     /// A new table that holds `items` under the keys `firstKey`, `firstKey + 1` and so on.
     Ref<LuaRef> NewTable(std::span<const Variant> items, int firstKey = 1);

@@ -163,6 +163,20 @@ TEST(Run, SettingsAssetsAndTheCappedScreenReachTheGame) {
     }
 }
 
+TEST(Run, TheProjectsOwnBuiltinFilesHideTheHosts) {
+    Game game;
+    const char* script = R"(function Main()
+        print(Engine.BuiltinResources.Load("emoji", Engine.TextAsset).text)
+        Engine.Application.Quit(0)
+    end)";
+    ASSERT_EQ(game.Pack({{"Lua/Main.lua", script}, {"builtin/emoji.txt", "the game's table"}}), 0);
+    for (const char* platform : {"desktop", "editor"}) {
+        Program run(game.Run({"--platform", platform}));
+        EXPECT_EQ(run.Finish(), 0) << run.errors;
+        EXPECT_THAT(run.out, HasSubstr("the game's table\n")) << platform;
+    }
+}
+
 TEST(Run, ASignalIsAnOrdinaryQuit) {
     Game game;
     const char* script = R"(

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The sample, packed with the driver `tests/Cli/Sample/{driver}.lua`, which runs as a coroutine
-/// once the sample's Main has returned.
+/// once the sample's Main has returned, and with the figures it may take there.
 Game PackSample(const std::string& driver) {
     Game game;
     fs::copy(SourceDirectory() + "/sample", game.project, fs::copy_options::recursive);
@@ -32,10 +32,10 @@ function Main()
 end
 )lua",
                                          driver);
-    const int code =
-        game.Pack({{"Lua/Main.lua", main},
-                   {"Lua/" + driver + ".lua",
-                    Files::Read(SourceDirectory() + "/tests/Cli/Sample/" + driver + ".lua")}});
+    const std::string drivers = SourceDirectory() + "/tests/Cli/Sample/";
+    const int code = game.Pack({{"Lua/Main.lua", main},
+                                {"Lua/" + driver + ".lua", Files::Read(drivers + driver + ".lua")},
+                                {"Lua/Figures.lua", Files::Read(drivers + "Figures.lua")}});
     EXPECT_EQ(code, 0) << game.packErrors;
     return game;
 }
@@ -50,6 +50,11 @@ void ExpectOneStart(const std::string& out) {
     for (const char* line : {"Register lua type cost time: ", "NetworkManager was destroy\n"}) {
         EXPECT_EQ(Strings::Split(out, line).size(), 2) << line;
     }
+}
+
+/// A run of the game in a window of 1280 by 720, as a virtual display shows it.
+Arguments InAWindow(const Game& game) {
+    return {"run", game.package, "--data", game.data, "--size", "1280x720", "--frames", "3000"};
 }
 
 std::string WithoutStartUpWarning(std::string errors) {
@@ -84,8 +89,7 @@ TEST(Sample, PlaysThroughWithoutAWarningAndUnpacksOnlyOnTheFirstStart) {
 TEST(Sample, TheWheelScrollsTheRosterInAWindowWhereverThePointerIs) {
     const VirtualDisplay display(1280, 720);
     const Game game = PackSample("ReportScrolling");
-    Program run(
-        {"run", game.package, "--data", game.data, "--size", "1280x720", "--frames", "3000"});
+    Program run(InAWindow(game));
     ASSERT_TRUE(run.WaitFor("The roster is in")) << run.errors;
 
     // The list's view spans 280 to 1000 across and 120 to 676 down. A notch moves it 30 units and
@@ -107,4 +111,15 @@ TEST(Sample, TheWheelScrollsTheRosterInAWindowWhereverThePointerIs) {
     // With or without a sound device, the sound libraries keep quiet.
     EXPECT_THAT(run.errors, Not(HasSubstr("ALSA")));
     EXPECT_THAT(run.errors, Not(HasSubstr("AL lib")));
+}
+
+TEST(Sample, TheWheelZoomsTheMapOutAndItsMarkersGrowWithIt) {
+    const VirtualDisplay display(1280, 720);
+    const Game game = PackSample("ReportZoom");
+    Program run(InAWindow(game));
+    ASSERT_TRUE(run.WaitFor("The map is in")) << run.errors;
+    // Each notch down draws two virtual fingers together: the view widens, then the camera rises.
+    ASSERT_TRUE(VirtualDisplay::Act("mousemove 640 400 click --repeat 30 --delay 20 5"));
+    ASSERT_TRUE(run.WaitFor("The marker grew")) << run.out;
+    EXPECT_EQ(run.Finish(), 0) << run.errors;
 }

@@ -76,6 +76,10 @@ void InstallScripts() {
     }
     std::filesystem::copy(SourceDirectory() + "/tests/scripts", Zip::GetUnpackFolder() + "Lua",
                           std::filesystem::copy_options::recursive);
+    // The tests' own built-in files, such as their emoji table, as a game brings them.
+    std::filesystem::copy(SourceDirectory() + "/tests/data/builtin",
+                          Zip::GetUnpackFolder() + "builtin",
+                          std::filesystem::copy_options::recursive);
 }
 
 } // namespace

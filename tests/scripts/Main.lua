@@ -5,6 +5,8 @@ local cases, done = {}, false
 
 function Main() end
 LuaGame = { OnApplicationQuit = function() end }
+-- Letter and function keys reach this from every frame of the host.
+CustomKeyEvent = { OnCustomKeyDown = function() end }
 
 function case(name, body)
     cases[#cases + 1] = { name = name, body = body }

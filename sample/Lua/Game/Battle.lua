@@ -23,7 +23,7 @@ local function showHealth()
 end
 
 local function onHit()
-    -- A bolt still in flight when the hero left lands on nothing.
+    -- A bolt still in flight when the hero left lands on no field.
     if not field then
         return
     end
@@ -31,6 +31,9 @@ local function onHit()
     showHealth()
     Markers.GolemHit(DAMAGE)
     if health == 0 then
+        if Battle.onWin then
+            Battle.onWin()
+        end
         health = GOLEM_HEALTH
         StartCoroutine(function()
             WaitForSeconds(0.6)

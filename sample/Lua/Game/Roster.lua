@@ -6,7 +6,7 @@ local Ui = require("Game.Ui")
 local UI, TableView = Engine.UI, UIExpand.TableView
 
 local Roster = {}
-local screen, view, status, count
+local screen, bar, view, status, count
 local icons = {}
 
 local function icon(name)
@@ -58,7 +58,7 @@ function Roster.Open(canvas, onPick, onDrop)
     local root = screen.transform
     root.gameObject:AddComponent(UI.Image).color = Palette.ink
 
-    local bar = Ui.panel(root, "Bar", Vector2(0, 1), Vector2(1, 1), { 0, -76, 0, 0 }, Palette.panel)
+    bar = Ui.panel(root, "Bar", Vector2(0, 1), Vector2(1, 1), { 0, -76, 0, 0 }, Palette.panel)
     Ui.label(bar.transform, "Brackenfell Heroes", 34, Palette.gold, nil, nil, nil, { 32, 0, 0, 0 })
     status = Ui.label(bar.transform, "", 22, Palette.teal, Engine.TextAnchor.MiddleRight,
         Vector2(1, 0), Vector2(1, 1), { -420, 0, 196, 0 })
@@ -80,8 +80,18 @@ function Roster.Show(shown)
     screen.gameObject:SetActive(shown)
 end
 
+-- The bar along the top, where the other screens put their buttons.
+function Roster.Bar()
+    return bar.transform
+end
+
 function Roster.View()
     return view
+end
+
+-- The screen and its bar, for the screens that put their parts on them.
+function Roster.Screen()
+    return screen.transform, screen.transform:Find("Bar")
 end
 
 return Roster

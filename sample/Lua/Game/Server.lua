@@ -98,4 +98,19 @@ function Server.Stop()
     listener:close()
 end
 
+-- For the parts of the server kept apart, such as the chat: `handler(client, payload)` answers
+-- the frames of operation `op`.
+function Server.Handle(op, handler)
+    handlers[op] = handler
+end
+
+Server.Send = send
+
+-- Sends a message to every client.
+function Server.Broadcast(op, message, body)
+    for _, client in ipairs(clients) do
+        send(client, op, message, body)
+    end
+end
+
 return Server

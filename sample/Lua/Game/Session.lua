@@ -80,4 +80,12 @@ function Session.Online()
     return Session.status == "Online"
 end
 
+-- For the screens that talk to the server themselves, such as the chat: `reply(payload)` takes
+-- the frames of operation `op`.
+function Session.Handle(op, reply)
+    replies[op] = reply
+end
+
+Session.Send = send
+
 return Session

@@ -2,6 +2,7 @@
 
 #include "Core.Runtime/Platform/SDKInterface.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Content/BuiltinResources.h"
 #include "Engine/Os/Platform.h"
 
 namespace {
@@ -9,6 +10,8 @@ namespace {
 PathUtils::Settings WithVersionRoot(PathUtils::Settings settings, const std::string& root) {
     settings.versoinRoot = root;
     settings.assetBundleRoot = root + "AssetBundle/";
+    // The game's own built-in files arrive with its scripts, and hot updates reach them too.
+    BuiltinResources::SetGameFolder(root + "builtin/");
     return settings;
 }
 

@@ -25,6 +25,7 @@
 #include "GamePlay/Audio/AudioManager.h"
 #include "GamePlay/Battle/ControllerManager.h"
 #include "GamePlay/Battle/SkillManager.h"
+#include "GamePlay/Widgets/CustomKeyEvent.h"
 #include "Scripting/LuaClient.h"
 
 namespace {
@@ -224,14 +225,14 @@ void GameManager::CheckBaseResource() {
 
 void GameManager::OnUpdate() {
     MainThreadActionQueue::Process();
-    if (!Platform::IsAndroid() && !Platform::IsEditor()) {
-        return;
+    if (Platform::IsAndroid() || Platform::IsEditor()) {
+        if (Input::GetKeyDown(KeyCode::Escape)) {
+            CoreHelper::CallLuaFunction("LuaGame.OnEscapeReleased", std::string());
+        } else if (Input::GetKeyDown(KeyCode::Home)) {
+            androidHomeDelegate();
+        }
     }
-    if (Input::GetKeyDown(KeyCode::Escape)) {
-        CoreHelper::CallLuaFunction("LuaGame.OnEscapeReleased", std::string());
-    } else if (Input::GetKeyDown(KeyCode::Home)) {
-        androidHomeDelegate();
-    }
+    CustomKeyEvent::GetInstance()->OnUpdate();
 }
 
 void GameManager::OnDestroy() {

@@ -31,14 +31,15 @@ MoveSprite::MoveSprite(const Handle<SceneObject>& object, const Handle<Transform
 }
 
 bool MoveSprite::FixedUpdate() {
-    if (!go) {
+    // The transform ends with its object, and its record of life is the one that the step needs.
+    if (!transform) {
         return false;
     }
     if (!moving) {
         return true;
     }
     movedTime += Time::GetFixedDeltaTime();
-    const float factor = curve.Evaluate(movedTime / moveTime);
+    const float factor = curve ? curve->Evaluate(movedTime / moveTime) : 0;
     transform->SetLocalPosition(Vector3::Lerp(posSource, GetTargetPoint(), factor));
     if (movedTime >= moveTime) {
         moving = false;
@@ -50,7 +51,7 @@ bool MoveSprite::FixedUpdate() {
 }
 
 void MoveSprite::MoveTo(const Handle<Transform>& /*target*/, Vector3 point,
-                        const AnimationCurve& moveCurve, float time, bool destroyOnArrival) {
+                        const SharedCurve& moveCurve, float time, bool destroyOnArrival) {
     if (IsThere(point, destroyOnArrival)) {
         return;
     }
@@ -71,7 +72,7 @@ bool MoveSprite::IsThere(Vector3 aim, bool destroyOnArrival) {
     return true;
 }
 
-void MoveSprite::Begin(Vector3 point, const AnimationCurve& moveCurve, float time,
+void MoveSprite::Begin(Vector3 point, const SharedCurve& moveCurve, float time,
                        bool destroyOnArrival) {
     posSource = transform->GetLocalPosition();
     posTarget = point;
@@ -87,6 +88,7 @@ void MoveSprite::Destroy() {
         Object::Destroy(go);
     }
     go = nullptr;
+    transform = nullptr;
 }
 
 MoveSpriteWorld::MoveSpriteWorld(const Handle<SceneObject>& object, const Handle<Transform>& parent,
@@ -96,7 +98,7 @@ MoveSpriteWorld::MoveSpriteWorld(const Handle<SceneObject>& object, const Handle
       projector(projector) {}
 
 void MoveSpriteWorld::MoveTo(const Handle<Transform>& target, Vector3 point,
-                             const AnimationCurve& moveCurve, float time, bool destroyOnArrival) {
+                             const SharedCurve& moveCurve, float time, bool destroyOnArrival) {
     if (IsThere(AimOf(target, point), destroyOnArrival)) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,9 @@ class Canvas;
 /// emitter on the fixed step. Main thread.
 class MoveSprite : public RefCounted {
 public:
+    /// The icons of one emission share their curves, so that a step over many reads each once.
+    using SharedCurve = std::shared_ptr<const AnimationCurve>;
+
     /// Puts `object` under `parent` at `point` and starts its animator's state, from a random time
     /// when `isRandomRotate`. Without an object it is an icon that has already gone.
     MoveSprite(const Handle<SceneObject>& object, const Handle<Transform>& parent, Vector3 point,
@@ -24,11 +28,11 @@ public:
     /// False once the instance has gone.
     virtual bool FixedUpdate();
     /// Ignored, but for the destroying, when the target is nearer than `stoppingDistance`.
-    virtual void MoveTo(const Handle<Transform>& target, Vector3 point, const AnimationCurve& curve,
+    virtual void MoveTo(const Handle<Transform>& target, Vector3 point, const SharedCurve& curve,
                         float time = 0.2f, bool destroyWhenArrived = false);
     void Destroy();
 
-    bool IsAlive() const { return static_cast<bool>(go); }
+    bool IsAlive() const { return static_cast<bool>(transform); }
     bool IsMoving() const { return moving; }
     const Handle<SceneObject>& GetSceneObject() const { return go; }
 
@@ -41,14 +45,14 @@ protected:
     /// Whether the icon is gone or within `stoppingDistance` of `aim`; then a move that was to
     /// destroy it on arrival destroys it at once.
     bool IsThere(Vector3 aim, bool destroyOnArrival);
-    void Begin(Vector3 point, const AnimationCurve& moveCurve, float time, bool destroyOnArrival);
+    void Begin(Vector3 point, const SharedCurve& moveCurve, float time, bool destroyOnArrival);
 
     Handle<SceneObject> go;
     Handle<Transform> transform;
     Handle<Animator> animator;
     Vector3 posSource;
     Vector3 posTarget;
-    AnimationCurve curve;
+    SharedCurve curve;
     float moveTime = 0;
     float movedTime = 0;
     bool moving = false;
@@ -69,7 +73,7 @@ public:
                     Vector3 point, std::string_view stateName, bool isRandomRotate,
                     int sortingOrder, const Handle<Canvas>& projector);
 
-    void MoveTo(const Handle<Transform>& target, Vector3 point, const AnimationCurve& curve,
+    void MoveTo(const Handle<Transform>& target, Vector3 point, const SharedCurve& curve,
                 float time = 0.2f, bool destroyWhenArrived = false) override;
 
     /// Where the ray of the main camera through `element`'s screen point meets the plane y = 0,

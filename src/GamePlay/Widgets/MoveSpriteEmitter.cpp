@@ -236,7 +236,7 @@ void MoveSpriteEmitter::Emit(const Emission& emission) {
                                         [this, shared, group](const Handle<SceneObject>& instance) {
                                             Loaded(group);
                                             if (instance) {
-                                                Create(*shared, group, instance);
+                                                Create(shared, group, instance);
                                             }
                                         }},
                                        {this, [this, group] { Loaded(group); }});
@@ -249,8 +249,9 @@ void MoveSpriteEmitter::Loaded(const Ref<SpriteGroup>& group) {
     }
 }
 
-void MoveSpriteEmitter::Create(const Emission& emission, const Ref<SpriteGroup>& group,
-                               const Handle<SceneObject>& instance) {
+void MoveSpriteEmitter::Create(const std::shared_ptr<const Emission>& shared,
+                               const Ref<SpriteGroup>& group, const Handle<SceneObject>& instance) {
+    const Emission& emission = *shared;
     const Handle<Canvas>& parent = emission.isWorld ? worldCanvas : forwardCanvas;
     if (group->removed || !parent) {
         Object::Destroy(instance);
@@ -275,13 +276,15 @@ void MoveSpriteEmitter::Create(const Emission& emission, const Ref<SpriteGroup>&
     const Vector3 offset = ScatterOffset(emission.randomType, emission.xRange, emission.yRange);
     float delay = 0;
     if (emission.randomSource) {
-        sprite->MoveTo(nullptr, emission.source + offset, emission.curveOut, emission.timeOut,
+        sprite->MoveTo(nullptr, emission.source + offset,
+                       MoveSprite::SharedCurve(shared, &emission.curveOut), emission.timeOut,
                        false);
         delay = emission.timeOut + 0.1f;
     }
     // The icon, its canvas or the emitter may be gone by then.
     const auto fly = [this, sprite, parent, group, target = emission.target,
-                      targetTrans = emission.targetTrans, curve = emission.curveMove,
+                      targetTrans = emission.targetTrans,
+                      curve = MoveSprite::SharedCurve(shared, &emission.curveMove),
                       time = emission.timeMove, isWorld = emission.isWorld] {
         if (group->removed || !parent || !sprite->IsAlive()) {
             return;

@@ -76,7 +76,7 @@ private:
     struct Emission;
 
     void Emit(const Emission& emission);
-    void Create(const Emission& emission, const Ref<SpriteGroup>& group,
+    void Create(const std::shared_ptr<const Emission>& shared, const Ref<SpriteGroup>& group,
                 const Handle<SceneObject>& instance);
     void Loaded(const Ref<SpriteGroup>& group);
     /// A UI element's world position as the main camera sees the point that `canvas` shows there.

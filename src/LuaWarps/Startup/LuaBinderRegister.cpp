@@ -21,11 +21,13 @@
 #include "LuaWarps/Bindings/UIExpand/ButtonWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ChangerWraps.h"
 #include "LuaWarps/Bindings/UIExpand/PickerWraps.h"
+#include "LuaWarps/Bindings/UIExpand/RichTextWraps.h"
 #include "LuaWarps/Bindings/UIExpand/ScreenWraps.h"
 #include "LuaWarps/Bindings/UIExpand/SmallWidgetWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TableViewWraps.h"
 #include "LuaWarps/Bindings/UIExpand/TextEffectWraps.h"
 #include "LuaWarps/Bindings/Widgets/EventWraps.h"
+#include "LuaWarps/Bindings/Widgets/InputWraps.h"
 #include "LuaWarps/Bindings/WorldMap/WorldMapWraps.h"
 #include "LuaWarps/Delegates/DelegateFactoryRegister.h"
 #include "Scripting/LuaBinder.h"
@@ -106,6 +108,10 @@ void PublishOwnClasses([[maybe_unused]] const Module& global) {
     Publish<UIExpand_UIMaskWrap, UIExpand_UIGrayGroupWrap, UIExpand_GrayImageWrap,
             UIExpand_GrayTextWrap>(global.Open("UIExpand"));
     Publish<PolygonSpriteWrap, ToggleExWrap, ToggleGroupExWrap>(global);
+    Publish<EmojiTextWrap>(global);
+    Publish<LanguageTextWrap, TextMeshProLinkHandlerWrap>(global);
+    Publish<UIExpand_MixTextWrap, UIExpand_SpriteGraphicWrap>(global.Open("UIExpand"));
+    Publish<InputFieldExWrap, HandShankControlWrap>(global);
 }
 
 void PublishPlatform(const Module& global) {

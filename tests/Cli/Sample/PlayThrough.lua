@@ -30,6 +30,98 @@ local function bundles()
     return table.concat(names, " ")
 end
 
+-- The world map's steps: a drag through the camera's surface, the figures that must stay level from
+-- one visit to the next, and a whole visit.
+local function dragMap(camera, from, to)
+    local event = Engine.EventSystem.PointerEventData.New()
+    event.position = from
+    camera:OnPointerDown(event)
+    camera:OnBeginDrag(event)
+    for step = 1, 8 do
+        WaitForNextFrame()
+        event.position = from + (to - from) * (step / 8)
+        camera:OnDrag(event)
+    end
+    camera:OnEndDrag(event)
+    camera:OnPointerUp(event)
+end
+
+local function mapFigures()
+    local figures = require("Figures").Take()
+    figures.names, figures.cache = bundles(), ResourceCache.DumpCacheInfo()
+    return figures
+end
+
+local function visitMap()
+    local Map = Sample.Map
+    click(Engine.SceneObject.Find("Roster/Bar/World map"):GetComponent(ButtonEx))
+    waitUntil("the troop to set out", function() return Map.Troop() and Map.Troop().isMoving end)
+    local route = Map.Route()
+    local ahead = route[math.floor(#route / 3)]
+    waitUntil("the fog's first picture", function() return Map.FogAt(ahead) end)
+    assert(select(2, Map.FogAt(ahead)) < 0.5, "explored before the troop came")
+
+    -- The ground follows the pointer: a drag to the left moves the camera to the right.
+    local camera = Map.Camera()
+    local before = camera.transform.position
+    dragMap(camera, Vector2(900, 450), Vector2(600, 450))
+    assert(camera.transform.position.x > before.x + 5, tostring(camera.transform.position))
+
+    local front, back = Map.TreePair()
+    waitUntil("the trees to be sorted", function() return back.sortingOrder > 0 end)
+    assert(front.sortingOrder > back.sortingOrder, front.sortingOrder .. " in front of " .. back.sortingOrder)
+
+    waitUntil("the troop to explore its way", function() return select(2, Map.FogAt(ahead)) == 1 end)
+    local night = Engine.SceneObject.Find("MapHud/Bar/Time of day"):GetComponent(ButtonEx)
+    -- A button takes one click in 0.3 s.
+    for _ = 1, 2 do
+        click(night)
+        WaitForSeconds(0.4)
+    end
+    WaitForNextFrame()
+    local tod = Engine.Shader.GetGlobalColor("_TodColor")
+    assert(math.abs(tod.r - 0.36875) < 1e-4 and math.abs(tod.b - 0.7575) < 1e-4, tostring(tod))
+    print("The troop explored its way; the night fell")
+
+    click(Engine.SceneObject.Find("MapHud/Bar/Back"):GetComponent(ButtonEx))
+    WaitForNextFrame()
+    WaitForNextFrame()
+    assert(not Singleton_FOWLogicMgr.IsCreated(), "the fog outlived the map")
+    for _, own in ipairs { "assets/art/scene.bundle", "assets/art/scene/building.bundle",
+        "assets/art/scene/decorations.bundle", "assets/art/role.bundle", "assets/art/scene/fog.bundle" } do
+        assert(not bundles():find(own, 1, true), own .. " stayed")
+    end
+end
+
+-- Twenty visits, each until what stands on the map is placed, leave no more behind than there was
+-- before them, once ten visits have warmed the caches. Each visit ends with a collection, so that
+-- the table of handles grows to what one visit needs, not to what the collector left over.
+local function visitMapOften()
+    local first
+    for round = 1, 30 do
+        Sample.EnterMap()
+        waitUntil("the map to be placed", function() return Sample.Map.Troop() end)
+        WaitForNextFrame()
+        Sample.LeaveMap()
+        WaitForNextFrame()
+        WaitForNextFrame()
+        collectgarbage()
+        if round == 10 then
+            first = mapFigures()
+        end
+    end
+    local last = mapFigures()
+    assert(last.objects == first.objects, last.objects .. " objects after 20 more visits, " .. first.objects .. " before")
+    assert(last.names == first.names, last.names)
+    assert(last.cache == first.cache, last.cache)
+    assert(last.luaKiB < first.luaKiB * 1.05,
+        last.luaKiB .. " KiB of Lua after 20 more visits, " .. first.luaKiB .. " before")
+    assert(last.rssKiB < first.rssKiB * 1.05,
+        last.rssKiB .. " KiB resident after 20 more visits, " .. first.rssKiB .. " before")
+    print(("20 more visits of the map: %d objects, Lua %.0f KiB, resident %d KiB; before: %.0f KiB, %d KiB")
+        :format(last.objects, last.luaKiB, last.rssKiB, first.luaKiB, first.rssKiB))
+end
+
 return function()
     local Session, Battle, Roster = Sample.Session, Sample.Battle, Sample.Roster
     waitUntil("the whole roster", function() return #Session.heroes == 1000 end)
@@ -122,8 +214,112 @@ return function()
         assert(left == (kept or left), left .. " after this round, " .. tostring(kept) .. " before")
         kept = left
     end
-    -- The last bolt lands after the hero has left, on nothing.
+    -- The widget screens.
+    -- A felled golem pays when the hero leaves: coins fly to the counter, which counts up and
+    -- widens with its number.
+    local counter, _, gold = Sample.Reward.Counter()
+    local width = counter.sizeDelta.x
+    click(view:CellAtIndex(601).gameObject:GetComponent(ButtonEx))
+    for _ = 1, 8 do
+        click(Battle.SkillButton())
+        WaitForSeconds(0.45)
+    end
     WaitForSeconds(1)
+    click(Engine.SceneObject.Find("BattleHud/Bar/Back"):GetComponent(ButtonEx))
+    local flying = Engine.SceneObject.Find("UI/CanvasForward").transform
+    waitUntil("the coins to fly", function() return flying.childCount > 0 end)
+    waitUntil("the counter to count up", function() return select(3, Sample.Reward.Counter()) > gold end)
+    waitUntil("the coins to arrive", function() return flying.childCount == 0 end)
+    waitUntil("the whole reward", function() return select(3, Sample.Reward.Counter()) == gold + 150 end)
+    assert(counter.sizeDelta.x > width, "the counter kept its width")
+    print(("The reward came: %d gold, the counter %g wide"):format(gold + 150, counter.sizeDelta.x))
+
+    -- The settings' tabs switch their pages and their looks; the guild's stays locked and grey.
+    -- The wheel picks a level.
+    local Settings = Sample.Settings
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/Settings"):GetComponent(ButtonEx))
+    local parts = Settings.Parts()
+    local function tap(tab)
+        local event = Engine.EventSystem.PointerEventData.New()
+        tab:GetComponent(UI.Toggle):OnPointerClick(event)
+        tab:GetComponent(ToggleEx):OnPointerClick(event)
+    end
+    local function face(i)
+        return parts.tabs[i].transform:Find("Face"):GetComponent(UIExpand.GrayImage).color
+    end
+    assert(parts.pages[1].activeSelf and not parts.pages[2].activeSelf)
+    local offLooks = face(2)
+    tap(parts.tabs[2])
+    assert(parts.pages[2].activeSelf and not parts.pages[1].activeSelf, "the tab did not switch")
+    assert(face(2) ~= offLooks and face(1) == offLooks, "the tabs kept their looks")
+    tap(parts.tabs[3])
+    assert(parts.pages[2].activeSelf and not parts.tabs[3]:GetComponent(UI.Toggle).isOn)
+    assert(face(3) == Color(0, 0, 0, 1) and parts.notice.text:find("Guild"), "the guild is open")
+    waitUntil("the wheel", function() return parts.wheel:GetCurSelectIndex() >= 0 end)
+    WaitForNextFrame()
+    local picked = parts.wheel:GetCurSelectIndex()
+    local drag = Engine.EventSystem.PointerEventData.New()
+    parts.wheel:OnBeginDrag(drag)
+    drag.delta = Vector2(0, 46 * 4 + 10)
+    parts.wheel:OnDrag(drag)
+    drag.delta = Vector2.zero
+    parts.wheel:OnEndDrag(drag)
+    WaitForNextFrame()
+    WaitForNextFrame()
+    local level = (picked + 4) % 60 + 1
+    assert(parts.level.text == ("Level %d"):format(level), parts.level.text)
+    print("The settings switched tabs and picked " .. parts.level.text)
+
+    -- The hint shown again: its mask lets a tap through only to the first hero, reports the others,
+    -- and goes with the first tap on the hero.
+    tap(parts.tabs[1])
+    click(Engine.SceneObject.Find("UI/Canvas/Settings/Window/Game/Show the hint again"):GetComponent(ButtonEx))
+    local Hint = Sample.Hint
+    view:SetPositionByIndex(0)
+    WaitForNextFrame()
+    WaitForNextFrame()
+    local first = view:CellAtIndex(0)
+    local corners = first._rectTransform:GetWorldCorners()
+    local middle = (corners[0] + corners[2]) / 2
+    local function hit(x, y)
+        local found = Engine.EventSystem.EventSystem.RaycastAll(Vector2(x, y))
+        return found.Length > 0 and found[0].gameObject
+    end
+    local reported = Hint.outside
+    assert(hit(middle.x, middle.y) == first.gameObject, "the hole does not reach the first hero")
+    assert(hit(middle.x, middle.y - 150) == Hint.Mask().gameObject, "the mask let a tap through")
+    assert(Hint.outside > reported, "a tap outside the hole was not reported")
+    click(first.gameObject:GetComponent(ButtonEx))
+    assert(Battle.Unit() and not Hint.Mask(), "the hint stayed after the tap on the hero")
+    click(Engine.SceneObject.Find("BattleHud/Bar/Back"):GetComponent(ButtonEx))
+    print("The hint let through only the first hero")
+
+    -- The chat fills from the bottom with what the server kept; its notice types itself out; a
+    -- line sent comes back from the server at the end of the list, with an answer after it.
+    local Chat = Sample.Chat
+    WaitForNextFrame()
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/Chat"):GetComponent(ButtonEx))
+    local chat = Chat.Parts()
+    waitUntil("the chat's history", function() return chat.view.numOfCell > 0 end)
+    local said = chat.view.numOfCell
+    assert(chat.view:GetBottomCell():GetIndex() == said - 1, "the newest line is not at the bottom")
+    waitUntil("the notice to start", function() return #chat.notice.text > 0 end)
+    local typed = #chat.notice.text
+    waitUntil("the notice to type on", function() return #chat.notice.text > typed end)
+    chat.input.text = "Who is up for the golem?"
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel/Send"):GetComponent(ButtonEx))
+    assert(chat.input.text == "", "the field kept the line")
+    waitUntil("the line and its answer", function() return chat.view.numOfCell == said + 2 end)
+    local mine = chat.view:CellAtIndex(said)
+    assert(mine and mine.transform:Find("Body"):GetComponent(UI.Text).text == "Who is up for the golem?")
+    assert(chat.view:GetBottomCell():GetIndex() == said + 1, "the answer is not at the bottom")
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel/Close"):GetComponent(ButtonEx))
+    WaitForNextFrame()
+    assert(not Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel"), "the chat stayed")
+    print("The chat took a line and its answer")
+
+    visitMap()
+    visitMapOften()
     print("Played through in " .. Engine.Time.frameCount .. " frames")
     Engine.Application.Quit(0)
 end

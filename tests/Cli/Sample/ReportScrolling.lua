@@ -4,6 +4,8 @@
 local rowHeight = 92
 
 return function()
+    -- A player who has been here before: no first-run hint keeps the wheel from the list.
+    Sample.Hint.Done()
     local view = Sample.Roster.View()
     while view:GetAllUsedCells().Count == 0 do
         WaitForNextFrame()

@@ -1,0 +1,140 @@
+-- The chat, in a panel beside the roster: the server's latest lines fill its list from the
+-- bottom, new lines join at the end, and the game's notice above them types itself out. A line
+-- typed into the field at the foot is sent to the server, which passes it on to everyone.
+local pb = require("pb")
+local Palette = require("Game.Palette")
+local Session = require("Game.Session")
+local Ui = require("Game.Ui")
+local ChatRow = require("Game.ChatRow")
+local Object, UI = Engine.Object, Engine.UI
+local UnfixedTableView = UIExpand.UnfixedTableView
+
+local Chat = {}
+local HISTORY, SEND, LINE, NOTICE = pb.enum("game.Op", "CHAT_HISTORY"), pb.enum("game.Op", "CHAT_SEND"),
+    pb.enum("game.Op", "CHAT_LINE"), pb.enum("game.Op", "CHAT_NOTICE")
+local SHOWN = 30
+local NAME = "Wren"
+local colors = { own = Palette.gold, other = Palette.teal }
+local screen, panel, view, notice, typewriter, input
+-- The lines of the open chat, in order; row i shows line i + 1.
+local lines = {}
+
+local function fill(_, cell)
+    local line = lines[cell:GetIndex() + 1]
+    if line then
+        ChatRow.Fill(cell, line, line.from == NAME, colors)
+    end
+end
+
+-- The field that the player types into.
+local function newInput(parent)
+    local frame = Ui.panel(parent, "Input", Vector2(0, 0), Vector2(1, 0), { 10, 10, 78, -54 }, Palette.ink)
+    local field = frame.gameObject:AddComponent(UI.InputField)
+    field.targetGraphic, field.characterLimit = frame, 120
+    local text = Ui.label(frame.transform, "", 18, Palette.text, nil, nil, nil, { 10, 0, 10, 0 })
+    text.overflow, text.wrap = Engine.TextOverflow.Overflow, false
+    field.textComponent = text
+    local placeholder = Ui.label(frame.transform, "Say something", 16, Palette.muted, nil, nil, nil,
+        { 10, 0, 6, 0 })
+    placeholder.wrap = false
+    field.placeholder = placeholder
+    return field
+end
+
+-- Sends what the field holds, and empties it. Offline, the line stays in the field.
+function Chat.Send()
+    if not (input and Session.Online()) then
+        return
+    end
+    if input.text:find("%S") then
+        Session.Send(SEND, "game.ChatLine", { from = NAME, text = input.text })
+    end
+    input.text = ""
+end
+
+local function buildList(parent)
+    local rect = Ui.rect(parent, "Lines", Vector2.zero, Vector2.one, { 10, 64, 10, 136 })
+    rect.gameObject:AddComponent(UI.RectClip)
+    view = rect.gameObject:AddComponent(UnfixedTableView)
+    view.horizontal, view.vertical = false, true
+    view.content = Ui.rect(rect, "Content", Vector2(0, 0), Vector2(1, 0))
+    view.createSequence = UnfixedTableView.CreateSequence.BottomToTop
+    view.cellAssetPath, view.padding = ChatRow.Template(), 6
+    view.cellCreateCall = fill
+    view.numOfCell = 0
+end
+
+function Chat.Show()
+    if panel then
+        return
+    end
+    panel = Ui.panel(screen, "ChatPanel", Vector2(0, 0), Vector2(0, 1), { 16, 28, -252, 104 }, Palette.well)
+    local root = panel.transform
+    Ui.label(root, "Chat", 24, Palette.gold, nil, Vector2(0, 1), Vector2(1, 1), { 14, -44, 0, 4 })
+    Ui.button(root, "Close", Chat.Close, Vector2(1, 1), Vector2(1, 1), { -92, -44, 8, 8 })
+    local strip = Ui.panel(root, "Notice", Vector2(0, 1), Vector2(1, 1), { 8, -128, 8, 50 }, Palette.raised)
+    local text = Ui.rect(strip.transform, "Text", Vector2.zero, Vector2.one, { 10, 6, 10, 6 })
+        .gameObject:AddComponent(SdfText.Text)
+    text.fontSize, text.color, text.wrap, text.raycastTarget = 17, Palette.text, true, false
+    text.alignment = Engine.TextAnchor.UpperLeft
+    notice = text
+    typewriter = text.gameObject:AddComponent(TypewriterEffect)
+    typewriter.charsPerSecond = 0.03
+    buildList(root)
+    input = newInput(root)
+    input.onSubmit:AddListener(Chat.Send)
+    local _, caption = Ui.button(root, "Send", Chat.Send, Vector2(1, 0), Vector2(1, 0),
+        { -72, 10, 10, -54 }, Palette.gold)
+    caption.color = Palette.ink
+    lines = {}
+    if Session.Online() then
+        Session.Send(HISTORY, "game.ChatHistoryRequest", { count = SHOWN })
+    else
+        notice.text = "Offline: open the chat again once the link is back."
+    end
+end
+
+function Chat.Close()
+    if panel then
+        Object.Destroy(panel.gameObject)
+        panel, view, notice, typewriter, input = nil, nil, nil, nil, nil
+        lines = {}
+    end
+end
+
+Session.Handle(HISTORY, function(payload)
+    if panel then
+        lines = pb.decode("game.ChatHistory", payload).lines
+        view.numOfCell = #lines
+        view:ReloadData()
+    end
+end)
+
+Session.Handle(LINE, function(payload)
+    if panel then
+        lines[#lines + 1] = pb.decode("game.ChatLine", payload)
+        view:AddCellToEnd()
+    end
+end)
+
+Session.Handle(NOTICE, function(payload)
+    if panel then
+        local line = pb.decode("game.ChatLine", payload)
+        -- Plain text: the typewriter would type out markup as it stands.
+        notice.text = line.from .. ": " .. line.text
+        typewriter:Init()
+    end
+end)
+
+-- A "Chat" button at the foot of the roster's left column opens the panel over it.
+function Chat.Open(roster)
+    screen = roster
+    Ui.button(screen, "Chat", Chat.Show, Vector2(0, 0), Vector2(0, 0), { 24, 28, -236, -84 })
+end
+
+-- What a driver looks at.
+function Chat.Parts()
+    return { panel = panel, view = view, notice = notice, input = input, lines = lines }
+end
+
+return Chat
