@@ -60,6 +60,19 @@ def render(size, shade):
     return rows
 
 
+def medal(rim, face, outer=0.48, inner=0.44):
+    """A round medal: a band in `rim` between the radii `inner` and `outer`, and within it what
+    `face(x, y)` paints."""
+    def shade(x, y):
+        r = math.hypot(x - 0.5, y - 0.5)
+        if r > outer:
+            return None
+        if r > inner:
+            return rim + (255,)
+        return face(x, y)
+    return shade
+
+
 def portrait(colour, crest):
     """A bust on a round medal: the medal in `colour`, and a crest that tells the classes apart."""
     dark, light = mix(colour, INK, 0.55), mix(colour, (255, 255, 255), 0.45)
@@ -75,12 +88,7 @@ def portrait(colour, crest):
             return (x - 0.5) ** 2 / 0.05 + (y - 0.36) ** 2 / 0.045 < 1 and y < 0.4
         return (x - 0.5) ** 2 + (y - 0.2) ** 2 < 0.004  # a plume
 
-    def shade(x, y):
-        r = math.hypot(x - 0.5, y - 0.5)
-        if r > 0.48:
-            return None
-        if r > 0.44:
-            return light + (255,)
+    def face(x, y):
         if inside_crest(x, y):
             return GOLD + (255,)
         if (x - 0.5) ** 2 / 0.09 + (y - 0.9) ** 2 / 0.09 < 1:
@@ -89,7 +97,7 @@ def portrait(colour, crest):
             return skin + (255,)
         return mix(colour, INK, 0.2 + 0.35 * y) + (255,)
 
-    return render(64, shade)
+    return render(64, medal(light, face))
 
 
 def write_portraits():
@@ -180,11 +188,6 @@ def write_training_field():
                 json.dump({"pivot": [0.5, 0.04], "pixelsPerUnit": 56}, sidecar)
 
     def flame(x, y):
-        r = math.hypot(x - 0.5, y - 0.5)
-        if r > 0.47:
-            return None
-        if r > 0.41:
-            return GOLD + (255,)
         fx, fy = (x - 0.5) / 0.26, (y - 0.66) / 0.26
         # A round foot that narrows to a tip above it, with a paler core.
         if fx * fx + fy * fy < 1 if fy >= 0 else abs(fx) < 1 + fy * 0.9:
@@ -192,13 +195,15 @@ def write_training_field():
             inner = gx * gx + gy * gy < 1 if gy >= 0 else abs(gx) < 1 + gy * 0.9
             return ((0xFF, 0xE0, 0x8A) if inner else (0xF2, 0x7A, 0x2E)) + (255,)
         return mix(ROSE, INK, 0.55) + (255,)
-    write_png(os.path.join(folder, "burning.png"), 48, 48, render(48, flame))
+    write_png(os.path.join(folder, "burning.png"), 48, 48,
+              render(48, medal(GOLD, flame, 0.47, 0.41)))
 
     for name, colour in (("white", (255, 255, 255)), ("red", ROSE), ("green", LEAF), ("blue", SKY)):
         rows = [[mix(colour, (255, 255, 255), 0.25 if y < 3 else 0) + (255,) for _ in range(8)]
                 for y in range(8)]
         write_png(os.path.join(folder, "fill_%s.png" % name), 8, 8, rows)
-    write_png(os.path.join(folder, "bar.png"), 64, 8, [[(255, 255, 255, 255)] * 64 for _ in range(8)])
+    write_png(os.path.join(folder, "bar.png"), 64, 8,
+              [[(255, 255, 255, 255)] * 64 for _ in range(8)])
 
 
 def write_screens():

@@ -176,7 +176,8 @@ return function()
             waitUntil("the last walker", function() return not Battle.Wave.Running() end)
             assert(Battle.Wave.felled + Battle.Wave.arrived == 8, "walkers went missing")
             assert(Battle.Wave.steps > 0, "the walkers' steps were not heard")
-            print(("The wave: %d felled, %d at the tower"):format(Battle.Wave.felled, Battle.Wave.arrived))
+            print(("The wave: %d felled, %d at the tower"):format(Battle.Wave.felled,
+                Battle.Wave.arrived))
             waitUntil("the hurt tags to go back", function()
                 return Battle.Markers.returned == Battle.Markers.taken
             end)

@@ -56,7 +56,8 @@ end
 -- The golem took `damage` from a bolt: it flashes, shows the number and burns for a while.
 function Markers.GolemHit(damage)
     flash:HitFlash()
-    -- Numbers rise on either side of the golem in turn, so that two at once do not cover each other.
+    -- Numbers rise on either side of the golem in turn, so that two at once do not cover each
+    -- other.
     side = side == "TagLeft" and "TagRight" or "TagLeft"
     Markers.Tag(golem:Find(side), ("-%d"):format(damage), Palette.gold)
     local icon = buffs:AddBuffIcon(burning)

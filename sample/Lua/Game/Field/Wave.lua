@@ -1,6 +1,6 @@
 -- A tower-defence wave: eight walkers leave a gate for the tower, half a second apart, each under
--- its health bar with a shield. The tower shoots the one nearest to it; the bar over the tower shows
--- what is left of the wave.
+-- its health bar with a shield. The tower shoots the one nearest to it; the bar over the tower
+-- shows what is left of the wave.
 local SceneObject, Object = Engine.SceneObject, Engine.Object
 
 local Wave = {}
