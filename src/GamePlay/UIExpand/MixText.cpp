@@ -180,7 +180,7 @@ void MixText::OnPopulateMesh(MeshBuilder& builder) {
     AddGeneratedQuads(builder);
     BuildPictureMesh(builder.GetVertices());
     for (HrefRange& link : m_HrefInfos) {
-        link.Box(builder.GetVertices());
+        link.Box(builder.GetVertices(), generator.GetLayout().GetLines());
     }
 }
 

@@ -169,7 +169,7 @@ void EmojiText::ComputeBoxes(std::span<const Vertex> vertices) {
     // point above it and higher for each below.
     const float drop = static_cast<float>(GetFontSize() - baseFontSize) * -0.2f;
     for (HrefInfo& link : m_HrefInfos) {
-        link.Box(vertices, link.expand ? hrefExpand : Vector2{});
+        link.Box(vertices, generator.GetLayout().GetLines(), link.expand ? hrefExpand : Vector2{});
         for (HrefBound& bound : link.boxes) {
             bound.textBound.y += underlineOffset + drop;
         }

@@ -1,34 +1,38 @@
 #include "GamePlay/Widgets/HrefRange.h"
 
 #include <algorithm>
-#include <utility>
 
-void HrefRange::Box(std::span<const Vertex> vertices, Vector2 grow) {
+void HrefRange::Box(std::span<const Vertex> vertices, std::span<const TextLine> lines,
+                    Vector2 grow) {
     boxes.clear();
-    const int count = static_cast<int>(vertices.size());
-    if (startIndex < 0 || startIndex >= count) {
-        return;
-    }
-    const auto close = [&](Vector2 min, Vector2 max) {
-        const Rect box = Rect::FromMinMax(min, max);
-        const Vector2 margin{box.width * grow.x / 2, box.height * grow.y / 2};
-        boxes.push_back({Rect::FromMinMax(min - margin, max + margin), box});
-    };
-    Vector2 min = vertices[startIndex].position.XY();
-    Vector2 max = min;
-    float pen = min.x;
-    for (int i = startIndex; i <= endIndex && i < count; ++i) {
-        const Vector2 point = vertices[i].position.XY();
-        // The pen goes back only on the next line, and a quad that starts below the box is on the
-        // next line too, however far left the lines start.
-        if (i % 4 == 0 && (std::exchange(pen, point.x) > point.x || point.y < min.y)) {
-            close(min, max);
-            min = max = point;
+    // The layout's lines say which quads stand together: their corners cannot, as a raised glyph
+    // such as "^" ends above the next one's top.
+    const int first = startIndex / 4;
+    const int last = std::min((endIndex + 1) / 4, static_cast<int>(vertices.size() / 4));
+    // The lines come in the order of the text: each link looks only at its own, however many
+    // the text has.
+    const auto from = std::ranges::partition_point(
+        lines, [&](const TextLine& line) { return line.end <= first; });
+    for (const TextLine& line : std::ranges::subrange(from, lines.end())) {
+        if (line.begin >= last) {
+            break;
         }
-        min = Vector2::Min(min, point);
-        max = Vector2::Max(max, point);
+        const int begin = std::max(first, line.begin);
+        const int end = std::min(last, line.end);
+        if (begin >= end) {
+            continue;
+        }
+        const std::span<const Vertex> quads =
+            vertices.subspan(begin * std::size_t{4}, (end - begin) * std::size_t{4});
+        Vector2 min = quads.front().position.XY();
+        Vector2 max = min;
+        for (const Vertex& vertex : quads) {
+            min = Vector2::Min(min, vertex.position.XY());
+            max = Vector2::Max(max, vertex.position.XY());
+        }
+        const Vector2 margin = Vector2::Scale(max - min, grow) / 2;
+        boxes.push_back({Rect::FromMinMax(min - margin, max + margin), Rect::FromMinMax(min, max)});
     }
-    close(min, max);
 }
 
 bool HrefRange::Contains(Vector2 point) const {

@@ -2,6 +2,7 @@
 
 #include "Engine/Math/Rect.h"
 #include "Engine/Render/Vertex.h"
+#include "Engine/Text/TextLayout.h"
 
 #include <span>
 #include <string>
@@ -24,11 +25,11 @@ struct HrefRange {
     /// A box for each line that it runs over.
     std::vector<HrefBound> boxes;
 
-    /// Boxes its quads line by line. A line ends where the pen goes back, and where a quad starts
-    /// below the box, wherever the lines start. Each line's hit box grows by `grow` parts of its
-    /// width and height, half on either side. No boxes when its text is not among `vertices`, as
-    /// when the rectangle cut it off.
-    void Box(std::span<const Vertex> vertices, Vector2 grow = {});
+    /// Boxes its quads on each of the `lines` that its text runs over, with four vertices to a
+    /// unit as the generator gives them. Each line's hit box grows by `grow` parts of its width and
+    /// height, half on either side. No box for a line whose quads the rectangle cut off, nor for
+    /// an empty text.
+    void Box(std::span<const Vertex> vertices, std::span<const TextLine> lines, Vector2 grow = {});
 
     /// Whether `point` is in one of its hit boxes.
     bool Contains(Vector2 point) const;
