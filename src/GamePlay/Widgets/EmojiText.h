@@ -24,6 +24,7 @@ public:
     /// The link pattern, which scripts may hold but not read.
     class HrefPattern final : public RefCounted {};
 
+    /// Its text box lies where the underline does, under the link's quads.
     using HrefBound = ::HrefBound;
 
     /// A link of the current text, with the colour of its underlines.
