@@ -179,7 +179,9 @@ void MixText::OnPopulateMesh(MeshBuilder& builder) {
     generator.Populate(m_OutputText, GetSettings(GetRectTransform().GetRect().GetSize()));
     AddGeneratedQuads(builder);
     BuildPictureMesh(builder.GetVertices());
-    BoxLinks(builder.GetVertices());
+    for (HrefRange& link : m_HrefInfos) {
+        link.Box(builder.GetVertices(), generator.GetLayout().GetLines());
+    }
 }
 
 void MixText::BuildPictureMesh(std::span<const Vertex> text) {
@@ -206,45 +208,18 @@ void MixText::BuildPictureMesh(std::span<const Vertex> text) {
     m_spriteGraphic->SetMeshAndChange(pictureMesh);
 }
 
-void MixText::BoxLinks(std::span<const Vertex> text) {
-    const int count = static_cast<int>(text.size());
-    for (HrefInfo& link : m_HrefInfos) {
-        link.boxes.clear();
-        if (link.startIndex >= count) {
-            continue;
-        }
-        Vector2 min = text[link.startIndex].position.XY();
-        Vector2 max = min;
-        float pen = min.x;
-        for (int i = link.startIndex; i < link.endIndex && i < count; ++i) {
-            const Vector2 point = text[i].position.XY();
-            // A quad starts at its top left. The pen goes back only on the next line, and a quad
-            // that starts below the box is on the next line too, wherever the lines start.
-            if (i % 4 == 0 && (std::exchange(pen, point.x) > point.x || point.y < min.y)) {
-                link.boxes.push_back(Rect::FromPositionSize(min, max - min));
-                min = max = point;
-            }
-            min = Vector2::Min(min, point);
-            max = Vector2::Max(max, point);
-        }
-        link.boxes.push_back(Rect::FromPositionSize(min, max - min));
-    }
-}
-
 void MixText::OnPointerClick(const Ref<PointerEventData>& event) {
     const std::optional<Vector2> point =
         GetRectTransform().ScreenToLocal(event->position, event->GetPressEventCamera());
     if (!point) {
         return;
     }
-    for (const HrefInfo& link : m_HrefInfos) {
-        for (const Rect& box : link.boxes) {
-            if (box.Contains(*point)) {
-                // The listener may set another text, and with it other links.
-                const std::string name = link.name;
-                onHrefClick->Invoke(name);
-                return;
-            }
+    for (const HrefRange& link : m_HrefInfos) {
+        if (link.Contains(*point)) {
+            // The listener may set another text, and with it other links.
+            const std::string name = link.name;
+            onHrefClick->Invoke(name);
+            return;
         }
     }
 }

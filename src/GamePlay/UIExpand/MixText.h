@@ -4,6 +4,7 @@
 #include "Engine/UI/Events/UIEvent.h"
 #include "Engine/UI/Text.h"
 #include "GamePlay/UIExpand/SpriteGraphic.h"
+#include "GamePlay/Widgets/HrefRange.h"
 
 namespace UIExpand {
 
@@ -73,28 +74,18 @@ private:
         SpriteDrawInfor draw;
     };
 
-    struct HrefInfo {
-        /// The link text's first vertex, and its last.
-        int startIndex = 0;
-        int endIndex = 0;
-        std::string name;
-        /// Where it can be clicked, a rectangle for each line it runs over.
-        std::vector<Rect> boxes;
-    };
-
     /// Renews the laid-out text, the links and the pictures.
     void ReadMarkup();
     void RewriteLinks();
     std::vector<Picture> ReadPictures() const;
     SpriteDrawInfor GetCell(const SpriteTagInfor& tag) const;
     void BuildPictureMesh(std::span<const Vertex> vertices);
-    void BoxLinks(std::span<const Vertex> vertices);
 
     Handle<SpriteGraphic> m_spriteGraphic;
     /// The text with its links rewritten: what is laid out.
     std::string m_OutputText;
     std::vector<Picture> pictures;
-    std::vector<HrefInfo> m_HrefInfos;
+    std::vector<HrefRange> m_HrefInfos;
     Ref<HrefClickEvent> onHrefClick = MakeRef<HrefClickEvent>();
     const Ref<Mesh> pictureMesh = MakeRef<Mesh>();
 };

@@ -1,5 +1,7 @@
 #include "GamePlay/UIExpand/MixTextMarkup.h"
 
+#include "GamePlay/Widgets/HrefMarkup.h"
+
 #include <limits>
 
 namespace UIExpand::MixTextMarkup {
@@ -39,32 +41,6 @@ private:
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-/// Whether white space starts there, as a link's target may not hold it: ASCII's, and Unicode's
-/// other spaces and separators.
-bool IsWhiteSpaceAt(std::string_view text, std::size_t position) {
-    const char c = text[position];
-    if (c == ' ' || (c >= '\t' && c <= '\r')) {
-        return true;
-    }
-    const auto next = [&](std::size_t offset) {
-        return position + offset < text.size() ? static_cast<unsigned char>(text[position + offset])
-                                               : 0;
-    };
-    switch (static_cast<unsigned char>(c)) {
-    case 0xC2: // U+0085, U+00A0
-        return next(1) == 0x85 || next(1) == 0xA0;
-    case 0xE1: // U+1680
-        return next(1) == 0x9A && next(2) == 0x80;
-    case 0xE2: // U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F
-        return (next(1) == 0x80 && ((next(2) >= 0x80 && next(2) <= 0x8A) || next(2) == 0xA8 ||
-                                    next(2) == 0xA9 || next(2) == 0xAF)) ||
-               (next(1) == 0x81 && next(2) == 0x9F);
-    case 0xE3: // U+3000
-        return next(1) == 0x80 && next(2) == 0x80;
-    default: return false;
-    }
 }
 
 /// The number that starts at `position`, with its "%": what may follow a number is neither a
@@ -121,27 +97,12 @@ std::size_t ReadTagEnd(std::string_view text, std::size_t position, PictureTag* 
 } // namespace
 
 std::vector<Link> FindLinks(std::string_view text) {
-    NextPlace closing(text, "</a>", [](std::size_t) { return true; });
     std::vector<Link> links;
-    for (std::size_t begin = text.find("<a href="); begin != none;
-         begin = text.find("<a href=", begin)) {
-        std::size_t position = begin + std::string_view("<a href=").size();
-        const std::size_t targetBegin = position;
-        while (position < text.size() && text[position] != '>' && !IsWhiteSpaceAt(text, position)) {
-            ++position;
-        }
-        const std::size_t targetEnd = position;
-        const std::size_t close =
-            targetEnd > targetBegin && Skip(text, position, ">") ? closing.From(position) : none;
-        if (close == none) {
-            ++begin;
-            continue;
-        }
-        links.push_back({.begin = begin,
-                         .end = close + std::string_view("</a>").size(),
-                         .target = text.substr(targetBegin, targetEnd - targetBegin),
-                         .text = text.substr(position, close - position)});
-        begin = links.back().end;
+    for (auto match = HrefMatch::Find(text); match; match = HrefMatch::Find(text, match->end)) {
+        links.push_back({.begin = match->begin,
+                         .end = match->end,
+                         .target = match->GetValue(text),
+                         .text = match->GetText(text)});
     }
     return links;
 }

@@ -11,9 +11,7 @@ namespace UIExpand {
 /// bytes.
 namespace MixTextMarkup {
 
-/// `<a href=target>text</a>`: the target has no white space, Unicode's included, and no ">"; the
-/// text is the shortest
-/// up to the next "</a>", and may run over lines.
+/// `<a href=target>text</a>`, as `HrefMatch` finds it.
 struct Link {
     std::size_t begin = 0;
     std::size_t end = 0;

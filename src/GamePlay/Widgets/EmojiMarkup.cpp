@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Utf.h"
+#include "GamePlay/Widgets/HrefMarkup.h"
 
 #include <fmt/format.h>
 
@@ -104,50 +105,6 @@ Units SubstituteForms(const Units& from, const EmojiTable& table) {
     return to;
 }
 
-/// What the link pattern's "\s" matches.
-bool IsWhiteSpace(char16_t unit) {
-    return (unit >= u'\t' && unit <= u'\r') || unit == u' ' || unit == u'\u0085' ||
-           unit == u'\u00A0' || unit == u'\u1680' || (unit >= u'\u2000' && unit <= u'\u200A') ||
-           unit == u'\u2028' || unit == u'\u2029' || unit == u'\u202F' || unit == u'\u205F' ||
-           unit == u'\u3000';
-}
-
-/// One "<a href=VALUE>TEXT</a>", as positions in the string.
-struct LinkMatch {
-    std::size_t begin = 0;
-    std::size_t valueEnd = 0;
-    std::size_t textEnd = 0;
-    static constexpr std::u16string_view open = u"<a href=";
-    static constexpr std::u16string_view close = u"</a>";
-
-    std::size_t GetEnd() const { return textEnd + close.size(); }
-};
-
-/// The first link from `from` on. Each unit is looked at a bounded number of times, so a text of
-/// nothing but unclosed links costs no more than any other.
-std::optional<LinkMatch> FindLink(std::u16string_view text, std::size_t from) {
-    for (std::size_t begin = text.find(LinkMatch::open, from); begin != text.npos;) {
-        const std::size_t valueBegin = begin + LinkMatch::open.size();
-        std::size_t valueEnd = valueBegin;
-        while (valueEnd < text.size() && text[valueEnd] != u'>' && !IsWhiteSpace(text[valueEnd])) {
-            ++valueEnd;
-        }
-        if (valueEnd > valueBegin && valueEnd < text.size() && text[valueEnd] == u'>') {
-            const std::size_t textEnd = text.find(LinkMatch::close, valueEnd + 1);
-            if (textEnd == text.npos) {
-                // Nor does any later link close.
-                return std::nullopt;
-            }
-            return LinkMatch{begin, valueEnd, textEnd};
-        }
-        // A link that starts inside the value would stop where this one did: its own "<a href="
-        // holds a space, which the value cannot.
-        const std::size_t next = std::max(begin + 1, valueEnd >= 2 ? valueEnd - 2 : 0);
-        begin = text.find(LinkMatch::open, next);
-    }
-    return std::nullopt;
-}
-
 std::string GetColorText(std::string_view value, Color32 textColor) {
     const std::vector<std::string> fields = Strings::Split(value, '+');
     if (fields.size() >= 4 && !fields[3].empty()) {
@@ -160,19 +117,18 @@ Units RewriteLinks(const Units& from, Color32 textColor, std::vector<EmojiLink>&
     const std::u16string_view text = from.text;
     Units to;
     std::size_t copied = 0;
-    for (auto match = FindLink(text, 0); match; match = FindLink(text, copied)) {
+    for (auto match = HrefMatch::Find(text); match; match = HrefMatch::Find(text, copied)) {
         const std::size_t index = links.size();
         EmojiLink& link = links.emplace_back();
-        const std::size_t valueBegin = match->begin + LinkMatch::open.size();
-        link.name = Utf::ToUtf8(text.substr(valueBegin, match->valueEnd - valueBegin));
+        link.name = Utf::ToUtf8(match->GetValue(text));
         link.colorText = GetColorText(link.name, textColor);
         to.Copy(from, copied, match->begin);
         to.Append(Utf::ToUtf16(fmt::format("<color='{}'", link.colorText)));
         to.Append(u'>', Units::Mark(Units::linkOpen, index));
-        to.Copy(from, match->valueEnd + 1, match->textEnd);
+        to.Copy(from, match->textBegin, match->textEnd);
         to.Append(u'<', Units::Mark(Units::linkClose, index));
         to.Append(u"/color>");
-        copied = match->GetEnd();
+        copied = match->end;
     }
     if (copied == 0) {
         return from;

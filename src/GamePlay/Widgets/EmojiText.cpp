@@ -15,9 +15,8 @@ namespace {
 /// The font size at which an underline sits one unit below its glyphs.
 constexpr int baseFontSize = 20;
 /// A link's hit area grows by these parts of its width and of its height.
-constexpr float hrefExpandX = 0.2f;
-constexpr float hrefExpandY = 1.0f;
-constexpr Vector3 underlineOffset{0, -1, 0};
+constexpr Vector2 hrefExpand{0.2f, 1.0f};
+constexpr float underlineOffset = -1;
 
 /// The side of an emoji square, in parts of its line's glyph height.
 constexpr float emojiScale = 0.95f;
@@ -166,40 +165,15 @@ void EmojiText::AddEmojiQuad(MeshBuilder& builder, std::span<const Vertex> glyph
 }
 
 void EmojiText::ComputeBoxes(std::span<const Vertex> vertices) {
-    const int count = static_cast<int>(vertices.size());
-    for (HrefInfo& link : m_HrefInfos) {
-        link.boxes.clear();
-        if (link.startIndex >= count || link.startIndex < 0) {
-            continue;
-        }
-        Bounds box{vertices[link.startIndex].position, {}};
-        for (int j = link.startIndex; j < link.endIndex && j < count; ++j) {
-            const Vector3 position = vertices[j].position;
-            // A quad's first corner is its top left: below the box, it is on the next line.
-            const bool isBelow = j % 4 == 0 && position.y < box.GetMin().y;
-            if (position.x < box.GetMin().x || isBelow) {
-                // The link goes on on the next line.
-                CloseBox(link, box);
-                box = Bounds{position, {}};
-            } else {
-                box.Encapsulate(position);
-            }
-        }
-        CloseBox(link, box);
-    }
-}
-
-void EmojiText::CloseBox(HrefInfo& link, const Bounds& box) const {
+    // An underline sits a unit below its line at the base size, a fifth of a unit lower for each
+    // point above it and higher for each below.
     const float drop = static_cast<float>(GetFontSize() - baseFontSize) * -0.2f;
-    const Vector3 lowest = box.GetMin() + underlineOffset + Vector3(0, drop, 0);
-    HrefBound bound;
-    bound.textBound = Rect{lowest.x, lowest.y, box.size.x, box.size.y};
-    Bounds select = box;
-    if (link.expand) {
-        select.size = select.size + Vector3(box.size.x * hrefExpandX, box.size.y * hrefExpandY, 0);
+    for (HrefInfo& link : m_HrefInfos) {
+        link.Box(vertices, generator.GetLayout().GetLines(), link.expand ? hrefExpand : Vector2{});
+        for (HrefBound& bound : link.boxes) {
+            bound.textBound.y += underlineOffset + drop;
+        }
     }
-    bound.selectBound = Rect{select.GetMin().x, select.GetMin().y, select.size.x, select.size.y};
-    link.boxes.push_back(bound);
 }
 
 void EmojiText::OnPointerClick(const Ref<PointerEventData>& event) {
@@ -214,14 +188,12 @@ void EmojiText::OnPointerClick(const Ref<PointerEventData>& event) {
         ComputeBoxes(GetMesh().GetVertices());
     }
     for (const HrefInfo& link : m_HrefInfos) {
-        for (const HrefBound& bound : link.boxes) {
-            if (bound.selectBound.Contains(*point)) {
-                // The callback may change the text, and the records with it.
-                const std::string name = link.name;
-                onHrefClick(name);
-                Log::Message("点击了:{}", name);
-                return;
-            }
+        if (link.Contains(*point)) {
+            // The callback may change the text, and the records with it.
+            const std::string name = link.name;
+            onHrefClick(name);
+            Log::Message("点击了:{}", name);
+            return;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "GamePlay/Widgets/EmojiMarkup.h"
+#include "GamePlay/Widgets/HrefRange.h"
 
 /// A text that draws emoji among its glyphs and reports taps on its links.
 ///
@@ -23,21 +24,15 @@ public:
     /// The link pattern, which scripts may hold but not read.
     class HrefPattern final : public RefCounted {};
 
-    /// One line of a link: where a tap counts, and the box that the underline is placed from.
-    struct HrefBound {
-        Rect selectBound;
-        Rect textBound;
-    };
+    /// Its text box lies where the underline does, under the link's quads.
+    using HrefBound = ::HrefBound;
 
-    /// A link of the current text: the vertices of its quads in the mesh, and its boxes there.
-    struct HrefInfo {
-        int startIndex = 0;
-        int endIndex = 0;
-        std::string name;
+    /// A link of the current text, with the colour of its underlines.
+    struct HrefInfo : HrefRange {
         /// Clear when its colour text does not parse.
         Color color{0, 0, 0, 0};
+        /// Whether its hit boxes reach beyond its text.
         bool expand = true;
-        std::vector<HrefBound> boxes;
     };
 
     static const Ref<HrefPattern>& GetHrefPattern();
@@ -80,7 +75,6 @@ private:
     void AddEmojiQuad(MeshBuilder& builder, std::span<const Vertex> glyph, const EmojiInfo& cell,
                       float unitsPerPixel) const;
     void ComputeBoxes(std::span<const Vertex> vertices);
-    void CloseBox(HrefInfo& link, const Bounds& box) const;
     void UpdateUnderLine();
     void ShowUnderline(Image& line, const HrefInfo& link, const HrefBound& bound) const;
 

@@ -106,6 +106,17 @@ TEST_F(EmojiTextTest, ReportsATapOnEitherLineOfALinkWithItsWholeValue) {
     EXPECT_EQ(clicked.size(), 3);
 }
 
+// Fault: a quad that started below the box was taken for the next line, so a raised glyph at
+// the start of a link had a box and an underline of its own, high on the line.
+TEST_F(EmojiTextTest, UnderlinesALinkThatStartsWithARaisedGlyphOnceOnItsLine) {
+    for (const std::string link : {"^ b", "-[red}"}) {
+        Show("<a href=x>" + link + "</a>");
+        ASSERT_EQ(text->GetHrefInfos()[0].boxes.size(), 1) << link;
+        const Handle<Image> line = GetUnderline(1);
+        EXPECT_FALSE(line && line->GetSceneObject().IsActiveSelf()) << link;
+    }
+}
+
 TEST_F(EmojiTextTest, KeepsAnUnderlineUnderEachLineInItsColourAndReusesThem) {
     Show("<a href=1+2+3+#ff0000>ab</a> and <a href=1+2+3+nocolour>cd</a>");
     const Handle<Image> first = GetUnderline(0);
