@@ -25,9 +25,14 @@ function ChatRow.Fill(cell, line, own, colors)
     local body = parts:Find("Body"):GetComponent(EmojiText)
     from.text, from.color = line.from, own and colors.own or colors.other
     -- Emoji are drawn where the text as set holds their tags.
-    body.text = body:SetUITextThatHasEmoji(line.text)
+    local text = body:SetUITextThatHasEmoji(line.text)
+    -- The text measures its links as written, markup and all: the row is as high as the words
+    -- that show.
+    body.text = text:gsub("<a href=[^>%s]+>(.-)</a>", "%1")
+    local height = body.preferredHeight
+    body.text = text
     body.onHrefClick = onLink
-    cell:SetHeight(TOP + body.preferredHeight + BOTTOM)
+    cell:SetHeight(TOP + height + BOTTOM)
 end
 
 -- The link that stands for `hero` in a line.

@@ -8,6 +8,7 @@ local KEPT = "Sample.Language"
 local words = {
     en = {
         settings = "Settings",
+        close = "Close",
         game_hint = "The hint of the first start points at the first hero.",
         hint_again = "Show the hint again",
         language = "Language",
@@ -15,6 +16,7 @@ local words = {
     },
     zh = {
         settings = "设置",
+        close = "关闭",
         game_hint = "首次启动的提示指向第一位英雄。",
         hint_again = "再次显示提示",
         language = "语言",

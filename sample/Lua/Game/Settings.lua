@@ -154,7 +154,10 @@ function Settings.Show()
     local middle = Vector2(0.5, 0.5)
     local body = Ui.panel(window.transform, "Window", middle, middle, { -380, -250, -380, -250 }).transform
     word(body, "settings", 32, Palette.gold, nil, Vector2(0, 1), Vector2(1, 1), { 32, -60, 0, 8 })
-    Ui.button(body, "Close", Settings.Close, Vector2(1, 1), Vector2(1, 1), { -150, -56, 16, 12 })
+    local close, caption = Ui.button(body, "Close", Settings.Close, Vector2(1, 1), Vector2(1, 1),
+        { -150, -56, 16, 12 })
+    caption.enabled = false
+    word(close.transform, "close", 22, Palette.text, Engine.TextAnchor.MiddleCenter)
     notice = Ui.label(body, "", 20, Palette.rose, nil, Vector2(0, 0), Vector2(1, 0), { 40, 20, 40, -60 })
     buildTabs(body)
     gamePage(pages[1].transform)
