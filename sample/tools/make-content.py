@@ -131,6 +131,17 @@ def write_ground():
     write_png(os.path.join(ASSETS, "Art/Battle/ground.png"), 64, 64, rows)
 
 
+def shield_of(colour):
+    """A shield in `colour` with a gold cross, for `render`."""
+    def shade(x, y):
+        if abs(x - 0.5) > 0.34 or y < 0.12 or y > 0.9:
+            return None
+        if y > 0.5 and abs(x - 0.5) > 0.34 * math.sqrt(max(0, 1 - ((y - 0.5) / 0.4) ** 2)):
+            return None
+        return (GOLD if abs(x - 0.5) < 0.06 or abs(y - 0.42) < 0.05 else colour) + (255,)
+    return shade
+
+
 def write_screens():
     """The widget screens' pictures: the coin of rewards, the tab face, and the tabs' icons."""
     folder = os.path.join(ASSETS, "Screens")
@@ -162,12 +173,7 @@ def write_screens():
         edge = 0.36 + (0.08 if math.cos(8 * a) > 0.2 else 0)
         return None if r > edge or r < 0.14 else TEAL + (255,)
 
-    def shield(x, y):
-        if abs(x - 0.5) > 0.34 or y < 0.12 or y > 0.9:
-            return None
-        if y > 0.5 and abs(x - 0.5) > 0.34 * math.sqrt(max(0, 1 - ((y - 0.5) / 0.4) ** 2)):
-            return None
-        return (GOLD if abs(x - 0.5) < 0.06 or abs(y - 0.42) < 0.05 else ROSE) + (255,)
+    shield = shield_of(ROSE)
 
     def banner(x, y):
         if abs(x - 0.2) < 0.04 and 0.08 < y < 0.94:
@@ -217,12 +223,7 @@ def write_chat():
             return steel + (255,)
         return None
 
-    def shield(x, y):
-        if abs(x - 0.5) > 0.36 or y < 0.1 or y > 0.92:
-            return None
-        if y > 0.5 and abs(x - 0.5) > 0.36 * math.sqrt(max(0, 1 - ((y - 0.5) / 0.42) ** 2)):
-            return None
-        return (GOLD if abs(x - 0.5) < 0.06 or abs(y - 0.42) < 0.05 else SKY) + (255,)
+    shield = shield_of(SKY)
 
     def fire(x, y):
         u, v = x - 0.5, y - 0.6

@@ -5,40 +5,29 @@ local Stored = Engine.StoredSettings
 
 local Language = { names = { en = "English", zh = "中文" }, order = { "en", "zh" } }
 local KEPT = "Sample.Language"
+-- Each key's text in every language.
 local words = {
-    en = {
-        settings = "Settings",
-        close = "Close",
-        game_hint = "The hint of the first start points at the first hero.",
-        hint_again = "Show the hint again",
-        language = "Language",
-        start_level = "New heroes start training at",
-    },
-    zh = {
-        settings = "设置",
-        close = "关闭",
-        game_hint = "首次启动的提示指向第一位英雄。",
-        hint_again = "再次显示提示",
-        language = "语言",
-        start_level = "新英雄的起始训练等级",
-    },
+    settings = { en = "Settings", zh = "设置" },
+    close = { en = "Close", zh = "关闭" },
+    game_hint = { en = "The hint of the first start points at the first hero.",
+        zh = "首次启动的提示指向第一位英雄。" },
+    hint_again = { en = "Show the hint again", zh = "再次显示提示" },
+    language = { en = "Language", zh = "语言" },
+    start_level = { en = "New heroes start training at", zh = "新英雄的起始训练等级" },
 }
 local current = Stored.GetString(KEPT, "en")
-if not words[current] then
+if not Language.names[current] then
     current = "en"
 end
 
 -- A key that no language knows shows as itself, so that a missing word is seen at once.
 function GetLanguage(key)
-    return words[current][key] or words.en[key] or key
-end
-
-function Language.Current()
-    return current
+    local texts = words[key]
+    return texts and (texts[current] or texts.en) or key
 end
 
 function Language.Use(code)
-    if words[code] then
+    if Language.names[code] then
         current = code
         Stored.SetString(KEPT, code)
         Stored.Save()
