@@ -39,7 +39,8 @@ end
 
 -- The field that the player types into: it masks listed words and refuses emoji.
 local function newInput(parent)
-    local object = screen.gameObject:GetComponent(ResourceNode):LoadGameObject("Assets/Chat/ChatInput.prefab")
+    local resources = screen.gameObject:GetComponent(ResourceNode)
+    local object = resources:LoadGameObject("Assets/Chat/ChatInput.prefab")
     local rect = object:GetComponent(Engine.RectTransform)
     rect:SetParent(parent, false)
     rect:SetAnchors(Vector2(0, 0), Vector2(1, 0))
@@ -49,7 +50,8 @@ end
 
 -- The log of the last battle, a line with its icons inline, over the field.
 local function newLog(parent)
-    local strip = Ui.panel(parent, "Log", Vector2(0, 0), Vector2(1, 0), { 8, 62, 8, -112 }, Palette.raised)
+    local strip = Ui.panel(parent, "Log", Vector2(0, 0), Vector2(1, 0), { 8, 62, 8, -112 },
+        Palette.raised)
     local rect = Ui.rect(strip.transform, "Line", Vector2.zero, Vector2.one, { 8, 4, 8, 4 })
     -- The pictures' graphic first, so that the text finds it when it is made.
     local pictures = Ui.rect(rect, "Icons", Vector2.zero, Vector2.one).gameObject

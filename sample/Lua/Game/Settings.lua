@@ -62,7 +62,8 @@ local function gamePage(page)
     caption.enabled = false
     word(again.transform, "hint_again", 22, Palette.text, Engine.TextAnchor.MiddleCenter)
     -- Each language is named in its own words.
-    word(page, "language", 22, Palette.text, nil, Vector2(0, 1), Vector2(0, 1), { 0, -220, -200, 176 })
+    word(page, "language", 22, Palette.text, nil, Vector2(0, 1), Vector2(0, 1),
+        { 0, -220, -200, 176 })
     for i, code in ipairs(Language.order) do
         Ui.button(page, Language.names[code], function() Settings.UseLanguage(code) end,
             Vector2(0, 1), Vector2(0, 1), { 24 + i * 170, -224, -184 - i * 170, 172 })
