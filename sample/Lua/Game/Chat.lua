@@ -82,7 +82,9 @@ function Chat.Send()
         return
     end
     if input.text:find("%S") then
-        Session.Send(SEND, "game.ChatLine", { from = NAME, text = input.text })
+        -- The field masks a word once a space follows it; a line may end in one.
+        local text = IllegalWords.Replace(input.text .. " "):sub(1, -2)
+        Session.Send(SEND, "game.ChatLine", { from = NAME, text = text })
     end
     input.text = ""
 end

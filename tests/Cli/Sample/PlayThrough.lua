@@ -181,15 +181,17 @@ return function()
     local typed = #chat.notice.text
     waitUntil("the notice to type on", function() return #chat.notice.text > typed end)
     -- A word of the game's list is masked as it is typed; an emoji goes by its tag.
-    chat.input.text = "Who is up for the golem? What rubbish [heart}"
-    assert(chat.input.text == "Who is up for the golem? What ******* [heart}", chat.input.text)
+    chat.input.text = "Who is up for the golem? What rubbish [heart} bother"
+    assert(chat.input.text == "Who is up for the golem? What ******* [heart} bother", chat.input.text)
     click(Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel/Send"):GetComponent(ButtonEx))
     assert(chat.input.text == "", "the field kept the line")
     waitUntil("the line and its answer", function() return chat.view.numOfCell == said + 2 end)
     local mine = chat.view:CellAtIndex(said)
     local body = mine and mine.transform:Find("Body"):GetComponent(EmojiText)
-    assert(body and body.text == "Who is up for the golem? What ******* [heart}", body and body.text)
-    assert(body.emojiText:sub(-1) == "%", "the emoji's tag stayed text")
+    -- The word at the end, which the field leaves until a space follows, goes out masked too.
+    local sent = "Who is up for the golem? What ******* [heart} ******"
+    assert(body and body.text == sent, body and body.text)
+    assert(body.emojiText:find("What ******* % ", 1, true), "the emoji's tag stayed text")
     assert(chat.view:GetBottomCell():GetIndex() == said + 1, "the answer is not at the bottom")
     print("The chat took a line and its answer")
 
