@@ -65,7 +65,7 @@ local function chatRound(round)
     local chat = Chat.Parts()
     waitUntil(function() return chat.view.numOfCell > 0 end)
     local said = chat.view.numOfCell
-    chat.input.text = "Round " .. round
+    chat.input.text = "Round " .. round .. ", what rubbish [heart}"
     Chat.Send()
     waitUntil(function() return chat.view.numOfCell == said + 2 end)
     Chat.Close()

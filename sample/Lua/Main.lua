@@ -20,6 +20,8 @@ local canvas
 -- The golems felled in the battle under way; each pays its gold when the hero leaves.
 local wins = 0
 local GOLD_PER_WIN = 150
+-- The hero on the field.
+local fighting
 
 local function leaveBattle()
     Battle.Leave()
@@ -27,24 +29,30 @@ local function leaveBattle()
     if wins > 0 then
         Reward.Collect(wins * GOLD_PER_WIN)
     end
+    Chat.Logged(fighting, wins, wins * GOLD_PER_WIN)
 end
 
 local function enterBattle(hero)
     Roster.Show(false)
     Hint.Done()
-    wins = 0
+    wins, fighting = 0, hero
     Battle.Enter(canvas, hero, leaveBattle)
 end
 
 Battle.onWin = function() wins = wins + 1 end
 
+-- Whether the world map shows.
+local mapping = false
+
 local function leaveMap()
     Map.Leave()
+    mapping = false
     Roster.Show(true)
 end
 
 local function enterMap()
     Roster.Show(false)
+    mapping = true
     Map.Enter(canvas, leaveMap)
 end
 
@@ -59,7 +67,13 @@ function Main()
     Reward.Open(canvas, bar, 400)
     Hint.Open(canvas, Roster.View())
     Settings.Open(canvas, screen, Hint.Again)
-    Chat.Open(screen)
+    -- A hero named in the chat opens when its name is tapped, once the roster holds it.
+    Chat.Open(screen, function(id)
+        local hero = Session.heroes[id + 1]
+        if hero and not Battle.Unit() then
+            enterBattle(hero)
+        end
+    end)
     local right = Vector2(1, 0.5)
     Ui.button(bar, "World map", enterMap, right, right, { -640, -24, 440, -24 })
     Session.Start("127.0.0.1", port)
@@ -69,6 +83,16 @@ end
 Sample = { Battle = Battle, Roster = Roster, Session = Session, Server = Server,
     EnterBattle = enterBattle, LeaveBattle = leaveBattle, Reward = Reward, Hint = Hint,
     Settings = Settings, Chat = Chat, Map = Map, EnterMap = enterMap, LeaveMap = leaveMap }
+
+-- Keys that no field takes, on the roster: C opens and closes the chat; the others do nothing.
+local shortcuts = { C = Chat.Toggle }
+CustomKeyEvent = CustomKeyEvent or {}
+function CustomKeyEvent.OnCustomKeyDown(key)
+    local shortcut = shortcuts[key]
+    if shortcut and Battle.Unit() == nil and not mapping then
+        shortcut()
+    end
+end
 
 LuaGame = LuaGame or {}
 function LuaGame.OnApplicationQuit()

@@ -204,6 +204,15 @@ def write_training_field():
         write_png(os.path.join(folder, "fill_%s.png" % name), 8, 8, rows)
     write_png(os.path.join(folder, "bar.png"), 64, 8,
               [[(255, 255, 255, 255)] * 64 for _ in range(8)])
+def shield_of(colour):
+    """A shield in `colour` with a gold cross, for `render`."""
+    def shade(x, y):
+        if abs(x - 0.5) > 0.34 or y < 0.12 or y > 0.9:
+            return None
+        if y > 0.5 and abs(x - 0.5) > 0.34 * math.sqrt(max(0, 1 - ((y - 0.5) / 0.4) ** 2)):
+            return None
+        return (GOLD if abs(x - 0.5) < 0.06 or abs(y - 0.42) < 0.05 else colour) + (255,)
+    return shade
 
 
 def write_screens():
@@ -237,12 +246,7 @@ def write_screens():
         edge = 0.36 + (0.08 if math.cos(8 * a) > 0.2 else 0)
         return None if r > edge or r < 0.14 else TEAL + (255,)
 
-    def shield(x, y):
-        if abs(x - 0.5) > 0.34 or y < 0.12 or y > 0.9:
-            return None
-        if y > 0.5 and abs(x - 0.5) > 0.34 * math.sqrt(max(0, 1 - ((y - 0.5) / 0.4) ** 2)):
-            return None
-        return (GOLD if abs(x - 0.5) < 0.06 or abs(y - 0.42) < 0.05 else ROSE) + (255,)
+    shield = shield_of(ROSE)
 
     def banner(x, y):
         if abs(x - 0.2) < 0.04 and 0.08 < y < 0.94:
@@ -381,6 +385,90 @@ def write_meadow():
     write_png(os.path.join(ASSETS, "Art/Scene/Ground/meadow.png"), 64, 64, rows)
 
 
+def write_chat():
+    """The chat's pictures: the emoji atlas with its table, which hide the host's pair in
+    builtin/, and the icons of the battle log, one still cell of 32 each."""
+    cell, columns = 32, 4
+    skin, dark = (0xF7, 0xCB, 0x4D), mix((0xF7, 0xCB, 0x4D), INK, 0.6)
+    steel, wood = (0xC8, 0xD2, 0xE0), mix(SAND, INK, 0.35)
+
+    def face(mouth):
+        def shade(x, y):
+            r = math.hypot(x - 0.5, y - 0.5)
+            if r > 0.46:
+                return None
+            if any(math.hypot(x - cx, y - 0.4) < 0.06 for cx in (0.36, 0.64)) or mouth(x, y):
+                return dark + (255,)
+            return (mix(skin, (255, 255, 255), 0.35) if r < 0.3 else skin) + (255,)
+        return shade
+
+    def smile(x, y):
+        return 0.2 < math.hypot(x - 0.5, y - 0.5) < 0.26 and y > 0.6
+
+    def grin(x, y):
+        return math.hypot(x - 0.5, y - 0.58) < 0.2 and y > 0.6
+
+    def heart(x, y):
+        u, v = (x - 0.5) * 2.5, (0.42 - y) * 2.5
+        return ROSE + (255,) if (u * u + v * v - 1) ** 3 - u * u * v ** 3 <= 0 else None
+
+    def sword(x, y):
+        # Along the diagonal from the lower left: hilt, guard, blade.
+        along, across = (x + (1 - y)) / 2, (x - (1 - y)) / 2
+        if 0.12 < along < 0.3 and abs(across) < 0.05:
+            return wood + (255,)
+        if 0.28 < along < 0.34 and abs(across) < 0.16:
+            return GOLD + (255,)
+        if 0.34 <= along < 0.88 and abs(across) < 0.055 * (1 - max(0, along - 0.78) / 0.1):
+            return steel + (255,)
+        return None
+
+    shield = shield_of(SKY)
+
+    def fire(x, y):
+        u, v = x - 0.5, y - 0.6
+        outer = u * u + max(v, 0) ** 2 <= 0.1 or (-0.5 < v <= 0 and abs(u) < 0.32 * (1 + v / 0.5))
+        inner = u * u + max(v, 0) ** 2 <= 0.03 or (-0.3 < v <= 0 and abs(u) < 0.17 * (1 + v / 0.3))
+        return ((255, 222, 90, 255) if inner else (236, 104, 36, 255)) if outer else None
+
+    def coin(x, y):
+        r = math.hypot(x - 0.5, y - 0.5)
+        if r > 0.44:
+            return None
+        return (mix(GOLD, INK, 0.4) if r > 0.34 or max(abs(x - 0.5), abs(y - 0.5)) < 0.08
+                else GOLD) + (255,)
+
+    def thumb(x, y):
+        if 0.22 < x < 0.78 and 0.42 < y < 0.86:
+            return (mix(skin, INK, 0.3) if any(abs(y - r) < 0.025 for r in (0.57, 0.71))
+                    else skin) + (255,)
+        return skin + (255,) if 0.46 < x < 0.66 and 0.12 < y <= 0.42 else None
+
+    # The Unicode form, the tag that texts write, and the picture; the forms are replaced.
+    emoji = [("1f642", "[smile}", face(smile)), ("1f604", "[grin}", face(grin)),
+             ("2764", "[heart}", heart), ("2694", "[sword}", sword),
+             ("1f6e1", "[shield}", shield), ("1f525", "[fire}", fire),
+             ("1fa99", "[gold}", coin), ("1f44d", "[thumb}", thumb)]
+    side = cell * columns
+    atlas = [[(0, 0, 0, 0)] * side for _ in range(side)]
+    rows = ["unicode\ttag\treplace\tx\ty\tsize"]
+    for index, (form, tag, shade) in enumerate(emoji):
+        column, row = index % columns, index // columns
+        for y, line in enumerate(render(cell, shade)):
+            atlas[row * cell + y][column * cell:(column + 1) * cell] = line
+        # Texture coordinates count from the bottom, the picture's rows from the top.
+        rows.append("%s\t%s\t1\t%g\t%g\t%g" % (form, tag, column / columns,
+                                                  (columns - 1 - row) / columns, 1 / columns))
+    builtin = os.path.join(ROOT, "builtin")
+    write_png(os.path.join(builtin, "emoji.png"), side, side, atlas)
+    with open(os.path.join(builtin, "emoji.txt"), "w") as table:
+        table.write("\n".join(rows) + "\n")
+
+    icons = [render(cell, sword), render(cell, coin)]
+    write_png(os.path.join(ASSETS, "Chat/log.png"), cell * len(icons), cell,
+              [sum((icon[y] for icon in icons), []) for y in range(cell)])
+
+
 RATE = 22050
 
 
@@ -451,5 +539,6 @@ if __name__ == "__main__":
     write_screens()
     write_map_pictures()
     write_meadow()
+    write_chat()
     write_sounds()
     write_descriptor()

@@ -1,6 +1,8 @@
 -- The chat, in a panel beside the roster: the server's latest lines fill its list from the
 -- bottom, new lines join at the end, and the game's notice above them types itself out. A line
--- typed into the field at the foot is sent to the server, which passes it on to everyone.
+-- typed into the field at the foot is sent to the server, which passes it on to everyone; the
+-- field masks the words of the game's list as they are typed and takes no emoji but by tag. A tap
+-- on a hero's name in a line opens that hero. Under the lines, the last battle's log.
 local pb = require("pb")
 local Palette = require("Game.Palette")
 local Session = require("Game.Session")
@@ -15,7 +17,10 @@ local HISTORY, SEND, LINE, NOTICE = pb.enum("game.Op", "CHAT_HISTORY"), pb.enum(
 local SHOWN = 30
 local NAME = "Wren"
 local colors = { own = Palette.gold, other = Palette.teal }
-local screen, panel, view, notice, typewriter, input
+local WORDS = "Game/words.txt"
+local screen, panel, view, notice, typewriter, input, log
+-- What the last battle came to, in the log's markup; none before the first.
+local lastBattle
 -- The lines of the open chat, in order; row i shows line i + 1.
 local lines = {}
 
@@ -26,19 +31,49 @@ local function fill(_, cell)
     end
 end
 
--- The field that the player types into.
+-- The word list lies beside the scripts, and is read once a run.
+local function loadWords()
+    local scripts = LuaConst.useReleaseLua and LuaConst.luaResDir or LuaConst.luaDir
+    IllegalWords.Load(scripts .. "/" .. WORDS)
+end
+
+-- The field that the player types into: it masks listed words and refuses emoji.
 local function newInput(parent)
-    local frame = Ui.panel(parent, "Input", Vector2(0, 0), Vector2(1, 0), { 10, 10, 78, -54 }, Palette.ink)
-    local field = frame.gameObject:AddComponent(UI.InputField)
-    field.targetGraphic, field.characterLimit = frame, 120
-    local text = Ui.label(frame.transform, "", 18, Palette.text, nil, nil, nil, { 10, 0, 10, 0 })
-    text.overflow, text.wrap = Engine.TextOverflow.Overflow, false
-    field.textComponent = text
-    local placeholder = Ui.label(frame.transform, "Say something", 16, Palette.muted, nil, nil, nil,
-        { 10, 0, 6, 0 })
-    placeholder.wrap = false
-    field.placeholder = placeholder
-    return field
+    local resources = screen.gameObject:GetComponent(ResourceNode)
+    local object = resources:LoadGameObject("Assets/Chat/ChatInput.prefab")
+    local rect = object:GetComponent(Engine.RectTransform)
+    rect:SetParent(parent, false)
+    rect:SetAnchors(Vector2(0, 0), Vector2(1, 0))
+    rect.offsetMin, rect.offsetMax = Vector2(10, 10), Vector2(-78, 54)
+    return object:GetComponent(InputFieldEx)
+end
+
+-- The log of the last battle, a line with its icons inline, over the field.
+local function newLog(parent)
+    local strip = Ui.panel(parent, "Log", Vector2(0, 0), Vector2(1, 0), { 8, 62, 8, -112 },
+        Palette.raised)
+    local rect = Ui.rect(strip.transform, "Line", Vector2.zero, Vector2.one, { 8, 4, 8, 4 })
+    -- The pictures' graphic first, so that the text finds it when it is made.
+    local pictures = Ui.rect(rect, "Icons", Vector2.zero, Vector2.one).gameObject
+        :AddComponent(UIExpand.SpriteGraphic)
+    pictures.tex = ResourceHelper.GetInstance():LoadTexture("Assets/Chat/log.png",
+        screen.gameObject:GetComponent(ResourceNode))
+    pictures.raycastTarget = false
+    local text = rect.gameObject:AddComponent(UIExpand.MixText)
+    text.fontSize, text.color, text.raycastTarget = 15, Palette.text, false
+    text.alignment = Engine.TextAnchor.MiddleLeft
+    text.text = lastBattle or "No battle fought yet."
+    return text
+end
+
+-- Logs the battle that `hero` has just left, with the golems felled and the gold they paid.
+function Chat.Logged(hero, felled, gold)
+    local icon = "<quad size=18 width=1 type=image index=%d len=1 />"
+    lastBattle = ("%s %s: %d felled, %s +%d"):format(icon:format(0), hero.name, felled,
+        icon:format(1), gold)
+    if log then
+        log.text = lastBattle
+    end
 end
 
 -- Sends what the field holds, and empties it. Offline, the line stays in the field.
@@ -47,13 +82,24 @@ function Chat.Send()
         return
     end
     if input.text:find("%S") then
-        Session.Send(SEND, "game.ChatLine", { from = NAME, text = input.text })
+        -- The field masks a word once a space follows it; a line may end in one.
+        local text = IllegalWords.Replace(input.text .. " "):sub(1, -2)
+        Session.Send(SEND, "game.ChatLine", { from = NAME, text = text })
     end
     input.text = ""
 end
 
+-- Opens the panel, or closes it.
+function Chat.Toggle()
+    if panel then
+        Chat.Close()
+    else
+        Chat.Show()
+    end
+end
+
 local function buildList(parent)
-    local rect = Ui.rect(parent, "Lines", Vector2.zero, Vector2.one, { 10, 64, 10, 136 })
+    local rect = Ui.rect(parent, "Lines", Vector2.zero, Vector2.one, { 10, 116, 10, 136 })
     rect.gameObject:AddComponent(UI.RectClip)
     view = rect.gameObject:AddComponent(UnfixedTableView)
     view.horizontal, view.vertical = false, true
@@ -81,6 +127,7 @@ function Chat.Show()
     typewriter = text.gameObject:AddComponent(TypewriterEffect)
     typewriter.charsPerSecond = 0.03
     buildList(root)
+    log = newLog(root)
     input = newInput(root)
     input.onSubmit:AddListener(Chat.Send)
     local _, caption = Ui.button(root, "Send", Chat.Send, Vector2(1, 0), Vector2(1, 0),
@@ -97,7 +144,7 @@ end
 function Chat.Close()
     if panel then
         Object.Destroy(panel.gameObject)
-        panel, view, notice, typewriter, input = nil, nil, nil, nil, nil
+        panel, view, notice, typewriter, input, log = nil, nil, nil, nil, nil, nil
         lines = {}
     end
 end
@@ -126,15 +173,18 @@ Session.Handle(NOTICE, function(payload)
     end
 end)
 
--- A "Chat" button at the foot of the roster's left column opens the panel over it.
-function Chat.Open(roster)
+-- A "Chat" button at the foot of the roster's left column opens the panel over it. A tap on a
+-- hero's link calls `openHero(id)`.
+function Chat.Open(roster, openHero)
     screen = roster
+    ChatRow.onHero = openHero
+    loadWords()
     Ui.button(screen, "Chat", Chat.Show, Vector2(0, 0), Vector2(0, 0), { 24, 28, -236, -84 })
 end
 
 -- What a driver looks at.
 function Chat.Parts()
-    return { panel = panel, view = view, notice = notice, input = input, lines = lines }
+    return { panel = panel, view = view, notice = notice, input = input, lines = lines, log = log }
 end
 
 return Chat

@@ -10,22 +10,23 @@ local HISTORY, LINE, NOTICE, SEND = pb.enum("game.Op", "CHAT_HISTORY"), pb.enum(
     pb.enum("game.Op", "CHAT_NOTICE"), pb.enum("game.Op", "CHAT_SEND")
 local KEPT = 100
 local NOTICE_TEXT = "The training field pays 150 gold for every golem felled. Good hunting!"
+-- Lines may hold emoji, by tag or as they are, and "%s" for a link to a hero of the roster.
 local said = {
-    "Anyone up for the golem? It hits hard once it is down to a third.",
-    "Fire bolts from the far side of the field work best.",
+    "Anyone up for the golem? It hits hard once it is down to a third. [shield}",
+    "Fire bolts from the far side of the field work best 🔥",
     "Has anyone seen where the stone golem drops its core?",
-    "Level 20 already. The wheel in the settings sets where new heroes start.",
+    "%s reached level 20 already. The wheel in the settings sets where new heroes start.",
     "The guild hall opens at level 10, so they say.",
-    "Bring gold. The smith does not take promises.",
-    "Three golems today and my hero has not even broken a sweat.",
-    "Who keeps dropping the link? Oh, it was me.",
+    "Bring gold [gold} The smith does not take promises.",
+    "Three golems today [sword}[sword}[sword} and %s has not even broken a sweat.",
+    "Who keeps dropping the link? Oh, it was me [grin}",
     "The list of heroes is a thousand long. I have met maybe twelve.",
-    "Tip: tap a hero's row and you are on the field at once.",
-    "A quiet evening on the field. Only the golem and me.",
-    "Well fought, everyone. Same time tomorrow?",
+    "Tip: tap a hero's name in the chat and you are on the field with it at once.",
+    "A quiet evening on the field. Only %s, the golem and me.",
+    "Well fought, everyone [thumb} Same time tomorrow?",
 }
-local answers = { "Well met!", "Ha, true enough.", "See you on the field.", "Count me in.",
-    "Not again…", "Good luck with the golem." }
+local answers = { "Well met! [smile}", "See you on the field, with %s.", "Ha, true enough [grin}",
+    "Count me in [sword}", "Not again…", "Good luck with the golem [heart}" }
 local lines, answered = {}, 0
 
 local function add(line)
@@ -36,8 +37,14 @@ local function add(line)
     return line
 end
 
+-- The server's own links: a hero by number, in the game's gold.
+local function withHero(text, id)
+    local hero = Heroes.get(id)
+    return (text:gsub("%%s", ("<a href=%d+hero++#e8b04a>%s</a>"):format(hero.id, hero.name)))
+end
+
 for i, text in ipairs(said) do
-    add({ from = Heroes.get(i * 7).name, text = text })
+    add({ from = Heroes.get(i * 7).name, text = withHero(text, i * 11 % Heroes.count) })
 end
 
 Server.Handle(HISTORY, function(client, payload)
@@ -52,13 +59,15 @@ end)
 
 Server.Handle(SEND, function(_, payload)
     local line = pb.decode("game.ChatLine", payload)
-    if line.text == "" then
+    -- Links are the server's to make: a player's are taken out, their text kept.
+    local text = line.text:gsub("<a href=[^>]*>", ""):gsub("</a>", "")
+    if text == "" then
         return
     end
-    Server.Broadcast(LINE, "game.ChatLine", add({ from = line.from, text = line.text }))
+    Server.Broadcast(LINE, "game.ChatLine", add({ from = line.from, text = text }))
     answered = answered + 1
     Server.Broadcast(LINE, "game.ChatLine", add({ from = Heroes.get(answered * 13).name,
-        text = answers[answered % #answers + 1] }))
+        text = withHero(answers[answered % #answers + 1], answered * 29 % Heroes.count) }))
 end)
 
 return ChatServer

@@ -1,7 +1,9 @@
 -- The settings: a window over the roster with a strip of tabs. Each tab's looks (face, label,
 -- icon and the mark under it) switch with its state through the changers of its template; the
 -- guild's tab is locked and drawn in grey. The heroes' page has a wheel that picks the level at
--- which new heroes start training.
+-- which new heroes start training. The labels in words (not the tabs') come in the player's
+-- language, which the game's page switches.
+local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local Ui = require("Game.Ui")
 local SceneObject, Object, UI, Stored = Engine.SceneObject, Engine.Object, Engine.UI,
@@ -13,6 +15,28 @@ local LOCKED = 3
 local LEVELS, LEVEL_HEIGHT = 60, 46
 local START_LEVEL = "Sample.StartLevel"
 local canvas, onHintAgain, window, tabs, pages, strip, wheel, level, notice
+-- The window's translated labels, each with its key.
+local words = {}
+
+-- A label that shows the text of `key` in the player's language.
+local function word(parent, key, size, color, alignment, min, max, inset)
+    local rect = Ui.rect(parent, "Word", min or Vector2.zero, max or Vector2.one, inset)
+    local label = rect.gameObject:AddComponent(SdfText.Text)
+    label.fontSize, label.color, label.raycastTarget = size, color or Palette.text, false
+    label.alignment = alignment or Engine.TextAnchor.MiddleLeft
+    local translated = rect.gameObject:AddComponent(LanguageText)
+    translated:ApplayKey(key)
+    words[#words + 1] = { translated, key }
+    return label
+end
+
+-- Switches to the language `code` and shows every label of the window in it.
+function Settings.UseLanguage(code)
+    Language.Use(code)
+    for _, entry in ipairs(words) do
+        entry[1]:ApplayKey(entry[2])
+    end
+end
 
 local function showPage(index)
     for i, page in ipairs(pages) do
@@ -29,12 +53,21 @@ end
 
 -- The page of the game's own settings.
 local function gamePage(page)
-    Ui.label(page, "The hint of the first start points at the first hero.", 22, Palette.text,
-        Engine.TextAnchor.UpperLeft, Vector2(0, 1), Vector2(1, 1), { 0, -60, 0, 20 })
-    Ui.button(page, "Show the hint again", function()
+    word(page, "game_hint", 22, Palette.text, Engine.TextAnchor.UpperLeft, Vector2(0, 1),
+        Vector2(1, 1), { 0, -60, 0, 20 })
+    local again, caption = Ui.button(page, "Show the hint again", function()
         Settings.Close()
         onHintAgain()
     end, Vector2(0, 1), Vector2(0, 1), { 0, -140, -300, 84 })
+    caption.enabled = false
+    word(again.transform, "hint_again", 22, Palette.text, Engine.TextAnchor.MiddleCenter)
+    -- Each language is named in its own words.
+    word(page, "language", 22, Palette.text, nil, Vector2(0, 1), Vector2(0, 1),
+        { 0, -220, -200, 176 })
+    for i, code in ipairs(Language.order) do
+        Ui.button(page, Language.names[code], function() Settings.UseLanguage(code) end,
+            Vector2(0, 1), Vector2(0, 1), { 24 + i * 170, -224, -184 - i * 170, 172 })
+    end
 end
 
 local function pickedLevel()
@@ -59,8 +92,8 @@ local function turnTo(picker, start)
 end
 
 local function heroesPage(page)
-    Ui.label(page, "New heroes start training at", 22, Palette.text, Engine.TextAnchor.UpperLeft,
-        Vector2(0, 1), Vector2(0.5, 1), { 0, -60, 0, 20 })
+    word(page, "start_level", 22, Palette.text, Engine.TextAnchor.UpperLeft, Vector2(0, 1),
+        Vector2(0.5, 1), { 0, -60, 0, 20 })
     level = Ui.label(page, "", 40, Palette.gold, Engine.TextAnchor.UpperLeft, Vector2(0, 1),
         Vector2(0.5, 1), { 0, -130, 0, 70 })
     local frame = Ui.panel(page, "Levels", Vector2(1, 0), Vector2(1, 1), { -200, 0, 20, 0 },
@@ -121,8 +154,11 @@ function Settings.Show()
     window.gameObject:AddComponent(UI.Image).color = Color(Palette.ink.r, Palette.ink.g, Palette.ink.b, 0.7)
     local middle = Vector2(0.5, 0.5)
     local body = Ui.panel(window.transform, "Window", middle, middle, { -380, -250, -380, -250 }).transform
-    Ui.label(body, "Settings", 32, Palette.gold, nil, Vector2(0, 1), Vector2(1, 1), { 32, -60, 0, 8 })
-    Ui.button(body, "Close", Settings.Close, Vector2(1, 1), Vector2(1, 1), { -150, -56, 16, 12 })
+    word(body, "settings", 32, Palette.gold, nil, Vector2(0, 1), Vector2(1, 1), { 32, -60, 0, 8 })
+    local close, caption = Ui.button(body, "Close", Settings.Close, Vector2(1, 1), Vector2(1, 1),
+        { -150, -56, 16, 12 })
+    caption.enabled = false
+    word(close.transform, "close", 22, Palette.text, Engine.TextAnchor.MiddleCenter)
     notice = Ui.label(body, "", 20, Palette.rose, nil, Vector2(0, 0), Vector2(1, 0), { 40, 20, 40, -60 })
     buildTabs(body)
     gamePage(pages[1].transform)
@@ -142,6 +178,7 @@ function Settings.Close()
     end
     Object.Destroy(window.gameObject)
     window, tabs, pages, strip, wheel, level, notice = nil, nil, nil, nil, nil, nil, nil
+    words = {}
 end
 
 -- A "Settings" button in the roster's right column; `hintAgain` shows the first-run hint again.
@@ -154,7 +191,7 @@ end
 -- What a driver looks at: the tabs' group and objects, the pages, the wheel and the level shown.
 function Settings.Parts()
     return { strip = strip, tabs = tabs, pages = pages, wheel = wheel, level = level,
-        notice = notice }
+        notice = notice, words = words }
 end
 
 return Settings

@@ -307,17 +307,61 @@ return function()
     waitUntil("the notice to start", function() return #chat.notice.text > 0 end)
     local typed = #chat.notice.text
     waitUntil("the notice to type on", function() return #chat.notice.text > typed end)
-    chat.input.text = "Who is up for the golem?"
+    -- A word of the game's list is masked as it is typed; an emoji goes by its tag.
+    chat.input.text = "Who is up for the golem? What rubbish [heart} bother"
+    assert(chat.input.text == "Who is up for the golem? What ******* [heart} bother", chat.input.text)
     click(Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel/Send"):GetComponent(ButtonEx))
     assert(chat.input.text == "", "the field kept the line")
     waitUntil("the line and its answer", function() return chat.view.numOfCell == said + 2 end)
     local mine = chat.view:CellAtIndex(said)
-    assert(mine and mine.transform:Find("Body"):GetComponent(UI.Text).text == "Who is up for the golem?")
+    local body = mine and mine.transform:Find("Body"):GetComponent(EmojiText)
+    -- The word at the end, which the field leaves until a space follows, goes out masked too.
+    local sent = "Who is up for the golem? What ******* [heart} ******"
+    assert(body and body.text == sent, body and body.text)
+    assert(body.emojiText:find("What ******* % ", 1, true), "the emoji's tag stayed text")
     assert(chat.view:GetBottomCell():GetIndex() == said + 1, "the answer is not at the bottom")
+    print("The chat took a line and its answer")
+
+    -- A tap on a hero's underlined name in a line of the server's opens that hero.
+    local linked, lines = nil, Chat.Parts().lines
+    for i = #lines, 1, -1 do
+        if lines[i].text:find("<a href=", 1, true) and chat.view:CellAtIndex(i - 1) then
+            linked = i
+            break
+        end
+    end
+    assert(linked, "no line on show names a hero")
+    local id = tonumber(lines[linked].text:match("<a href=(%d+)"))
+    local row = chat.view:CellAtIndex(linked - 1).transform:Find("Body"):GetComponent(EmojiText)
+    waitUntil("the link's underline", function() return row.transform:Find("underline0") ~= nil end)
+    local underline = row.transform:Find("underline0"):GetComponent(Engine.RectTransform)
+    local corners = underline:GetWorldCorners()
+    local tap = Engine.EventSystem.PointerEventData.New()
+    tap.position = Vector2((corners[0].x + corners[2].x) / 2, corners[2].y + 6)
+    row:OnPointerClick(tap)
+    assert(Battle.Unit(), "the link opened no hero")
+    local shown = Engine.SceneObject.Find("BattleHud/Bar/Label"):GetComponent(UI.Text).text
+    assert(shown == Session.heroes[id + 1].name, shown)
+    click(Engine.SceneObject.Find("BattleHud/Bar/Back"):GetComponent(ButtonEx))
+    -- The battle's log line names the hero, with its icons inline.
+    local logged = chat.log.text
+    assert(logged:find(shown, 1, true) and logged:find("<quad", 1, true), logged)
     click(Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel/Close"):GetComponent(ButtonEx))
     WaitForNextFrame()
     assert(not Engine.SceneObject.Find("UI/Canvas/Roster/ChatPanel"), "the chat stayed")
-    print("The chat took a line and its answer")
+    print("The chat's link opened " .. shown)
+
+    -- The settings' labels switch language, and switch back.
+    WaitForSeconds(0.5)
+    click(Engine.SceneObject.Find("UI/Canvas/Roster/Settings"):GetComponent(ButtonEx))
+    local title = Settings.Parts().words[1][1].gameObject:GetComponent(SdfText.Text)
+    local game = "UI/Canvas/Settings/Window/Game/"
+    click(Engine.SceneObject.Find(game .. "中文"):GetComponent(ButtonEx))
+    assert(title.text == "设置", title.text)
+    click(Engine.SceneObject.Find(game .. "English"):GetComponent(ButtonEx))
+    assert(title.text == "Settings", title.text)
+    click(Engine.SceneObject.Find("UI/Canvas/Settings/Window/Close"):GetComponent(ButtonEx))
+    print("The settings switched language and back")
 
     visitMap()
     visitMapOften()
