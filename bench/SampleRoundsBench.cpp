@@ -1,8 +1,8 @@
 // Enters and leaves the sample's battle 200 times in the real program, and opens and closes its
-// chat 200 times, and checks that what the game holds stays level: scene objects, bundles, the Lua
+// chat 400 times, and checks that what the game holds stays level: scene objects, bundles, the Lua
 // heap (where every reference that the host keeps into Lua is rooted) and the resident memory. The
-// figures after round 50, once the pools and caches are warm, are the baseline. Then times frames
-// of the world map with few and with many decorations.
+// figures after the warm-up rounds, once the pools and caches are warm, are the baseline. Then
+// times frames of the world map with few and with many decorations.
 #include "Engine/Os/Files.h"
 #include "Support/Targets.h"
 
@@ -23,8 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int warmRounds = 50;
-constexpr int rounds = 200;
+/// A kind of round, played `measured` times after `warm` rounds that fill the pools and caches.
+struct Plan {
+    const char* play;
+    int warm;
+    int measured;
+};
+
+// The battle's pools and caches are warm after 50 rounds. The chat's Lua heap grows by about 3 %
+// until round 200 of sending lines and is flat from there to round 400 and beyond, so its 200
+// measured rounds follow 200 of warm-up.
+constexpr Plan battle{"battle", 50, 150};
+constexpr Plan chat{"chat", 200, 200};
 
 // Starts the sample's Main, then plays the rounds of PLAY, the battle's or the chat's. It prints
 // the figures after the warm-up and after the last round, each as
@@ -137,11 +147,12 @@ std::vector<std::string> RunSample(const std::string& main, std::string_view tag
     return lines;
 }
 
-Played Play(const char* play) {
+Played Play(const Plan& plan) {
     std::vector<Figures> seen;
-    for (const std::string& text : RunSample(fmt::format("ROUNDS, WARM, PLAY = {}, {}, \"{}\"\n{}",
-                                                         rounds, warmRounds, play, drivingMain),
-                                             "Figures ")) {
+    for (const std::string& text :
+         RunSample(fmt::format("ROUNDS, WARM, PLAY = {}, {}, \"{}\"\n{}", plan.warm + plan.measured,
+                               plan.warm, plan.play, drivingMain),
+                   "Figures ")) {
         std::istringstream line(text);
         Figures& figures = seen.emplace_back();
         line >> figures.objects >> figures.bundles >> figures.luaKiB >> figures.rssKiB;
@@ -152,9 +163,9 @@ Played Play(const char* play) {
     return {seen[0], seen[1]};
 }
 
-void Rounds(benchmark::State& state, const char* play) {
+void Rounds(benchmark::State& state, const Plan& plan) {
     for (auto _ : state) {
-        const Played played = Play(play);
+        const Played played = Play(plan);
         state.counters["warmObjects"] = played.warm.objects;
         state.counters["objectsGained"] = played.last.objects - played.warm.objects;
         state.counters["warmBundles"] = played.warm.bundles;
@@ -167,36 +178,45 @@ void Rounds(benchmark::State& state, const char* play) {
 }
 
 void BattleRounds(benchmark::State& state) {
-    Rounds(state, "battle");
+    Rounds(state, battle);
 }
 
 BENCHMARK(BattleRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
-// Opening and closing the chat 200 times, with a line sent each time.
+// Opening and closing the chat, with a line sent each time.
 void ChatRounds(benchmark::State& state) {
-    Rounds(state, "chat");
+    Rounds(state, chat);
 }
 
 BENCHMARK(ChatRounds)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
-// What the rounds of `benchmark` may leave behind: no scene object nor bundle, and at most 5 %
+// What the rounds of `benchmark` may leave behind: no scene object nor bundle, and at most 2 %
 // more Lua heap and resident memory than after the warm-up.
+std::string Span(const std::string& rounds, const Plan& plan) {
+    return fmt::format("{} {} to {}", rounds, plan.warm, plan.warm + plan.measured);
+}
+
+std::string After(const std::string& rounds, const Plan& plan) {
+    return fmt::format("after {} {} / after round {}", rounds, plan.warm + plan.measured,
+                       plan.warm);
+}
+
 struct Level {
-    Level(const std::string& rounds, const std::string& benchmark)
-        : objects("scene objects gained from " + rounds + " 50 to 200", benchmark, "objectsGained",
+    Level(const std::string& rounds, const std::string& benchmark, const Plan& plan)
+        : objects("scene objects gained from " + Span(rounds, plan), benchmark, "objectsGained",
                   Bench::AtMost(0)),
-          bundles("bundles gained from " + rounds + " 50 to 200", benchmark, "bundlesGained",
+          bundles("bundles gained from " + Span(rounds, plan), benchmark, "bundlesGained",
                   Bench::AtMost(0)),
-          luaHeap("Lua heap after " + rounds + " 200 / after round 50", benchmark, "luaHeapRatio",
-                  Bench::AtMost(1.05)),
-          resident("resident memory after " + rounds + " 200 / after round 50", benchmark,
-                   "rssRatio", Bench::AtMost(1.05)) {}
+          luaHeap("Lua heap " + After(rounds, plan), benchmark, "luaHeapRatio",
+                  Bench::AtMost(1.02)),
+          resident("resident memory " + After(rounds, plan), benchmark, "rssRatio",
+                   Bench::AtMost(1.02)) {}
 
     Bench::Counter objects, bundles, luaHeap, resident;
 };
 
-const Level battleLevel("round", "BattleRounds");
-const Level chatLevel("chat round", "ChatRounds");
+const Level battleLevel("round", "BattleRounds", battle);
+const Level chatLevel("chat round", "ChatRounds", chat);
 
 // The world map with 0, 200 and 2,000 trees more than its village, all of which the sorter orders,
 // each timed over 300 frames once the sorter has taken them in, three times over; the fastest of
