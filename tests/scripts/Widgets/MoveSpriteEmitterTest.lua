@@ -109,10 +109,17 @@ case("icons scatter around the source, fly to the target and go on arrival", fun
         assert(math.abs(offset.x) <= 10 + 1e-3 and math.abs(offset.y) <= 100 + 1e-3, tostring(offset))
         equal(each.localScale, Vector3(2, 2, 2))
     end
-    -- The flight is visible on the way.
+    -- The flight is visible on the way: halfway, each icon has come a good part of its way from
+    -- where it scattered to.
+    local scattered = {}
+    for i, each in ipairs(icons(forward)) do
+        scattered[i] = each.localPosition
+    end
     waitFrames(8)
-    local moving = icons(forward)[1]
-    assert(moving and (moving.localPosition - Vector3(source.x, source.y, 0)).magnitude > 100)
+    for i, each in ipairs(icons(forward)) do
+        local moved = (each.localPosition - scattered[i]).magnitude
+        assert(moved > 50, ("icon %d moved %g"):format(i, moved))
+    end
     released(emitter)
     equal(#icons(forward), 0)
 end)
