@@ -133,10 +133,8 @@ void ShaderProgram::ArrayUniform::Set(const std::vector<Vector4>* values) {
     const std::vector<Vector4>& given = values ? *values : none;
     const std::span<const Vector4> taken(given.data(),
                                          std::min(given.size(), static_cast<std::size_t>(size)));
-    const auto same = [](Vector4 a, Vector4 b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-    };
-    if (location < 0 || std::ranges::equal(taken, applied, same)) {
+    if (location < 0 ||
+        std::ranges::equal(taken, applied, [](Vector4 a, Vector4 b) { return a.Equals(b); })) {
         return;
     }
     // What an earlier draw left beyond these goes back to zeros.
