@@ -19,7 +19,7 @@ MoveSprite::MoveSprite(const Handle<SceneObject>& object, const Handle<Transform
     transform = Handle<Transform>(&go->GetTransform());
     transform->SetParent(parent, false);
     transform->SetLocalPosition(point);
-    animator = go->GetComponentInChildren<Animator>();
+    const Handle<Animator> animator = go->GetComponentInChildren<Animator>();
     if (animator && animator->HasState(stateName)) {
         animator->Play(stateName, isRandomRotate ? Random::Shared().Value() : 0.0f);
     }
