@@ -6,6 +6,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <cmath>
 
@@ -122,9 +123,7 @@ std::optional<Vector3> MoveSpriteWorld::GroundPoint(const Handle<Canvas>& projec
         return std::nullopt;
     }
     const Handle<Camera> ui = projector ? projector->GetWorldCamera() : nullptr;
-    const Vector3 world = element.GetPosition();
-    const Vector3 screen = ui ? ui->WorldToScreenPoint(world) : world;
-    const Ray ray = main->ScreenPointToRay({screen.x, screen.y});
+    const Ray ray = main->ScreenPointToRay(RectTransform::WorldToScreen(element.GetPosition(), ui));
     if (ray.direction.y == 0) {
         return std::nullopt;
     }

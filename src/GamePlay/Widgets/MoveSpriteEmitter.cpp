@@ -5,6 +5,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 #include "GamePlay/App/GameManager.h"
 #include "GamePlay/Facade/GameHelper.h"
 
@@ -75,11 +76,6 @@ Vector3 ScatterOffset(int randomType, float xRange, float yRange) {
     }
 }
 
-Vector3 ScreenPointOf(const Handle<Canvas>& canvas, Vector3 world) {
-    const Handle<Camera> camera = canvas ? canvas->GetWorldCamera() : nullptr;
-    return camera ? camera->WorldToScreenPoint(world) : world;
-}
-
 } // namespace
 
 Ref<MoveSpriteEmitter> MoveSpriteEmitter::GetInstance() {
@@ -118,7 +114,8 @@ std::optional<Vector3> MoveSpriteEmitter::UIToWorld(Vector3 uiPosition) const {
     if (!main) {
         return std::nullopt;
     }
-    const Vector3 screen = ScreenPointOf(canvas, uiPosition);
+    const Vector2 screen =
+        RectTransform::WorldToScreen(uiPosition, canvas ? canvas->GetWorldCamera() : nullptr);
     const float depth = std::abs(main->GetTransform().GetPosition().z - uiPosition.z);
     return main->ScreenToWorldPoint({screen.x, screen.y, depth});
 }
