@@ -34,18 +34,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     }
 }
 
-std::vector<std::string_view> SplitFields(std::string_view row) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = row.find('\t', start);
-        fields.push_back(row.substr(start, end == row.npos ? row.npos : end - start));
-        if (end == row.npos) {
-            return fields;
-        }
-        start = end + 1;
-    }
-}
-
 [[noreturn]] void Refuse(std::string_view row, std::string_view reason) {
     throw std::invalid_argument(fmt::format("The emoji row \"{}\" {}", row, reason));
 }
@@ -102,7 +90,7 @@ void EmojiTable::Read(std::string_view text) {
 }
 
 void EmojiTable::ReadRow(std::string_view row) {
-    const std::vector<std::string_view> fields = SplitFields(row);
+    const std::vector<std::string> fields = Strings::Split(row, '\t');
     if (fields.size() < 6) {
         Refuse(row, "has fewer than six fields");
     }

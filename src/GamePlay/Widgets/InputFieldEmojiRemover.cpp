@@ -1,6 +1,7 @@
 #include "GamePlay/Widgets/InputFieldEmojiRemover.h"
 
 #include "Engine/Base/FieldTable.h"
+#include "Engine/Base/Utf.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/SdfInputField.h"
 
@@ -14,6 +15,5 @@ void InputFieldEmojiRemover::Start() {
 }
 
 char16_t InputFieldEmojiRemover::Validate(std::string, int, char16_t unit) {
-    const bool isSurrogate = unit >= 0xD800 && unit <= 0xDFFF;
-    return isSurrogate ? 0 : unit;
+    return Utf::IsHighSurrogate(unit) || Utf::IsLowSurrogate(unit) ? 0 : unit;
 }

@@ -6,6 +6,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ MoveSprite::MoveSprite(const Handle<SceneObject>& object, const Handle<Transform
     transform = Handle<Transform>(&go->GetTransform());
     transform->SetParent(parent, false);
     transform->SetLocalPosition(point);
-    animator = go->GetComponentInChildren<Animator>();
+    const Handle<Animator> animator = go->GetComponentInChildren<Animator>();
     if (animator && animator->HasState(stateName)) {
         animator->Play(stateName, isRandomRotate ? Random::Shared().Value() : 0.0f);
     }
@@ -122,9 +123,7 @@ std::optional<Vector3> MoveSpriteWorld::GroundPoint(const Handle<Canvas>& projec
         return std::nullopt;
     }
     const Handle<Camera> ui = projector ? projector->GetWorldCamera() : nullptr;
-    const Vector3 world = element.GetPosition();
-    const Vector3 screen = ui ? ui->WorldToScreenPoint(world) : world;
-    const Ray ray = main->ScreenPointToRay({screen.x, screen.y});
+    const Ray ray = main->ScreenPointToRay(RectTransform::WorldToScreen(element.GetPosition(), ui));
     if (ray.direction.y == 0) {
         return std::nullopt;
     }

@@ -9,7 +9,6 @@
 #include <string_view>
 
 inline namespace Engine {
-class Animator;
 class Canvas;
 } // namespace Engine
 
@@ -49,7 +48,6 @@ protected:
 
     Handle<SceneObject> go;
     Handle<Transform> transform;
-    Handle<Animator> animator;
     Vector3 posSource;
     Vector3 posTarget;
     SharedCurve curve;

@@ -5,6 +5,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 #include "GamePlay/App/GameManager.h"
 #include "GamePlay/Facade/GameHelper.h"
 
@@ -14,15 +15,13 @@
 #include <memory>
 #include <stdexcept>
 
-/// What one emission call asked for.
+/// What one emission call asked for of its icons, shared by them.
 struct MoveSpriteEmitter::Emission {
     bool isWorld = false;
     Vector3 source;
     Vector3 target;
     Handle<Transform> targetTrans;
     bool randomSource = false;
-    std::string path;
-    int count = 0;
     std::string stateName;
     AnimationCurve curveOut;
     AnimationCurve curveMove;
@@ -77,11 +76,6 @@ Vector3 ScatterOffset(int randomType, float xRange, float yRange) {
     }
 }
 
-Vector3 ScreenPointOf(const Handle<Canvas>& canvas, Vector3 world) {
-    const Handle<Camera> camera = canvas ? canvas->GetWorldCamera() : nullptr;
-    return camera ? camera->WorldToScreenPoint(world) : world;
-}
-
 } // namespace
 
 Ref<MoveSpriteEmitter> MoveSpriteEmitter::GetInstance() {
@@ -120,7 +114,8 @@ std::optional<Vector3> MoveSpriteEmitter::UIToWorld(Vector3 uiPosition) const {
     if (!main) {
         return std::nullopt;
     }
-    const Vector3 screen = ScreenPointOf(canvas, uiPosition);
+    const Vector2 screen =
+        RectTransform::WorldToScreen(uiPosition, canvas ? canvas->GetWorldCamera() : nullptr);
     const float depth = std::abs(main->GetTransform().GetPosition().z - uiPosition.z);
     return main->ScreenToWorldPoint({screen.x, screen.y, depth});
 }
@@ -154,23 +149,9 @@ void MoveSpriteEmitter::EmitterW2UIInWorld(const Handle<Transform>& sourceTrans,
                                            float timeMove, float xRange, float yRange, float scale,
                                            bool isRandomRotate, int randomType, int sortingOrder) {
     Need(GetWorldCanvas(), "WorldSpaceCanvas");
-    Emit({.isWorld = true,
-          .source = sourceTrans->GetPosition(),
-          .targetTrans = targetTrans,
-          .randomSource = randomSource,
-          .path = path,
-          .count = count,
-          .stateName = stateName,
-          .curveOut = curveOut,
-          .curveMove = curveMove,
-          .timeOut = timeOut,
-          .timeMove = timeMove,
-          .xRange = xRange,
-          .yRange = yRange,
-          .scale = scale,
-          .isRandomRotate = isRandomRotate,
-          .randomType = randomType,
-          .sortingOrder = sortingOrder});
+    Emit(true, sourceTrans->GetPosition(), {}, targetTrans, randomSource, path, count, stateName,
+         curveOut, curveMove, timeOut, timeMove, xRange, yRange, scale, isRandomRotate, randomType,
+         sortingOrder);
 }
 
 void MoveSpriteEmitter::EmitterW2UIInUI(
@@ -178,22 +159,11 @@ void MoveSpriteEmitter::EmitterW2UIInUI(
     const std::string& path, int count, const std::string& stateName,
     const AnimationCurve& curveOut, const AnimationCurve& curveMove, float timeOut, float timeMove,
     float xRange, float yRange, bool isRandomRotate, int randomType, int sortingOrder) {
+    // The source first: its failure is the one reported when both would fail.
     const Vector3 source = Need(WorldToUI(sourceTrans->GetPosition()), "a main camera");
-    Emit({.source = source,
-          .target = ForwardPointOf(targetTrans),
-          .randomSource = randomSource,
-          .path = path,
-          .count = count,
-          .stateName = stateName,
-          .curveOut = curveOut,
-          .curveMove = curveMove,
-          .timeOut = timeOut,
-          .timeMove = timeMove,
-          .xRange = xRange,
-          .yRange = yRange,
-          .isRandomRotate = isRandomRotate,
-          .randomType = randomType,
-          .sortingOrder = sortingOrder});
+    const Vector3 target = ForwardPointOf(targetTrans);
+    Emit(false, source, target, nullptr, randomSource, path, count, stateName, curveOut, curveMove,
+         timeOut, timeMove, xRange, yRange, 1, isRandomRotate, randomType, sortingOrder);
 }
 
 void MoveSpriteEmitter::EmitterUI2UI(const Handle<Transform>& sourceTrans, bool randomSource,
@@ -203,35 +173,43 @@ void MoveSpriteEmitter::EmitterUI2UI(const Handle<Transform>& sourceTrans, bool 
                                      const AnimationCurve& curveMove, float timeOut, float timeMove,
                                      float xRange, float yRange, float scale, bool isRandomRotate,
                                      int randomType, int sortingOrder) {
-    Emit({.source = ForwardPointOf(sourceTrans),
-          .target = ForwardPointOf(targetTrans),
-          .randomSource = randomSource,
-          .path = path,
-          .count = count,
-          .stateName = stateName,
-          .curveOut = curveOut,
-          .curveMove = curveMove,
-          .timeOut = timeOut,
-          .timeMove = timeMove,
-          .xRange = xRange,
-          .yRange = yRange,
-          .scale = scale,
-          .isRandomRotate = isRandomRotate,
-          .randomType = randomType,
-          .sortingOrder = sortingOrder});
+    const Vector3 source = ForwardPointOf(sourceTrans);
+    const Vector3 target = ForwardPointOf(targetTrans);
+    Emit(false, source, target, nullptr, randomSource, path, count, stateName, curveOut, curveMove,
+         timeOut, timeMove, xRange, yRange, scale, isRandomRotate, randomType, sortingOrder);
 }
 
-void MoveSpriteEmitter::Emit(const Emission& emission) {
-    if (emission.count <= 0 || emission.path.empty()) {
+void MoveSpriteEmitter::Emit(bool isWorld, Vector3 source, Vector3 target,
+                             const Handle<Transform>& targetTrans, bool randomSource,
+                             const std::string& path, int count, const std::string& stateName,
+                             const AnimationCurve& curveOut, const AnimationCurve& curveMove,
+                             float timeOut, float timeMove, float xRange, float yRange, float scale,
+                             bool isRandomRotate, int randomType, int sortingOrder) {
+    if (count <= 0 || path.empty()) {
         return;
     }
     const Ref<SpriteGroup> group = MakeRef<SpriteGroup>();
-    group->pendingLoads = emission.count;
+    group->pendingLoads = count;
     spriteGroup.push_back(group);
-    const auto shared = std::make_shared<const Emission>(emission);
+    const auto shared = std::make_shared<const Emission>(Emission{.isWorld = isWorld,
+                                                                  .source = source,
+                                                                  .target = target,
+                                                                  .targetTrans = targetTrans,
+                                                                  .randomSource = randomSource,
+                                                                  .stateName = stateName,
+                                                                  .curveOut = curveOut,
+                                                                  .curveMove = curveMove,
+                                                                  .timeOut = timeOut,
+                                                                  .timeMove = timeMove,
+                                                                  .xRange = xRange,
+                                                                  .yRange = yRange,
+                                                                  .scale = scale,
+                                                                  .isRandomRotate = isRandomRotate,
+                                                                  .randomType = randomType,
+                                                                  .sortingOrder = sortingOrder});
     const Ref<ResourceHelper> resources = ResourceHelper::GetInstance();
-    for (int i = 0; i < emission.count; ++i) {
-        resources->LoadGameObjectAsync(emission.path, true,
+    for (int i = 0; i < count; ++i) {
+        resources->LoadGameObjectAsync(path, true,
                                        {this,
                                         [this, shared, group](const Handle<SceneObject>& instance) {
                                             Loaded(group);

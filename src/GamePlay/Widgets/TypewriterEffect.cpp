@@ -15,7 +15,6 @@ DEFINE_TYPE(TypewriterEffect) {
 void TypewriterEffect::Init() {
     isActive = true;
     timer = 0;
-    curPos = 0;
     shownBytes = 0;
     charsPerSecond = std::max(0.001f, charsPerSecond);
     myText = GetComponent<SdfText>();
@@ -29,7 +28,6 @@ void TypewriterEffect::Init() {
 void TypewriterEffect::FinishEffect() {
     timer = 0;
     isActive = false;
-    curPos = 0;
     shownBytes = 0;
     myText->SetText(words);
     if (onFinished) {
@@ -51,7 +49,6 @@ void TypewriterEffect::Update() {
         return;
     }
     timer = 0;
-    ++curPos;
     std::string_view rest = std::string_view(words).substr(shownBytes);
     if (!rest.empty()) {
         Utf::Take(rest);

@@ -30,8 +30,7 @@ private:
     bool isActive = false;
     float timer = 0;
     Handle<SdfText> myText;
-    /// Characters shown, and the bytes of `words` that they take.
-    int curPos = 0;
+    /// The bytes of `words` that the characters shown take.
     std::size_t shownBytes = 0;
     Action onFinished;
 };
