@@ -390,6 +390,25 @@ void UnfixedTableView::Refill() {
     }
 }
 
+float UnfixedTableView::FillAway(int from, int step, float end, float size) {
+    for (int i = from; step > 0 ? i < numOfCell : i >= 0; i += step) {
+        const Cell cell = updateCellAtIndex(i);
+        if (!cell) {
+            break;
+        }
+        size -= std::exchange(shrinkage, 0.0f);
+        Place(*cell, end);
+        end += cell->GetHeight() + padding;
+        if (end > size) {
+            size = end + padding;
+        }
+        if (!(end < viewEnd)) {
+            break;
+        }
+    }
+    return size;
+}
+
 void UnfixedTableView::CreateCellsTopToBottom() {
     const auto [first, last] = GetEnds();
     float top = OffsetOf(*first);
@@ -414,21 +433,7 @@ void UnfixedTableView::CreateCellsTopToBottom() {
         return;
     }
     if (lastEnd < viewEnd) {
-        for (int i = last->index + 1; i < numOfCell; ++i) {
-            const Cell cell = updateCellAtIndex(i);
-            if (!cell) {
-                break;
-            }
-            size -= std::exchange(shrinkage, 0.0f);
-            Place(*cell, lastEnd);
-            lastEnd += cell->GetHeight() + padding;
-            if (lastEnd > size) {
-                size = lastEnd + padding;
-            }
-            if (!(lastEnd < viewEnd)) {
-                break;
-            }
-        }
+        size = FillAway(last->index + 1, 1, lastEnd, size);
     }
     if (!pass.IsStale()) {
         _updateContentSize(size);
@@ -471,21 +476,7 @@ void UnfixedTableView::CreateCellsBottomToTop() {
         return;
     }
     if (topEnd < viewEnd) {
-        for (int i = first->index - 1; i >= 0; --i) {
-            const Cell cell = updateCellAtIndex(i);
-            if (!cell) {
-                break;
-            }
-            size -= std::exchange(shrinkage, 0.0f);
-            Place(*cell, topEnd);
-            topEnd += cell->GetHeight() + padding;
-            if (topEnd > size) {
-                size = topEnd + padding;
-            }
-            if (!(i > 0 && topEnd < viewEnd)) {
-                break;
-            }
-        }
+        size = FillAway(first->index - 1, -1, topEnd, size);
     }
     if (!pass.IsStale()) {
         _updateContentSize(size);
