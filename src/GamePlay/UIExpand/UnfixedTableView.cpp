@@ -223,15 +223,15 @@ void UnfixedTableView::RecordHeight(int i, const TableViewCell& cell) {
         savedHeight.resize(at + 1, 0);
     }
     const double recorded = savedHeight[at];
-    const double height = cell.GetHeight();
+    const float height = cell.GetHeight();
     if (recorded <= unrecorded) {
-        savedHeight[at] = cell.GetHeight();
+        savedHeight[at] = height;
     } else if (recorded - height > unrecorded) {
         // The content was grown for the taller record: it gives back the difference.
         const auto difference = static_cast<float>(recorded - height);
         _updateContentSize(GetContentHeight() - difference);
         shrinkage += difference;
-        savedHeight[at] = cell.GetHeight();
+        savedHeight[at] = height;
     }
 }
 
