@@ -14,13 +14,7 @@ namespace {
 
 template <class T>
 std::vector<Handle<T>> Listed(const Ref<Array<Handle<T>>>& array) {
-    std::vector<Handle<T>> members;
-    if (array) {
-        for (int i = 0; i < array->GetCount(); ++i) {
-            members.push_back(array->At(i));
-        }
-    }
-    return members;
+    return array ? array->items : std::vector<Handle<T>>();
 }
 
 } // namespace

@@ -223,15 +223,15 @@ void UnfixedTableView::RecordHeight(int i, const TableViewCell& cell) {
         savedHeight.resize(at + 1, 0);
     }
     const double recorded = savedHeight[at];
-    const double height = cell.GetHeight();
+    const float height = cell.GetHeight();
     if (recorded <= unrecorded) {
-        savedHeight[at] = cell.GetHeight();
+        savedHeight[at] = height;
     } else if (recorded - height > unrecorded) {
         // The content was grown for the taller record: it gives back the difference.
         const auto difference = static_cast<float>(recorded - height);
         _updateContentSize(GetContentHeight() - difference);
         shrinkage += difference;
-        savedHeight[at] = cell.GetHeight();
+        savedHeight[at] = height;
     }
 }
 
@@ -390,6 +390,25 @@ void UnfixedTableView::Refill() {
     }
 }
 
+float UnfixedTableView::FillAway(int from, int step, float end, float size) {
+    for (int i = from; step > 0 ? i < numOfCell : i >= 0; i += step) {
+        const Cell cell = updateCellAtIndex(i);
+        if (!cell) {
+            break;
+        }
+        size -= std::exchange(shrinkage, 0.0f);
+        Place(*cell, end);
+        end += cell->GetHeight() + padding;
+        if (end > size) {
+            size = end + padding;
+        }
+        if (!(end < viewEnd)) {
+            break;
+        }
+    }
+    return size;
+}
+
 void UnfixedTableView::CreateCellsTopToBottom() {
     const auto [first, last] = GetEnds();
     float top = OffsetOf(*first);
@@ -414,21 +433,7 @@ void UnfixedTableView::CreateCellsTopToBottom() {
         return;
     }
     if (lastEnd < viewEnd) {
-        for (int i = last->index + 1; i < numOfCell; ++i) {
-            const Cell cell = updateCellAtIndex(i);
-            if (!cell) {
-                break;
-            }
-            size -= std::exchange(shrinkage, 0.0f);
-            Place(*cell, lastEnd);
-            lastEnd += cell->GetHeight() + padding;
-            if (lastEnd > size) {
-                size = lastEnd + padding;
-            }
-            if (!(lastEnd < viewEnd)) {
-                break;
-            }
-        }
+        size = FillAway(last->index + 1, 1, lastEnd, size);
     }
     if (!pass.IsStale()) {
         _updateContentSize(size);
@@ -471,21 +476,7 @@ void UnfixedTableView::CreateCellsBottomToTop() {
         return;
     }
     if (topEnd < viewEnd) {
-        for (int i = first->index - 1; i >= 0; --i) {
-            const Cell cell = updateCellAtIndex(i);
-            if (!cell) {
-                break;
-            }
-            size -= std::exchange(shrinkage, 0.0f);
-            Place(*cell, topEnd);
-            topEnd += cell->GetHeight() + padding;
-            if (topEnd > size) {
-                size = topEnd + padding;
-            }
-            if (!(i > 0 && topEnd < viewEnd)) {
-                break;
-            }
-        }
+        size = FillAway(first->index - 1, -1, topEnd, size);
     }
     if (!pass.IsStale()) {
         _updateContentSize(size);

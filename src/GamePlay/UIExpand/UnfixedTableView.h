@@ -112,6 +112,10 @@ private:
     void UpdateView();
     /// With no cell live, takes one where the band is.
     void Refill();
+    /// Takes the items from `from` on, `step` at a time, each placed at `end` from the leading
+    /// edge and `end` moved past it, until the band is full; returns `size`, the content's height,
+    /// grown to hold them.
+    float FillAway(int from, int step, float end, float size);
     void CreateCellsTopToBottom();
     void CreateCellsBottomToTop();
     void RemoveOutOfViewportCells();
