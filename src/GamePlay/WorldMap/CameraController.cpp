@@ -114,17 +114,13 @@ void CameraController::StopInertia() {
 }
 
 void CameraController::OnPointerDown(const Ref<PointerEventData>& e) {
-    if (touchDataMap.insert(e->pointerId).second) {
-        ++touchCount;
-    }
+    touchDataMap.insert(e->pointerId);
     Tweens::KillAndClear(followTweener);
     StopInertia();
 }
 
 void CameraController::OnPointerUp(const Ref<PointerEventData>& e) {
-    if (touchDataMap.erase(e->pointerId) > 0) {
-        --touchCount;
-    }
+    touchDataMap.erase(e->pointerId);
 }
 
 void CameraController::OnPointerClick(const Ref<PointerEventData>& e) {
@@ -135,7 +131,7 @@ void CameraController::OnPointerClick(const Ref<PointerEventData>& e) {
 }
 
 void CameraController::OnBeginDrag(const Ref<PointerEventData>& e) {
-    if (touchCount >= 2 && Input::GetTouchCount() > 1) {
+    if (touchDataMap.size() >= 2 && Input::GetTouchCount() > 1) {
         return;
     }
     if (canOperate) {
@@ -147,7 +143,7 @@ void CameraController::OnBeginDrag(const Ref<PointerEventData>& e) {
 }
 
 void CameraController::OnDrag(const Ref<PointerEventData>& e) {
-    if (touchCount < 2 || Input::GetTouchCount() < 2) {
+    if (touchDataMap.size() < 2 || Input::GetTouchCount() < 2) {
         if (isDrag) {
             CameraMove(e->position);
         }
@@ -285,7 +281,6 @@ bool CameraController::Shift(Vector3 g0, Vector3 g1) {
     if (!moved.IsFinite()) {
         return false;
     }
-    diff = step;
     lookAt = moved;
     UpdateCameraPos(false);
     return true;
@@ -296,7 +291,7 @@ void CameraController::CameraMove(Vector2 position) {
     const std::optional<Vector3> g1 = SceneToWorld(position);
     if (g0 && g1 && Shift(*g0, *g1)) {
         _lastPos = position;
-        _inertiaSample = {diff.x, diff.z};
+        _inertiaSample = {g0->x - g1->x, g0->z - g1->z};
     }
 }
 
@@ -347,7 +342,6 @@ void CameraController::UpdateInertia() {
 void CameraController::ClearPinch() {
     _oldPosition1 = {};
     _oldPosition2 = {};
-    _lastCenterPos = {};
 }
 
 void CameraController::CalcZoom(Vector2 p1, Vector2 p2) {
@@ -358,7 +352,6 @@ void CameraController::CalcZoom(Vector2 p1, Vector2 p2) {
     if (_oldPosition1 == Vector2() || _oldPosition2 == Vector2()) {
         _oldPosition1 = p1;
         _oldPosition2 = p2;
-        _lastCenterPos = c;
     }
     const float d0 = Vector2::Distance(_oldPosition1, _oldPosition2);
     const float d1 = Vector2::Distance(p1, p2);
@@ -369,7 +362,6 @@ void CameraController::CalcZoom(Vector2 p1, Vector2 p2) {
     }
     _oldPosition1 = p1;
     _oldPosition2 = p2;
-    _lastCenterPos = c;
 }
 
 void CameraController::DoZoomOut(Vector2 c, float z) {

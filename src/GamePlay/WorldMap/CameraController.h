@@ -143,7 +143,6 @@ private:
 
     bool isDrag = false;
     Vector2 _lastPos;
-    Vector3 diff;
     Vector3 _farLeftBottom;
     Vector3 _farLeftTop;
     Vector3 _farRightBotoom;
@@ -156,9 +155,7 @@ private:
     float _inertiaTimer = 0;
     Vector2 _oldPosition1;
     Vector2 _oldPosition2;
-    Vector2 _lastCenterPos;
     std::set<int> touchDataMap;
-    int touchCount = 0;
 };
 
 /// Asks the camera on its object for a depth texture, from its start. Main thread.

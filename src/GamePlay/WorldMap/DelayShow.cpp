@@ -9,7 +9,7 @@ DEFINE_TYPE(DelayShow) {
 }
 
 void DelayShow::Start() {
-    pending = Own(Tweens::DelayedCall(delayTime, {this, &DelayShow::ShowFirstChild}, true));
+    Own(Tweens::DelayedCall(delayTime, {this, &DelayShow::ShowFirstChild}, true));
 }
 
 void DelayShow::ShowFirstChild() {

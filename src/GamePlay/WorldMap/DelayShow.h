@@ -2,10 +2,6 @@
 
 #include "Engine/Scene/Component.h"
 
-inline namespace Engine {
-class Tween;
-}
-
 /// Shows its object's first child `delayTime` seconds of real time after it starts, whatever the
 /// game's time scale. Destroying it first calls that off. A component of the city's templates;
 /// main thread.
@@ -20,7 +16,4 @@ public:
 
 private:
     void ShowFirstChild();
-
-    /// Null until it starts.
-    Ref<Tween> pending;
 };

@@ -105,9 +105,13 @@ int FindWayMap::FindNearByPosition(Vector3 position) const {
     const FindWayPoint* nearest = nullptr;
     float nearestDistance = 0;
     for (const Ref<FindWayPoint>& point : allFindWayPoints) {
-        if (point && (!nearest || point->GetDistance(position) < nearestDistance)) {
+        if (!point) {
+            continue;
+        }
+        const float distance = point->GetDistance(position);
+        if (!nearest || distance < nearestDistance) {
             nearest = point.Get();
-            nearestDistance = point->GetDistance(position);
+            nearestDistance = distance;
         }
     }
     return nearest ? nearest->id : -1;
