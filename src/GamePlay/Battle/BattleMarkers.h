@@ -5,12 +5,20 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Render/Renderer.h"
 
-// What the battle's markers and floating tags share: a fraction that never runs past its end,
-// and the palettes and renderer lists that templates author and scripts may empty.
+// What the battle's markers, bars and floating tags share: a fraction that never runs past its
+// end, a value that trails down to another, and the palettes and renderer lists that templates
+// author and scripts may empty.
 
 /// The smaller of `q` and 1, where a NaN (a zero time over a zero length) counts as the end.
 constexpr float AtMostOne(float q) {
     return q < 1 ? q : 1;
+}
+
+/// One step of a value that trails down to `floor` and never past it; a step that is not a number
+/// puts it at rest there.
+constexpr float TrailDown(float value, float floor, float step) {
+    const float trailed = value - step;
+    return trailed > floor ? trailed : floor;
 }
 
 /// Entry `index` of a palette counted from 1, or null for an index outside it or no palette.

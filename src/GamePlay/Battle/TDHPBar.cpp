@@ -6,6 +6,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SdfText.h"
+#include "GamePlay/Battle/BattleMarkers.h"
 
 #include <fmt/format.h>
 
@@ -92,13 +93,7 @@ const Ref<Sprite>& TDHPBar::GetSpriteByColor(Color color) const {
 }
 
 void TDHPBar::Update() {
-    if (p1 < p1End) {
-        p1 = p1End;
-    } else {
-        const float trailed = p1 - animSpeed * Time::GetDeltaTime();
-        // A speed that is not a number puts the fill at rest.
-        p1 = trailed > p1End ? trailed : p1End;
-    }
+    p1 = p1 < p1End ? p1End : TrailDown(p1, p1End, animSpeed * Time::GetDeltaTime());
     fill1AnchorMax = {p1, 1};
     if (fill1) {
         fill1->SetAnchorMax(fill1AnchorMax);

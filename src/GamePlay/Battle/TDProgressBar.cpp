@@ -6,6 +6,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
+#include "GamePlay/Battle/BattleMarkers.h"
 
 DEFINE_TYPE(TDProgressBar) {
     table.Field<&TDProgressBar::lookTarget>("lookTarget")
@@ -52,8 +53,7 @@ void TDProgressBar::ShowPercents() {
     static const PropertyId valueId("_Value"), value2Id("_Value2");
     progressMat->SetFloat(valueId, Percent);
     if (Percent < Percent2) {
-        const float trailed = Percent2 - speed * Time::GetDeltaTime();
-        Percent2 = trailed > Percent ? trailed : Percent;
+        Percent2 = TrailDown(Percent2, Percent, speed * Time::GetDeltaTime());
     }
     progressMat->SetFloat(value2Id, Percent2);
 }
