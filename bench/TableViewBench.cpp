@@ -1,20 +1,17 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/RectTransform.h"
 #include "GamePlay/UIExpand/TableView.h"
+#include "Support/Rects.h"
 #include "Support/Targets.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using Bench::AddChild;
+using Bench::AddRect;
 using UIExpand::TableView;
 using UIExpand::TableViewCell;
-
-Handle<RectTransform> AddRect(const Handle<SceneObject>& object, Vector2 size) {
-    const Handle<RectTransform> rect = object->AddComponent<RectTransform>();
-    rect->SetSizeDelta(size);
-    return rect;
-}
 
 /// A vertical list 100 high of rows 20 high, so that five cells are live wherever it stands.
 class List {
@@ -25,11 +22,8 @@ public:
         view->horizontal = false;
         view->inertia = false;
         view->movementType = ScrollMovement::Unrestricted;
-        const Handle<SceneObject> content = SceneObject::Create("Content");
-        content->GetTransform().SetParent(root->GetTransform(), false);
-        view->content = AddRect(content, {100, 100});
-        const Handle<SceneObject> cell = SceneObject::Create("Cell");
-        cell->GetTransform().SetParent(root->GetTransform(), false);
+        view->content = AddRect(AddChild(root, "Content"), {100, 100});
+        const Handle<SceneObject> cell = AddChild(root, "Cell");
         AddRect(cell, {100, 20});
         view->cellTemp = cell->AddComponent<TableViewCell>();
         // As authored with the template: the first layout counts the cells across with it.

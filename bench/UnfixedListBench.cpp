@@ -4,26 +4,17 @@
 #include "GamePlay/UIExpand/InfinityGridLayoutGroup.h"
 #include "GamePlay/UIExpand/UnfixedTableView.h"
 #include "Support/Allocations.h"
+#include "Support/Rects.h"
 #include "Support/Targets.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using Bench::AddChild;
+using Bench::AddRect;
 using UIExpand::TableViewCell;
 using UIExpand::UnfixedTableView;
-
-Handle<RectTransform> AddRect(const Handle<SceneObject>& object, Vector2 size) {
-    const Handle<RectTransform> rect = object->AddComponent<RectTransform>();
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Handle<SceneObject> AddChild(const Handle<SceneObject>& parent, const char* name) {
-    const Handle<SceneObject> child = SceneObject::Create(name);
-    child->GetTransform().SetParent(parent->GetTransform(), false);
-    return child;
-}
 
 /// A chat 100 high of rows 20 high, scrolled a row a step: five or six cells are live wherever it
 /// stands.

@@ -18,11 +18,15 @@ function ChatRow.Template()
     return TEMPLATE
 end
 
+-- The body of a row, which a driver taps.
+function ChatRow.Body(cell)
+    return cell.transform:Find("Body"):GetComponent(EmojiText)
+end
+
 -- Fills `cell` with `line` ({from, text}); `own` lines are marked as the player's.
 function ChatRow.Fill(cell, line, own, colors)
-    local parts = cell.transform
-    local from = parts:Find("From"):GetComponent(Engine.UI.Text)
-    local body = parts:Find("Body"):GetComponent(EmojiText)
+    local from = cell.transform:Find("From"):GetComponent(Engine.UI.Text)
+    local body = ChatRow.Body(cell)
     from.text, from.color = line.from, own and colors.own or colors.other
     -- Emoji are drawn where the text as set holds their tags.
     local text = body:SetUITextThatHasEmoji(line.text)
@@ -33,16 +37,6 @@ function ChatRow.Fill(cell, line, own, colors)
     body.text = text
     body.onHrefClick = onLink
     cell:SetHeight(TOP + height + BOTTOM)
-end
-
--- The link that stands for `hero` in a line.
-function ChatRow.HeroLink(hero, color)
-    return ("<a href=%d+hero++%s>%s</a>"):format(hero.id, color, hero.name)
-end
-
--- What a driver taps: the body of a row.
-function ChatRow.Body(cell)
-    return cell.transform:Find("Body"):GetComponent(EmojiText)
 end
 
 return ChatRow

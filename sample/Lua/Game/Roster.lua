@@ -80,18 +80,13 @@ function Roster.Show(shown)
     screen.gameObject:SetActive(shown)
 end
 
--- The bar along the top, where the other screens put their buttons.
-function Roster.Bar()
-    return bar.transform
-end
-
 function Roster.View()
     return view
 end
 
 -- The screen and its bar, for the screens that put their parts on them.
 function Roster.Screen()
-    return screen.transform, screen.transform:Find("Bar")
+    return screen.transform, bar.transform
 end
 
 return Roster

@@ -297,7 +297,7 @@ return function()
 
     -- The chat fills from the bottom with what the server kept; its notice types itself out; a
     -- line sent comes back from the server at the end of the list, with an answer after it.
-    local Chat = Sample.Chat
+    local Chat, ChatRow = Sample.Chat, require("Game.ChatRow")
     WaitForNextFrame()
     click(Engine.SceneObject.Find("UI/Canvas/Roster/Chat"):GetComponent(ButtonEx))
     local chat = Chat.Parts()
@@ -314,7 +314,7 @@ return function()
     assert(chat.input.text == "", "the field kept the line")
     waitUntil("the line and its answer", function() return chat.view.numOfCell == said + 2 end)
     local mine = chat.view:CellAtIndex(said)
-    local body = mine and mine.transform:Find("Body"):GetComponent(EmojiText)
+    local body = mine and ChatRow.Body(mine)
     -- The word at the end, which the field leaves until a space follows, goes out masked too.
     local sent = "Who is up for the golem? What ******* [heart} ******"
     assert(body and body.text == sent, body and body.text)
@@ -332,7 +332,7 @@ return function()
     end
     assert(linked, "no line on show names a hero")
     local id = tonumber(lines[linked].text:match("<a href=(%d+)"))
-    local row = chat.view:CellAtIndex(linked - 1).transform:Find("Body"):GetComponent(EmojiText)
+    local row = ChatRow.Body(chat.view:CellAtIndex(linked - 1))
     waitUntil("the link's underline", function() return row.transform:Find("underline0") ~= nil end)
     local underline = row.transform:Find("underline0"):GetComponent(Engine.RectTransform)
     local corners = underline:GetWorldCorners()

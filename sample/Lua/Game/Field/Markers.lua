@@ -16,7 +16,7 @@ local SLAM_RADIUS, SLAM_ANGLE, SLAM_DAMAGE = 4.2, 80, 8
 local field, camera, hero, golem, flash, buffs, burning, fan, slam, range
 -- The pool makes its tags at the top of the scene, and holds them under its root only while they
 -- are parked: the tags in use are kept here, to be given back when the field closes.
-local pool, live, timers, side
+local pool, live, side
 local phase, phaseTime, inRange
 
 -- Tags taken from the pool and given back to it, over the whole run.
@@ -60,18 +60,15 @@ function Markers.GolemHit(damage)
     -- other.
     side = side == "TagLeft" and "TagRight" or "TagLeft"
     Markers.Tag(golem:Find(side), ("-%d"):format(damage), Palette.gold)
-    local icon = buffs:AddBuffIcon(burning)
-    local timer
-    timer = Tween.Tweens.DelayedCall(BURNING, function()
-        timers[timer] = nil
-        buffs:RemoveBuffIcon(icon)
-    end)
-    timers[timer] = true
+    -- The burning ends with the bar, when the field closes first.
+    local bar = buffs
+    local icon = bar:AddBuffIcon(burning)
+    Tween.Tweens.DelayedCall(BURNING, function() bar:RemoveBuffIcon(icon) end):SetTarget(bar)
 end
 
 function Markers.Open(node, eye, unit, target)
     field, camera, hero, golem = node, eye, unit, target
-    live, timers = {}, {}
+    live = {}
     local root = SceneObject.New("Markers", field.transform).transform
     pool = ObjectPoolManager.GetInstance():CreatePool(TAGS,
         field:LoadObject("Assets/Battle/Training/HurtTag.prefab"), root)
@@ -140,15 +137,12 @@ function Markers.Warning()
 end
 
 function Markers.Close()
-    for timer in pairs(timers) do
-        timer:Kill()
-    end
     for item in pairs(live) do
         giveBack(item)
     end
     ObjectPoolManager.GetInstance():DestroyPool(TAGS, true)
     field, camera, hero, golem, flash, buffs, burning, fan, slam, range = nil
-    pool, live, timers = nil, nil, nil
+    pool, live = nil, nil
 end
 
 return Markers
