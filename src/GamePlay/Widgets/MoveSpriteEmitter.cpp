@@ -15,13 +15,15 @@
 #include <memory>
 #include <stdexcept>
 
-/// What one emission call asked for of its icons, shared by them.
+/// What one emission call asked for.
 struct MoveSpriteEmitter::Emission {
     bool isWorld = false;
     Vector3 source;
     Vector3 target;
     Handle<Transform> targetTrans;
     bool randomSource = false;
+    std::string path;
+    int count = 0;
     std::string stateName;
     AnimationCurve curveOut;
     AnimationCurve curveMove;
@@ -149,9 +151,23 @@ void MoveSpriteEmitter::EmitterW2UIInWorld(const Handle<Transform>& sourceTrans,
                                            float timeMove, float xRange, float yRange, float scale,
                                            bool isRandomRotate, int randomType, int sortingOrder) {
     Need(GetWorldCanvas(), "WorldSpaceCanvas");
-    Emit(true, sourceTrans->GetPosition(), {}, targetTrans, randomSource, path, count, stateName,
-         curveOut, curveMove, timeOut, timeMove, xRange, yRange, scale, isRandomRotate, randomType,
-         sortingOrder);
+    Emit({.isWorld = true,
+          .source = sourceTrans->GetPosition(),
+          .targetTrans = targetTrans,
+          .randomSource = randomSource,
+          .path = path,
+          .count = count,
+          .stateName = stateName,
+          .curveOut = curveOut,
+          .curveMove = curveMove,
+          .timeOut = timeOut,
+          .timeMove = timeMove,
+          .xRange = xRange,
+          .yRange = yRange,
+          .scale = scale,
+          .isRandomRotate = isRandomRotate,
+          .randomType = randomType,
+          .sortingOrder = sortingOrder});
 }
 
 void MoveSpriteEmitter::EmitterW2UIInUI(
@@ -159,11 +175,22 @@ void MoveSpriteEmitter::EmitterW2UIInUI(
     const std::string& path, int count, const std::string& stateName,
     const AnimationCurve& curveOut, const AnimationCurve& curveMove, float timeOut, float timeMove,
     float xRange, float yRange, bool isRandomRotate, int randomType, int sortingOrder) {
-    // The source first: its failure is the one reported when both would fail.
     const Vector3 source = Need(WorldToUI(sourceTrans->GetPosition()), "a main camera");
-    const Vector3 target = ForwardPointOf(targetTrans);
-    Emit(false, source, target, nullptr, randomSource, path, count, stateName, curveOut, curveMove,
-         timeOut, timeMove, xRange, yRange, 1, isRandomRotate, randomType, sortingOrder);
+    Emit({.source = source,
+          .target = ForwardPointOf(targetTrans),
+          .randomSource = randomSource,
+          .path = path,
+          .count = count,
+          .stateName = stateName,
+          .curveOut = curveOut,
+          .curveMove = curveMove,
+          .timeOut = timeOut,
+          .timeMove = timeMove,
+          .xRange = xRange,
+          .yRange = yRange,
+          .isRandomRotate = isRandomRotate,
+          .randomType = randomType,
+          .sortingOrder = sortingOrder});
 }
 
 void MoveSpriteEmitter::EmitterUI2UI(const Handle<Transform>& sourceTrans, bool randomSource,
@@ -173,43 +200,36 @@ void MoveSpriteEmitter::EmitterUI2UI(const Handle<Transform>& sourceTrans, bool 
                                      const AnimationCurve& curveMove, float timeOut, float timeMove,
                                      float xRange, float yRange, float scale, bool isRandomRotate,
                                      int randomType, int sortingOrder) {
-    const Vector3 source = ForwardPointOf(sourceTrans);
-    const Vector3 target = ForwardPointOf(targetTrans);
-    Emit(false, source, target, nullptr, randomSource, path, count, stateName, curveOut, curveMove,
-         timeOut, timeMove, xRange, yRange, scale, isRandomRotate, randomType, sortingOrder);
+    Emit({.source = ForwardPointOf(sourceTrans),
+          .target = ForwardPointOf(targetTrans),
+          .randomSource = randomSource,
+          .path = path,
+          .count = count,
+          .stateName = stateName,
+          .curveOut = curveOut,
+          .curveMove = curveMove,
+          .timeOut = timeOut,
+          .timeMove = timeMove,
+          .xRange = xRange,
+          .yRange = yRange,
+          .scale = scale,
+          .isRandomRotate = isRandomRotate,
+          .randomType = randomType,
+          .sortingOrder = sortingOrder});
 }
 
-void MoveSpriteEmitter::Emit(bool isWorld, Vector3 source, Vector3 target,
-                             const Handle<Transform>& targetTrans, bool randomSource,
-                             const std::string& path, int count, const std::string& stateName,
-                             const AnimationCurve& curveOut, const AnimationCurve& curveMove,
-                             float timeOut, float timeMove, float xRange, float yRange, float scale,
-                             bool isRandomRotate, int randomType, int sortingOrder) {
-    if (count <= 0 || path.empty()) {
+void MoveSpriteEmitter::Emit(Emission emission) {
+    if (emission.count <= 0 || emission.path.empty()) {
         return;
     }
     const Ref<SpriteGroup> group = MakeRef<SpriteGroup>();
-    group->pendingLoads = count;
+    group->pendingLoads = emission.count;
     spriteGroup.push_back(group);
-    const auto shared = std::make_shared<const Emission>(Emission{.isWorld = isWorld,
-                                                                  .source = source,
-                                                                  .target = target,
-                                                                  .targetTrans = targetTrans,
-                                                                  .randomSource = randomSource,
-                                                                  .stateName = stateName,
-                                                                  .curveOut = curveOut,
-                                                                  .curveMove = curveMove,
-                                                                  .timeOut = timeOut,
-                                                                  .timeMove = timeMove,
-                                                                  .xRange = xRange,
-                                                                  .yRange = yRange,
-                                                                  .scale = scale,
-                                                                  .isRandomRotate = isRandomRotate,
-                                                                  .randomType = randomType,
-                                                                  .sortingOrder = sortingOrder});
+    // Its curves move into the one copy that the icons share.
+    const auto shared = std::make_shared<const Emission>(std::move(emission));
     const Ref<ResourceHelper> resources = ResourceHelper::GetInstance();
-    for (int i = 0; i < count; ++i) {
-        resources->LoadGameObjectAsync(path, true,
+    for (int i = 0; i < shared->count; ++i) {
+        resources->LoadGameObjectAsync(shared->path, true,
                                        {this,
                                         [this, shared, group](const Handle<SceneObject>& instance) {
                                             Loaded(group);

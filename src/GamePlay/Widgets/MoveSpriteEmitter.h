@@ -75,13 +75,7 @@ public:
 private:
     struct Emission;
 
-    /// Loads `count` icons of `path`, none for a count under 1 or an empty path. After the route
-    /// come the entry points' own parameters, in their order.
-    void Emit(bool isWorld, Vector3 source, Vector3 target, const Handle<Transform>& targetTrans,
-              bool randomSource, const std::string& path, int count, const std::string& stateName,
-              const AnimationCurve& curveOut, const AnimationCurve& curveMove, float timeOut,
-              float timeMove, float xRange, float yRange, float scale, bool isRandomRotate,
-              int randomType, int sortingOrder);
+    void Emit(Emission emission);
     void Create(const std::shared_ptr<const Emission>& shared, const Ref<SpriteGroup>& group,
                 const Handle<SceneObject>& instance);
     void Loaded(const Ref<SpriteGroup>& group);
