@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Handle.h"
 #include "Engine/Base/Immortal.h"
+#include "Engine/Base/LifeTie.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Type.h"
 
@@ -84,6 +85,9 @@ void Object::EndLife() {
     if (IsAlive()) {
         Immortal<Graveyard>().dead.emplace_back(this);
         ReleaseSlot();
+        if (tied) {
+            LifeTie::RunTies(GetInstanceID());
+        }
     }
 }
 

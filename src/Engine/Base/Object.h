@@ -110,8 +110,13 @@ protected:
     virtual void OnCollected() {}
 
 private:
+    friend class LifeTie;
+
     void ReleaseSlot();
 
+    // Before `lifetime`, where it fills the base's padding.
+    /// Whether a `LifeTie` was ever made for the object, so that most ends look for none.
+    bool tied = false;
     Lifetime lifetime;
 };
 

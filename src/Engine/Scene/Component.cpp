@@ -116,21 +116,6 @@ bool Component::CallMethod(std::string_view method, const Variant& argument) {
     return true;
 }
 
-void Component::Adopt(Ref<Cancellable> started) {
-    if (!started) {
-        return;
-    }
-    if (finished) {
-        started->Cancel();
-        return;
-    }
-    // Trimming when full keeps the list as long as the work under way, at a constant cost a call.
-    if (work.size() == work.capacity()) {
-        std::erase_if(work, [](const Ref<Cancellable>& each) { return each->HasEnded(); });
-    }
-    work.push_back(std::move(started));
-}
-
 void Component::KeepRoutine(OwnedRoutine owned) {
     if (routines.size() == routines.capacity()) {
         std::erase_if(routines, [](const OwnedRoutine& other) { return other.routine.IsDone(); });
@@ -169,9 +154,7 @@ void Component::Finish() {
         Log::Guard([this] { OnDestroy(); });
     }
     // After the class's own clean-up, which may still use them.
-    for (const Ref<Cancellable>& each : std::exchange(work, {})) {
-        each->Cancel();
-    }
+    work.Close();
     GetType().DropCallbacks(*this);
 }
 

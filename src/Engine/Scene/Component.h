@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Callback.h"
-#include "Engine/Base/Cancellable.h"
+#include "Engine/Base/OwnedWork.h"
 #include "Engine/Base/Type.h"
 #include "Engine/Scene/Routine.h"
 
@@ -59,12 +59,11 @@ public:
     Routine Invoke(Action action, float seconds);
     void CancelInvokes();
 
-    /// Ends `work` when this component ends, unless it ended before; at once if the component has
-    /// ended already. Returns `work`.
+    /// Ends `started` when this component ends, unless it ended before; at once if the component
+    /// has ended already. Returns `started`.
     template <class Work>
-    const Ref<Work>& Own(const Ref<Work>& work) {
-        Adopt(work);
-        return work;
+    const Ref<Work>& Own(const Ref<Work>& started) {
+        return work.Own(started);
     }
 
     /// Calls a method of the field table. Returns whether there is one.
@@ -116,13 +115,12 @@ private:
     /// Everything of the end but the loss of the handles.
     void Finish();
     void KeepRoutine(OwnedRoutine owned);
-    void Adopt(Ref<Cancellable> work);
     template <class Matches>
     void StopRoutines(Matches matches);
 
     SceneObject* owner = nullptr;
     std::vector<OwnedRoutine> routines;
-    std::vector<Ref<Cancellable>> work;
+    OwnedWork work;
     std::uint32_t places[phaseCount] = {};
     bool enabled = true;
     bool awake = false;

@@ -1,3 +1,4 @@
+#include "Engine/Base/OwnedWork.h"
 #include "Core.Runtime/Frame/Sched.h"
 #include "Core.Runtime/Frame/UnityMain.h"
 #include "Engine/Base/FieldTable.h"
@@ -59,6 +60,33 @@ TEST(OwnedWork, EndsWithItsComponentWithoutItsCallbacks) {
     EXPECT_EQ(counter->calls, 0);
     // A copy taken before the end is the copier's own.
     copy();
+    EXPECT_EQ(counter->calls, 1);
+}
+
+TEST(OwnedWork, APlainOwnerEndsWhatItStartedAndMayStartAgainUntilClosed) {
+    UnityMain::Instance();
+    const Ref<Counter> counter = MakeRef<Counter>();
+    const auto count = [counter] { ++counter->calls; };
+    const Ref<Tween> done = Tweens::DelayedCall(0.01f, count, false);
+    Ref<Tween> running;
+    {
+        OwnedWork owned;
+        owned.Own(done);
+        Testing::RunFrames(2, 0.02f);
+        EXPECT_EQ(counter->calls, 1);
+        const Ref<Tween> first = owned.Own(Tweens::DelayedCall(0.1f, count, false)->OnKill(count));
+        owned.CancelAll();
+        EXPECT_TRUE(first->HasEnded());
+        running = owned.Own(Tweens::DelayedCall(0.1f, count, false));
+        EXPECT_FALSE(running->HasEnded());
+    }
+    EXPECT_TRUE(running->HasEnded());
+
+    OwnedWork closed;
+    closed.Close();
+    EXPECT_TRUE(
+        closed.Own(Sched::Instance()->ScheduleWork(0.01f, [count](int) { count(); }))->HasEnded());
+    Testing::RunFrames(10, 0.02f);
     EXPECT_EQ(counter->calls, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Base/FieldTable.h"
+#include "Engine/Base/LifeTie.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Loop.h"
 #include "Engine/Scene/Time.h"
@@ -148,6 +149,36 @@ TEST(Lifecycle, AReplacedSceneEndsAllButWhatIsKept) {
     EXPECT_EQ(TakeJournal(), "gone.disable gone.destroy copy.awake copy.enable");
     EXPECT_TRUE(SceneObject::Find("/kept./child."));
     EXPECT_FALSE(SceneObject::Find("/child."));
+}
+
+TEST(LifeTie, LetsGoInTheFrameOfTheDestroyUnlessDroppedFirst) {
+    const auto parent = Add("p.");
+    const auto child = Add("c.", parent);
+    std::vector<std::string> ended;
+    const auto note = [&](std::string name) { return [&ended, name] { ended.push_back(name); }; };
+
+    LifeTie dropped(child, note("dropped"));
+    LifeTie second;
+    LifeTie first(child, [&] {
+        ended.push_back("first");
+        second.Untie();
+    });
+    second = LifeTie(child, note("second"));
+    const LifeTie third(child, note("third"));
+    const LifeTie onParent(parent->GetSceneObject(), note("parent"));
+    dropped = LifeTie();
+
+    Object::Destroy(parent->GetSceneObject());
+    EXPECT_TRUE(ended.empty());
+    EXPECT_TRUE(first);
+    Object::CollectDestroyed();
+    EXPECT_EQ(ended, (std::vector<std::string>{"first", "third", "parent"}));
+    EXPECT_FALSE(first);
+
+    const LifeTie late(child, note("late"));
+    EXPECT_FALSE(late);
+    Object::CollectDestroyed();
+    EXPECT_EQ(ended.size(), 3u);
 }
 
 TEST(SceneObject, SearchesByBaseAndInterfaceInHierarchyOrder) {
