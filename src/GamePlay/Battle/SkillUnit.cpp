@@ -20,7 +20,8 @@ void SkillUnit::Pause(bool b) const {
     }
 }
 
-EffectUnit::EffectUnit(const Handle<SceneObject>& go, float time) : endTime(time) {
+EffectUnit::EffectUnit(const Handle<SceneObject>& go, float time)
+    : endTime(time), arrivalFrame(Time::GetFrameCount()) {
     this->go = go;
 }
 
@@ -32,7 +33,9 @@ bool EffectUnit::FixedUpdate() {
         return false;
     }
     endTime -= Time::GetFixedDeltaTime();
-    return endTime <= 0;
+    // A load hands its object over before the fixed steps of its frame, and a parked one comes
+    // within a step: a short effect would go back to the pool before any frame had drawn it.
+    return endTime <= 0 && Time::GetFrameCount() != arrivalFrame;
 }
 
 BulletUnit::BulletUnit(const Handle<SceneObject>& go, const Bullet& bullet,

@@ -20,13 +20,16 @@ public:
     void Pause(bool b) const;
 };
 
-/// An effect that lives for its duration.
+/// An effect that lives for its duration, counted from its object's arrival, and at least until a
+/// frame has shown it.
 class EffectUnit final : public SkillUnit {
 public:
     EffectUnit(const Handle<SceneObject>& go, float time);
 
     /// The lifetime left; exactly -1 means until its timeline is stopped.
     float endTime;
+    /// The frame in which the object arrived.
+    int arrivalFrame;
 
     bool FixedUpdate() override;
 };
