@@ -44,6 +44,9 @@ author(skill(41, [["castList": [{"hasBullet": true, "bullet": {"bulletPath": "As
     "speed": 1}}] ]]))
 -- A hit effect that calls back as it fires.
 author(skill(9, [["castList": [{}], "hitEffect": [{"effectPath": "Assets/Fx/Spark.prefab"}] ]]))
+-- A hit effect of no duration, on an object that nothing else loads.
+author(skill(12, [["castList": [{}], "hitEffect": [{"effectPath": "Assets/Fx/Flash.prefab"}] ]]))
+project["Assets/Fx/Flash.prefab"] = '{"name": "Flash"}'
 -- Skill ids that mark uncounted timelines.
 author(skill(0, [["castList": [{"effect": {"effectPath": "Assets/Fx/Spark.prefab", "duration": -1}}] ]]))
 author(effects(50, [["effectList": [{"effectPath": "Assets/Fx/Glow.prefab", "duration": 0.15}] ]]))
@@ -137,6 +140,30 @@ case("a volley triggers the animators, plays the effects and flies an arrow alon
     equal(heard[1], foe)
     ticks(manager, 20)
     equal(#heard, 1)
+end)
+
+case("an effect of no duration is drawn by a frame, whether it loads late or comes from the pool", function()
+    local manager = SkillManager.New()
+    -- Ticked once a frame, as the fixed step does; a frame draws what its tick left.
+    local function shownByAFrame(target)
+        for _ = 1, 400 do
+            manager:FixedUpdate()
+            local flash = target:Find("Flash")
+            if flash and flash.gameObject.activeSelf then
+                return flash.gameObject
+            end
+            WaitForNextFrame()
+        end
+    end
+    for _, from in ipairs({ "the loader", "the pool" }) do
+        local foe = unit("Foe")
+        manager:CastSkill(12, unit("Caster"), nil, foe)
+        local flash = shownByAFrame(foe)
+        assert(flash, "never shown, from " .. from)
+        WaitForNextFrame()
+        manager:FixedUpdate()
+        assert(not flash.activeSelf, "kept, from " .. from)
+    end
 end)
 
 case("each target of a group is hit once per cast entry", function()
