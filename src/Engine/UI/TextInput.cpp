@@ -59,7 +59,9 @@ void TextInput::ActivateInputField() {
     isFocused = true;
     textAtFocus = text;
     SelectRange(0, editor.GetLength());
+    // From inside `OnSelect` this calls `OnSelect` again, which finds the field focused already.
     Select();
+    OnFocusTaken();
 }
 
 void TextInput::DeactivateInputField() {
@@ -69,6 +71,7 @@ void TextInput::DeactivateInputField() {
     RemoveCaret();
     UpdateLabel();
     onEndEdit->Invoke(text);
+    OnFocusLost();
 }
 
 void TextInput::OnSelect(const Ref<BaseEventData>& event) {

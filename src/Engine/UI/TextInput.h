@@ -95,6 +95,11 @@ protected:
 
     /// On a phone: the keyboard's "done" key was pressed. The field still has the focus.
     virtual void OnKeyboardDone() {}
+    /// Once a focus, whatever gave it: a press, Return, a selection by the event system or a
+    /// script's call. The field is selected by then.
+    virtual void OnFocusTaken() {}
+    /// After `onEndEdit`.
+    virtual void OnFocusLost() {}
 
 private:
     template <class T>

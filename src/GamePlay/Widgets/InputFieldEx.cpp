@@ -16,13 +16,3 @@ void InputFieldEx::Awake() {
 void InputFieldEx::MaskWords(std::string text) {
     SetText(IllegalWords::Replace(text, u'*'));
 }
-
-void InputFieldEx::OnSelect(const Ref<BaseEventData>& event) {
-    SdfInputField::OnSelect(event);
-    activateInputField();
-}
-
-void InputFieldEx::OnDeselect(const Ref<BaseEventData>& event) {
-    SdfInputField::OnDeselect(event);
-    InvalidInputField();
-}

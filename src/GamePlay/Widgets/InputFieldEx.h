@@ -16,10 +16,11 @@ public:
     }
     void SetInvalidInputFieldCallBack(Action callback) { InvalidInputField = std::move(callback); }
 
-    void OnSelect(const Ref<BaseEventData>& event) override;
-    void OnDeselect(const Ref<BaseEventData>& event) override;
-
     void Awake() override;
+
+protected:
+    void OnFocusTaken() override { activateInputField(); }
+    void OnFocusLost() override { InvalidInputField(); }
 
 private:
     void MaskWords(std::string text);

@@ -51,11 +51,6 @@ void SuperInputField::OnEndDrag(const Ref<PointerEventData>& event) {
     }
 }
 
-void SuperInputField::OnSelect(const Ref<BaseEventData>& event) {
-    InputField::OnSelect(event);
-    m_FocusDone->Invoke();
-}
-
 void SuperInputField::OnKeyboardDone() {
     if (AcceptsInput()) {
         m_TabDone->Invoke();

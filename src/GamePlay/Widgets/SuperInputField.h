@@ -28,10 +28,10 @@ public:
     void OnBeginDrag(const Ref<PointerEventData>& event) override;
     void OnDrag(const Ref<PointerEventData>& event) override;
     void OnEndDrag(const Ref<PointerEventData>& event) override;
-    void OnSelect(const Ref<BaseEventData>& event) override;
 
 protected:
     void OnKeyboardDone() override;
+    void OnFocusTaken() override { m_FocusDone->Invoke(); }
 
 private:
     static constexpr float focusDelay = 0.1f;

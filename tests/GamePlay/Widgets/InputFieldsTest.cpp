@@ -116,6 +116,13 @@ TEST_F(SuperInputFieldTest, ATapAfterALateDragStillFocuses) {
     EXPECT_TRUE(field->IsFocused());
 }
 
+// Taking the focus selects the field, and the event system then tells it of the selection again.
+TEST_F(SuperInputFieldTest, ASelectionFromOutsideTheEventSystemIsOneFocus) {
+    field->OnSelect(MakeRef<BaseEventData>());
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(focusDone, 1);
+}
+
 TEST_F(SuperInputFieldTest, APendingFocusEndsWithTheField) {
     PressMouse({50, 65});
     Object::DestroyImmediate(field->GetSceneObject());

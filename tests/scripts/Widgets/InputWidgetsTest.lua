@@ -47,10 +47,37 @@ case("a word field masks every listed word of a change at once, and tells of its
     -- The published handlers run the field's own handling first, then the callbacks.
     field:OnSelect(EventSystem.PointerEventData.New())
     assert(field.isFocused)
-    equal(focus[#focus], "in")
+    equal(table.concat(focus, "|"), "in|out|in")
     field:OnDeselect(EventSystem.PointerEventData.New())
     assert(not field.isFocused)
     equal(focus[#focus], "out")
+    Engine.Object.Destroy(canvas.gameObject)
+    waitFrames()
+end)
+
+case("a word field tells of each focus once, whether a click, Return or a script gives it", function()
+    local canvas = Screens.canvas()
+    local field, focus = wordField(canvas)
+    local function press(key)
+        Test.PostKey(key, true)
+        Test.PostKey(key, false)
+        waitFrames()
+    end
+    Screens.click(100, 15)
+    -- A call on a focused field is no new focus.
+    field:OnSelect(EventSystem.PointerEventData.New())
+    -- Return ends the edit, and on the field that stays selected takes the focus again.
+    press(KeyCode.Return)
+    assert(not field.isFocused)
+    press(KeyCode.Return)
+    assert(field.isFocused)
+    Screens.click(300, 200)
+    -- A script's call on a field that is not selected selects it, and typing reaches it.
+    field:OnSelect(EventSystem.PointerEventData.New())
+    Test.PostText("ok")
+    waitFrames()
+    equal(field.text, "ok")
+    equal(table.concat(focus, "|"), "in|out|in|out|in")
     Engine.Object.Destroy(canvas.gameObject)
     waitFrames()
 end)
