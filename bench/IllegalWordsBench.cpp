@@ -54,12 +54,27 @@ void Filter(benchmark::State& state, const Script& script) {
     }
 }
 
+/// "*" and then "a"s, with "*a" listed: each mask makes the next "a" a word, so a field masks the
+/// text as often as it is long.
+void Settle(benchmark::State& state) {
+    const std::vector<std::u16string> keywords{u"*a"};
+    const KeywordAutomaton automaton(keywords);
+    const std::string text = "*" + std::string(state.range(0) - 1, 'a');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(automaton.ReplaceUntilSettled(text, u'*'));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK_CAPTURE(Filter, latin, kLatin)->Arg(200)->Arg(20000);
 BENCHMARK_CAPTURE(Filter, chinese, kChinese)->Arg(200)->Arg(20000);
+BENCHMARK(Settle)->Arg(1000)->Arg(100000);
 
 const Bench::Ratio latin("Latin, 20,000 / 200 keywords", "Filter/latin/20000", "Filter/latin/200",
                          Bench::AtMost(3));
 const Bench::Ratio chinese("Chinese, 20,000 / 200 keywords", "Filter/chinese/20000",
                            "Filter/chinese/200", Bench::AtMost(3));
+const Bench::Ratio settling("Masks that make words, per character, 100,000 / 1,000 characters",
+                            "Settle/100000", "Settle/1000", Bench::AtMost(1.5));
 
 } // namespace

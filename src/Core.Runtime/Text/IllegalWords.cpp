@@ -40,10 +40,22 @@ bool IllegalWords::Load(const std::string& file) {
     return true;
 }
 
-std::string IllegalWords::Replace(const std::string& text, char16_t replaceChar) {
+namespace {
+
+/// None until the list is ready, or while the game has the check switched off.
+const KeywordAutomaton* GetChecking() {
     const KeywordAutomaton* const ready = automaton;
-    if (!ready || GameClient::DisableInllegalWordsCheck()) {
-        return text;
-    }
-    return ready->Replace(text, replaceChar);
+    return ready && !GameClient::DisableInllegalWordsCheck() ? ready : nullptr;
+}
+
+} // namespace
+
+std::string IllegalWords::Replace(const std::string& text, char16_t replaceChar) {
+    const KeywordAutomaton* const checking = GetChecking();
+    return checking ? checking->Replace(text, replaceChar) : text;
+}
+
+std::string IllegalWords::ReplaceUntilSettled(const std::string& text, char16_t replaceChar) {
+    const KeywordAutomaton* const checking = GetChecking();
+    return checking ? checking->ReplaceUntilSettled(text, replaceChar) : text;
 }

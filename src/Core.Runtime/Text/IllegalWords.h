@@ -11,4 +11,6 @@ public:
 
     /// Changes nothing until the list is ready, or while the game has the check switched off.
     static std::string Replace(const std::string& text, char16_t replaceChar = u'*');
+    /// Also masks the words that masking makes.
+    static std::string ReplaceUntilSettled(const std::string& text, char16_t replaceChar = u'*');
 };

@@ -52,6 +52,9 @@ std::vector<std::u16string_view> SortedSet(std::span<const std::u16string> keywo
 KeywordAutomaton::KeywordAutomaton(std::span<const std::u16string> keywords)
     : first(0x10000, kRoot) {
     const std::vector<std::u16string_view> sorted = SortedSet(keywords);
+    for (const std::u16string_view keyword : sorted) {
+        longest = std::max(longest, keyword.size());
+    }
     std::vector<Prefix> prefixes{{sorted, 0, kRoot}};
     std::vector<Transition> children;
 
@@ -60,8 +63,10 @@ KeywordAutomaton::KeywordAutomaton(std::span<const std::u16string> keywords)
         Prefix prefix = prefixes[index];
         State& state = states.emplace_back();
         state.keywordLength = states[prefix.suffix].keywordLength;
+        state.isLatin = states[prefix.suffix].isLatin;
         if (!prefix.keywords.empty() && prefix.keywords.front().size() == prefix.length) {
             state.keywordLength = prefix.length;
+            state.isLatin = prefix.length > 0 && IsAsciiLetter(prefix.keywords.front()[0]);
             prefix.keywords = prefix.keywords.subspan(1);
         }
 
@@ -86,7 +91,8 @@ KeywordAutomaton::KeywordAutomaton(std::span<const std::u16string> keywords)
 void KeywordAutomaton::SetTransitions(State& state, std::span<const Transition> own,
                                       const State& suffix) {
     if (own.empty()) {
-        state = {suffix.begin, suffix.end, state.keywordLength, suffix.minflag, suffix.maxflag};
+        state = {suffix.begin,  suffix.end,     state.keywordLength,
+                 state.isLatin, suffix.minflag, suffix.maxflag};
         return;
     }
     const auto inherited = std::span(transitions).subspan(suffix.begin, suffix.end - suffix.begin);
@@ -115,25 +121,67 @@ KeywordAutomaton::StateIndex KeywordAutomaton::Step(StateIndex from, char16_t ch
 
 std::string KeywordAutomaton::Replace(std::string_view text, char16_t replaceChar) const {
     std::u16string units = Utf::ToUtf16(text);
-    return Mask(units, replaceChar) ? Utf::ToUtf8(units) : std::string(text);
+    return Mask(units, replaceChar, {0, 0, units.size()}) ? Utf::ToUtf8(units) : std::string(text);
 }
 
-bool KeywordAutomaton::Mask(std::u16string& text, char16_t replaceChar) const {
+std::string KeywordAutomaton::ReplaceUntilSettled(std::string_view text,
+                                                  char16_t replaceChar) const {
+    std::u16string units = Utf::ToUtf16(text);
+    bool masked = false;
+    // A keyword that no change of a round touches was there, and masked, in the round before.
+    std::vector<Stretch> stretches{{0, 0, units.size()}};
+    std::vector<Stretch> changed;
+    while (!stretches.empty()) {
+        for (const Stretch& stretch : stretches) {
+            masked |= Mask(units, replaceChar, stretch, &changed);
+        }
+        std::swap(stretches, changed);
+        changed.clear();
+    }
+    return masked ? Utf::ToUtf8(units) : std::string(text);
+}
+
+// Masking writes only what lies behind the match, so the round reads the text as it began. What
+// counts depends on the keyword and on white space, which masking never changes.
+bool KeywordAutomaton::Mask(std::u16string& text, char16_t replaceChar, Stretch stretch,
+                            std::vector<Stretch>* changed) const {
     bool masked = false;
     StateIndex state = kRoot;
-    for (std::size_t last = 0; last < text.size(); ++last) {
+    for (std::size_t last = stretch.scanFrom; last < stretch.to; ++last) {
         state = Step(state, text[last]);
         const std::size_t length = states[state].keywordLength;
-        if (length == 0) {
+        if (length == 0 || last < stretch.from) {
             continue;
         }
         const std::size_t start = last + 1 - length;
-        if (!IsAsciiLetter(text[start]) || IsWholeWord(text, start, last)) {
-            std::ranges::replace_if(
-                std::span(text).subspan(start, length), [](char16_t c) { return !IsWhiteSpace(c); },
-                replaceChar);
-            masked = true;
+        if (states[state].isLatin && !IsWholeWord(text, start, last)) {
+            continue;
+        }
+        masked = true;
+        bool changes = false;
+        for (char16_t& unit : std::span(text).subspan(start, length)) {
+            if (unit != replaceChar && !IsWhiteSpace(unit)) {
+                unit = replaceChar;
+                changes = true;
+            }
+        }
+        if (changes && changed) {
+            AddChanged(*changed, start, last, text.size());
         }
     }
     return masked;
+}
+
+/// The keywords that hold a unit of [start, last] end from `start` to `last + longest - 1`. The
+/// matches of a round come in the order of their ends, so the stretches stay in order.
+void KeywordAutomaton::AddChanged(std::vector<Stretch>& changed, std::size_t start,
+                                  std::size_t last, std::size_t size) const {
+    Stretch added{start - std::min(start, longest - 1), start, std::min(last + longest, size)};
+    while (!changed.empty() && added.scanFrom < changed.back().to) {
+        added.scanFrom = std::min(added.scanFrom, changed.back().scanFrom);
+        added.from = std::min(added.from, changed.back().from);
+        added.to = std::max(added.to, changed.back().to);
+        changed.pop_back();
+    }
+    changed.push_back(added);
 }

@@ -273,6 +273,12 @@ bool TextInput::Adopt() {
 }
 
 void TextInput::Commit() {
+    // The amendment is part of the change, so that the listeners hear the text once, as it stays.
+    if (const std::string edited = Utf::ToUtf8(editor.GetText()); edited != text) {
+        if (const std::string amended = Amend(edited); amended != edited) {
+            editor.SetText(amended, GetRules());
+        }
+    }
     if (Adopt()) {
         onValueChanged->Invoke(text);
     }

@@ -100,6 +100,8 @@ protected:
     virtual void OnFocusTaken() {}
     /// After `onEndEdit`.
     virtual void OnFocusLost() {}
+    /// What the field makes of a change of its text, before it takes and announces it.
+    virtual std::string Amend(std::string text) const { return text; }
 
 private:
     template <class T>

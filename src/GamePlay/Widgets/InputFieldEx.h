@@ -16,12 +16,8 @@ public:
     }
     void SetInvalidInputFieldCallBack(Action callback) { InvalidInputField = std::move(callback); }
 
-    void Awake() override;
-
 protected:
     void OnFocusTaken() override { activateInputField(); }
     void OnFocusLost() override { InvalidInputField(); }
-
-private:
-    void MaskWords(std::string text);
+    std::string Amend(std::string text) const override;
 };

@@ -20,7 +20,8 @@ local function wordField(canvas)
 end
 
 case("a word field masks every listed word of a change at once, and tells of its focus", function()
-    assert(IllegalWords.Load(writeFile("/words.txt", "bad\n坏蛋\n")))
+    -- "*a" holds the mask character, so that masking one makes another.
+    assert(IllegalWords.Load(writeFile("/words.txt", "bad\n坏蛋\n*a\n")))
     waitUntil(function() return IllegalWords.Replace("bad ") == "*** " end)
     local canvas = Screens.canvas()
     local field, focus, changes = wordField(canvas)
@@ -35,6 +36,7 @@ case("a word field masks every listed word of a change at once, and tells of its
     assert(not field.isFocused)
     equal(table.concat(focus, "|"), "in|out")
     equal(changes[1], "a *** ** day")
+    equal(#changes, 1)
 
     -- A script's own text is masked too, and switching the check off lets it stand.
     field.text = "坏蛋 bad "
@@ -78,6 +80,17 @@ case("a word field tells of each focus once, whether a click, Return or a script
     waitFrames()
     equal(field.text, "ok")
     equal(table.concat(focus, "|"), "in|out|in|out|in")
+    Engine.Object.Destroy(canvas.gameObject)
+    waitFrames()
+end)
+
+case("a word field masks what masking makes of a long paste, and its listeners hear it once", function()
+    local canvas = Screens.canvas()
+    local field, _, changes = wordField(canvas)
+    field.text = "*" .. string.rep("a", 32000)
+    equal(field.text, string.rep("*", 32001))
+    equal(#changes, 1)
+    equal(changes[1], field.text)
     Engine.Object.Destroy(canvas.gameObject)
     waitFrames()
 end)
