@@ -267,7 +267,9 @@ void SocketClient::Close(DisType disType, std::string_view errorString) {
 }
 
 void SocketClient::OnRemove() {
-    Close(DisType::Initiative, "SocketClient:OnRemove");
+    if (const auto current = attempt.lock(); current && current->Close()) {
+        peer.ReportDisconnect(DisType::Initiative, "SocketClient:OnRemove");
+    }
 }
 
 void SocketClient::DropAttempt() {

@@ -29,6 +29,8 @@ public:
 
     /// Reports the end even if there was no socket.
     void Close(DisType disType, std::string_view errorString);
+    /// The manager's shutdown: ends and reports a connection that is still under way. One that has
+    /// ended has been reported then, often only just, as a server that goes with the game quits.
     void OnRemove();
 
 private:

@@ -117,6 +117,18 @@ TEST_F(SocketClientThreaded, ReportsEachWayToEndOnce) {
     EXPECT_THAT(events->Next(), StartsWith("ConnException:not a valid"));
 }
 
+// A server that goes with the game closes its side first; the shutdown must not report the same
+// end again.
+TEST_F(SocketClientThreaded, TheShutdownReportsOnlyWhatIsStillOpen) {
+    Connect().Close();
+    EXPECT_EQ(events->Next(), "RecvError:bytesRead < 1");
+    client.OnRemove();
+    SocketClient never("", 0, events);
+    never.OnRemove();
+    never.Close(DisType::Initiative, "marker");
+    EXPECT_EQ(events->Next(), "Initiative:marker");
+}
+
 TEST_F(SocketClientThreaded, HalfAFrameOfTheOldSocketDoesNotSurviveAReconnect) {
     const ServerSocket old = Connect();
     old.Send(ServerFrame(1, "never finished").substr(0, 8));
