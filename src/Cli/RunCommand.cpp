@@ -100,5 +100,9 @@ int RunCommand::Execute() const {
     saved &= Log::Guard(StoredSettings::Save);
 
     const int code = Loop::GetExitCode().value_or(0);
-    return code == 0 && !(saved && LuaClient::HasMainReturned()) ? 1 : code;
+    if (code == 0 && !LuaClient::HasMainReturned()) {
+        Log::Warning("The run ended before Main had returned, so it exits with 1");
+        return 1;
+    }
+    return code == 0 && !saved ? 1 : code;
 }

@@ -107,7 +107,12 @@ TEST(Run, TheExitCodeTellsWhetherMainReturned) {
         EXPECT_EQ(run.Finish(), code) << script;
         EXPECT_THAT(run.errors, HasSubstr(error));
     }
-    EXPECT_EQ(Program(game.Run({"--frames", "1"})).Finish(), 1);
+
+    // Ended before any script ran: one line says why, and there were no scripts to tell of the
+    // quit.
+    Program early(game.Run({"--frames", "1"}));
+    EXPECT_EQ(early.Finish(), 1);
+    EXPECT_EQ(early.errors, "The run ended before Main had returned, so it exits with 1\n");
 }
 
 TEST(Run, AFailedStartIsShownOnTheScreenUntilTheWindowCloses) {

@@ -47,7 +47,8 @@ constexpr const char* hostStartUpWarning =
 
 /// Each start prints these once, not once for each of the steps that make up the work.
 void ExpectOneStart(const std::string& out) {
-    for (const char* line : {"Register lua type cost time: ", "NetworkManager was destroy\n"}) {
+    for (const char* line : {"Register lua type cost time: ", "NetworkManager was destroy\n",
+                             "Could not resolve all Firebase dependencies: NoSuchService\n"}) {
         EXPECT_EQ(Strings::Split(out, line).size(), 2) << line;
     }
 }

@@ -33,8 +33,8 @@ void DataReportUtils::OnCheckFirebaseAnalyticsDependend(Sdk::DependencyStatus st
     if (isAnalyticsInitialized) {
         return;
     }
+    // The push start that hands the status on has said already what is missing.
     if (status != Sdk::DependencyStatus::Available) {
-        LogMissingDependencies(status);
         return;
     }
     isAnalyticsInitialized = true;

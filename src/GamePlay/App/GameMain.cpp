@@ -19,6 +19,7 @@
 #include "GamePlay/App/GameManager.h"
 #include "GamePlay/App/SdkStartup.h"
 #include "Scripting/LuaConst.h"
+#include "Scripting/LuaState.h"
 
 #include <filesystem>
 
@@ -170,7 +171,10 @@ void GameMain::OnApplicationQuit() {
     if (!IsInstance() || std::exchange(quitHandled, true)) {
         return;
     }
-    Log::Guard([] { CoreHelper::CallLuaFunction("LuaGame.OnApplicationQuit", std::string()); });
+    // A run that ends before the scripts start has no one to tell.
+    if (LuaState::Main()) {
+        Log::Guard([] { CoreHelper::CallLuaFunction("LuaGame.OnApplicationQuit", std::string()); });
+    }
     UpdateManager::GetInstance()->OnFinish();
     GameManager::GetInstance()->OnDestroy();
 }

@@ -132,7 +132,6 @@ TEST_F(StartUp, AFailedInstallationWaitsForOneRetry) {
 TEST_F(StartUp, QuitInTheFailureDialogEndsTheApplication) {
     Files::Remove(package + "zip.json");
     ExpectError("zip.json failed: ");
-    ExpectWarning("LuaGame.OnApplicationQuit");
     Boot();
     AwaitDialog();
     Press("Button_cancel");
@@ -218,7 +217,6 @@ TEST_F(StartUp, AScriptErrorSkipsNoQuitStepAndTheStepsRunOnce) {
 TEST_F(StartUp, WithoutItsCanvasesOnlyTheSdksStart) {
     ExpectError("Can't find UICanvas");
     ExpectError("Can not find Canvas Object", 2);
-    ExpectWarning("LuaGame.OnApplicationQuit");
     Boot();
     Object::DestroyImmediate(SceneObject::Find("UI"));
     RunSeconds(1);
@@ -306,7 +304,6 @@ TEST_F(StartUp, TheWindowsLookAsTheyShould) {
     OpenScreen(640, 360);
     Files::Remove(package + "zip.json");
     ExpectError("zip.json failed: ");
-    ExpectWarning("LuaGame.OnApplicationQuit");
     Boot();
     AwaitDialog();
     GameManager::GetInstance()->ShowDownloadObbProgress(0.625f, 200 << 20);

@@ -110,7 +110,7 @@ TEST_P(PhoneServicesThreaded, PushAndAnalyticsAreSetUpOnceEvenIfAScriptFails) {
 
 TEST_P(PhoneServicesThreaded, MissingDependenciesSetNothingUp) {
     StartReceiver();
-    ExpectError("Could not resolve all Firebase dependencies: Outdated", 2);
+    ExpectError("Could not resolve all Firebase dependencies: Outdated");
     Answer(fakes.onDependencies, Sdk::DependencyStatus::Outdated);
     EXPECT_THAT(TakeEvents(), ElementsAre("device OnCheckFCMDependResult false"));
     EXPECT_THAT(CallsOf("DataReportUtils.SetUserProperty('a', 'b')"), IsEmpty());
