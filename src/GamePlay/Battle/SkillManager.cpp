@@ -6,7 +6,9 @@
 #include "Core.Runtime/Resources/ResourceHelper.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Scene/Loop.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Time.h"
 #include "GamePlay/App/GameManager.h"
 #include "GamePlay/Audio/AudioManager.h"
 #include "GamePlay/Battle/SkillTimeLine.h"
@@ -355,9 +357,19 @@ void SkillManager::PlayEffect(const Ref<Effect>& effect, const Handle<Transform>
                               Vector3 transOffset) {
     const float duration = effect ? effect->duration : 0;
     const auto arrived = [duration](const Handle<SceneObject>& object) {
-        if (object) {
-            Sched::Instance()->DelayedCall(duration, [object] { GiveBack(object); });
+        if (!object) {
+            return;
         }
+        // A short timer may fall due in the frame that brought the object, which would then go
+        // back before any frame had drawn it.
+        const int arrivalFrame = Time::GetFrameCount();
+        Sched::Instance()->DelayedCall(duration, [object, arrivalFrame] {
+            if (Time::GetFrameCount() == arrivalFrame) {
+                Loop::Post([object] { GiveBack(object); });
+            } else {
+                GiveBack(object);
+            }
+        });
     };
     PlayEffect(effect, trans, transOffset, arrived, {});
 }

@@ -88,7 +88,8 @@ public:
     std::optional<std::string> CastEffectByPos(int effectId, Vector3 pos, Vector3 targetOffset,
                                                float delayTime);
 
-    /// Outside any timeline: the object goes back to the pool after the effect's duration.
+    /// Outside any timeline: the object goes back to the pool after the effect's duration, once a
+    /// frame has shown it.
     void PlayEffect(const Ref<Effect>& effect, const Handle<Transform>& trans, Vector3 transOffset);
     /// Nothing without a transform. `arrived` hears of the placed object, or of none.
     void PlayEffect(const Ref<Effect>& effect, const Handle<Transform>& trans, Vector3 transOffset,

@@ -44,9 +44,12 @@ author(skill(41, [["castList": [{"hasBullet": true, "bullet": {"bulletPath": "As
     "speed": 1}}] ]]))
 -- A hit effect that calls back as it fires.
 author(skill(9, [["castList": [{}], "hitEffect": [{"effectPath": "Assets/Fx/Spark.prefab"}] ]]))
--- A hit effect of no duration, on an object that nothing else loads.
+-- A hit effect of no duration, on an object that nothing else loads, and one where a bullet lands.
 author(skill(12, [["castList": [{}], "hitEffect": [{"effectPath": "Assets/Fx/Flash.prefab"}] ]]))
 project["Assets/Fx/Flash.prefab"] = '{"name": "Flash"}'
+author(skill(13, [["castList": [{"hasBullet": true, "bullet": {"bulletPath": "Assets/Fx/Arrow.prefab",
+    "speed": 10}}], "hitEffect": [{"effectPath": "Assets/Fx/Burst.prefab"}] ]]))
+project["Assets/Fx/Burst.prefab"] = '{"name": "Burst"}'
 -- Skill ids that mark uncounted timelines.
 author(skill(0, [["castList": [{"effect": {"effectPath": "Assets/Fx/Spark.prefab", "duration": -1}}] ]]))
 author(effects(50, [["effectList": [{"effectPath": "Assets/Fx/Glow.prefab", "duration": 0.15}] ]]))
@@ -145,24 +148,26 @@ end)
 case("an effect of no duration is drawn by a frame, whether it loads late or comes from the pool", function()
     local manager = SkillManager.New()
     -- Ticked once a frame, as the fixed step does; a frame draws what its tick left.
-    local function shownByAFrame(target)
+    local function shownByAFrame(target, name)
         for _ = 1, 400 do
             manager:FixedUpdate()
-            local flash = target:Find("Flash")
-            if flash and flash.gameObject.activeSelf then
-                return flash.gameObject
+            local shown = target:Find(name)
+            if shown and shown.gameObject.activeSelf then
+                return shown.gameObject
             end
             WaitForNextFrame()
         end
     end
     for _, from in ipairs({ "the loader", "the pool" }) do
-        local foe = unit("Foe")
-        manager:CastSkill(12, unit("Caster"), nil, foe)
-        local flash = shownByAFrame(foe)
-        assert(flash, "never shown, from " .. from)
-        WaitForNextFrame()
-        manager:FixedUpdate()
-        assert(not flash.activeSelf, "kept, from " .. from)
+        for _, cast in ipairs({ { skill = 12, effect = "Flash" }, { skill = 13, effect = "Burst" } }) do
+            local foe = unit("Foe", Vector3(0, 0, 1))
+            manager:CastSkill(cast.skill, unit("Caster"), nil, foe)
+            local shown = shownByAFrame(foe, cast.effect)
+            assert(shown, cast.effect .. " never shown, from " .. from)
+            waitFrames(2)
+            manager:FixedUpdate()
+            assert(not shown.activeSelf, cast.effect .. " kept, from " .. from)
+        end
     end
 end)
 
