@@ -84,6 +84,15 @@ function Roster.View()
     return view
 end
 
+-- Holds the list at its top, where no wheel, drag or fling moves it; or lets it go again.
+function Roster.Hold(held)
+    view.vertical = not held
+    if held then
+        view:StopMovement()
+        view:SetPositionByIndex(0)
+    end
+end
+
 -- The screen and its bar, for the screens that put their parts on them.
 function Roster.Screen()
     return screen.transform, bar.transform

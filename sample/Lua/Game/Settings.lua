@@ -188,6 +188,11 @@ function Settings.Open(uiCanvas, screen, hintAgain)
         { 400, -290, -600, 226 })
 end
 
+-- Whether the window is open.
+function Settings.Showing()
+    return window ~= nil
+end
+
 -- What a driver looks at: the tabs' group and objects, the pages, the wheel and the level shown.
 function Settings.Parts()
     return { strip = strip, tabs = tabs, pages = pages, wheel = wheel, level = level,
