@@ -6,6 +6,7 @@
 -- Everything the map loads goes through one resource node, so that leaving gives those bundle
 -- references back. The sorter orders what it knows by its path: the buildings, the trees and the
 -- troop.
+local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local Ui = require("Game.Ui")
 local SceneObject, Object, UI = Engine.SceneObject, Engine.Object, Engine.UI
@@ -245,7 +246,7 @@ function Map.SetMood(name)
     else
         lighting:SetDefault()
     end
-    moodButton.text = chosen.name
+    Language.Show(moodButton, chosen.name)
 end
 
 local function nextMood()
