@@ -60,9 +60,16 @@ function Battle.WalkTo(point)
     unit:MoveTo(point)
 end
 
+-- Casts the bolt at the golem, when the golem stands within the ring of its reach; says so over
+-- the hero when not. Gives whether it cast.
 function Battle.Cast()
+    if not Markers.InReach() then
+        Markers.Tag(unit._transform:Find("Head"), Language.Say("Too far"), Palette.text)
+        return false
+    end
     face(golem.position)
     SkillManager.GetInstance():CastSkill(BOLT, unit._transform, nil, golem, onHit)
+    return true
 end
 
 -- A click that lands on the ground and not on the HUD.
