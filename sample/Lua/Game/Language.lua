@@ -128,10 +128,6 @@ function Language.Show(label, text, ...)
     end)
 end
 
-function Language.Current()
-    return current
-end
-
 function Language.Use(code)
     if not Language.names[code] then
         return

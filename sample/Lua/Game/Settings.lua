@@ -1,9 +1,9 @@
 -- The settings: a window over the roster with a strip of tabs. Each tab's looks (face, label,
 -- icon and the mark under it) switch with its state through the changers of its template; the
--- guild's tab is locked and drawn in grey until a hero reaches the level cap. The heroes' page has
--- a wheel that picks the level at which new heroes start training: a drag, a notch of the mouse
--- wheel or a click on a number turns it. Every word comes in the player's language, which the
--- game's page switches.
+-- guild's tab is locked and drawn in grey, as the guild opens at a level that no hero has reached.
+-- The heroes' page has a wheel that picks the level at which new heroes start training: a drag, a
+-- notch of the mouse wheel or a click on a number turns it. Every word comes in the player's
+-- language, which the game's page switches.
 local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local Ui = require("Game.Ui")
