@@ -65,8 +65,12 @@ function Main()
     local screen, bar = Roster.Screen()
     ScreenCamera.Open(screen)
     Reward.Open(canvas, bar, 400)
-    Hint.Open(canvas, Roster.View())
-    Settings.Open(canvas, screen, Hint.Again)
+    Hint.Open(canvas)
+    -- Shown again, the hint finds the roster as on the first run, with the chat closed.
+    Settings.Open(canvas, screen, function()
+        Chat.Close()
+        Hint.Again()
+    end)
     -- A hero named in the chat opens when its name is tapped, once the roster holds it.
     Chat.Open(screen, function(id)
         local hero = Session.heroes[id + 1]
@@ -84,12 +88,14 @@ Sample = { Battle = Battle, Roster = Roster, Session = Session, Server = Server,
     EnterBattle = enterBattle, LeaveBattle = leaveBattle, Reward = Reward, Hint = Hint,
     Settings = Settings, Chat = Chat, Map = Map, EnterMap = enterMap, LeaveMap = leaveMap }
 
--- Keys that no field takes, on the roster: C opens and closes the chat; the others do nothing.
+-- Keys that no field takes, on the roster when nothing covers it: C opens and closes the chat; the
+-- others do nothing.
 local shortcuts = { C = Chat.Toggle }
 CustomKeyEvent = CustomKeyEvent or {}
 function CustomKeyEvent.OnCustomKeyDown(key)
     local shortcut = shortcuts[key]
-    if shortcut and Battle.Unit() == nil and not mapping then
+    if shortcut and Battle.Unit() == nil and not mapping and not Hint.Mask()
+        and not Settings.Showing() then
         shortcut()
     end
 end

@@ -114,6 +114,34 @@ TEST(Sample, TheWheelScrollsTheRosterInAWindowWhereverThePointerIs) {
     EXPECT_THAT(run.errors, Not(HasSubstr("AL lib")));
 }
 
+TEST(Sample, TheFirstRunHintHoldsTheRosterAndTheChatWhateverTheNewPlayerTries) {
+    const VirtualDisplay display(1280, 720);
+    const Game game = PackSample("ReportHint");
+    Program run(InAWindow(game));
+    ASSERT_TRUE(run.WaitFor("The hint is up")) << run.errors;
+
+    // The first hero's row, in the hole, spans 280 to 1000 across and 120 to 204 down. The wheel
+    // and a drag from the row go through the hole; the roster must not move for either, nor the
+    // chat open for its key.
+    ASSERT_TRUE(VirtualDisplay::Act("mousemove 640 160 click --repeat 6 --delay 30 5"));
+    ASSERT_TRUE(run.WaitFor("The wheel turned 6 notches"));
+    ASSERT_TRUE(VirtualDisplay::Act(
+        "mousedown 1 sleep 0.1 mousemove 640 100 sleep 0.1 mousemove 640 40 sleep 0.1 mouseup 1"));
+    ASSERT_TRUE(run.WaitFor("Released 1 times"));
+    ASSERT_TRUE(VirtualDisplay::Act("key c"));
+    ASSERT_TRUE(run.WaitFor("Key C"));
+
+    // And a tap in the hole still reaches the first hero.
+    ASSERT_TRUE(VirtualDisplay::Act("mousemove 640 160 sleep 0.1 click 1"));
+    ASSERT_TRUE(run.WaitFor("hero reached the field")) << run.out;
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_THAT(run.out, HasSubstr("The first hero reached the field"));
+    EXPECT_THAT(run.out, Not(HasSubstr("The roster moved under the hint")));
+    EXPECT_THAT(run.out, Not(HasSubstr("The chat opened under the hint")));
+    EXPECT_EQ(WithoutStartUpWarning(run.errors), "");
+}
+
 TEST(Sample, TheWheelZoomsTheMapOutAndItsMarkersGrowWithIt) {
     const VirtualDisplay display(1280, 720);
     const Game game = PackSample("ReportZoom");

@@ -7,6 +7,7 @@
 local Markers = require("Game.Field.Markers")
 local Troop = require("Game.Field.Troop")
 local Wave = require("Game.Field.Wave")
+local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local Ui = require("Game.Ui")
 local SceneObject, Object, UI = Engine.SceneObject, Engine.Object, Engine.UI
@@ -19,7 +20,7 @@ local field, hud, unit, golem, health, healthBar, healthText, skillButton, troop
 
 local function showHealth()
     healthBar.fillAmount = health / GOLEM_HEALTH
-    healthText.text = ("%d / %d"):format(health, GOLEM_HEALTH)
+    Language.Show(healthText, "%d / %d", health, GOLEM_HEALTH)
 end
 
 local function onHit()
@@ -59,9 +60,16 @@ function Battle.WalkTo(point)
     unit:MoveTo(point)
 end
 
+-- Casts the bolt at the golem, when the golem stands within the ring of its reach; says so over
+-- the hero when not. Gives whether it cast.
 function Battle.Cast()
+    if not Markers.InReach() then
+        Markers.Tag(unit._transform:Find("Head"), Language.Say("Too far"), Palette.text)
+        return false
+    end
     face(golem.position)
     SkillManager.GetInstance():CastSkill(BOLT, unit._transform, nil, golem, onHit)
+    return true
 end
 
 -- A click that lands on the ground and not on the HUD.
@@ -88,11 +96,11 @@ local function update()
 end
 
 local function showTroopSpeed(speed)
-    troopText.text = ("Troop marching at %.1f"):format(speed)
+    Language.Show(troopText, "Troop marching at %.1f", speed)
 end
 
 local function showWedge()
-    troopText.text = "The troop stands in its wedge."
+    Language.Show(troopText, "The troop stands in its wedge.")
 end
 
 local function buildHud(canvas, hero, onLeave)

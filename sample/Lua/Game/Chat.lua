@@ -4,6 +4,7 @@
 -- field masks the words of the game's list as they are typed and takes no emoji but by tag. A tap
 -- on a hero's name in a line opens that hero. Under the lines, the last battle's log.
 local pb = require("pb")
+local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local Session = require("Game.Session")
 local Ui = require("Game.Ui")
@@ -18,8 +19,11 @@ local SHOWN = 30
 local NAME = "Wren"
 local colors = { own = Palette.gold, other = Palette.teal }
 local WORDS = "Game/words.txt"
-local screen, panel, view, notice, typewriter, input, log
--- What the last battle came to, in the log's markup; none before the first.
+-- The notice's strip holds four lines of its text; a longer notice is typed out smaller, in the
+-- size at which the whole of it fits.
+local NOTICE_SIZE, NOTICE_SMALLEST = 17, 11
+local screen, panel, view, notice, input, log
+-- What the last battle came to: the values of the log's line; none before the first.
 local lastBattle
 -- The lines of the open chat, in order; row i shows line i + 1.
 local lines = {}
@@ -45,6 +49,7 @@ local function newInput(parent)
     rect:SetParent(parent, false)
     rect:SetAnchors(Vector2(0, 0), Vector2(1, 0))
     rect.offsetMin, rect.offsetMax = Vector2(10, 10), Vector2(-78, 54)
+    Language.Show(rect:Find("Placeholder"):GetComponent(SdfText.Text), "Say something")
     return object:GetComponent(InputFieldEx)
 end
 
@@ -62,17 +67,23 @@ local function newLog(parent)
     local text = rect.gameObject:AddComponent(UIExpand.MixText)
     text.fontSize, text.color, text.raycastTarget = 15, Palette.text, false
     text.alignment = Engine.TextAnchor.MiddleLeft
-    text.text = lastBattle or "No battle fought yet."
     return text
+end
+
+local function showLog()
+    if lastBattle then
+        Language.Show(log, "%s %s: %d felled, %s +%d", unpack(lastBattle))
+    else
+        Language.Show(log, "No battle fought yet.")
+    end
 end
 
 -- Logs the battle that `hero` has just left, with the golems felled and the gold they paid.
 function Chat.Logged(hero, felled, gold)
     local icon = "<quad size=18 width=1 type=image index=%d len=1 />"
-    lastBattle = ("%s %s: %d felled, %s +%d"):format(icon:format(0), hero.name, felled,
-        icon:format(1), gold)
+    lastBattle = { icon:format(0), hero.name, felled, icon:format(1), gold }
     if log then
-        log.text = lastBattle
+        showLog()
     end
 end
 
@@ -99,7 +110,7 @@ function Chat.Toggle()
 end
 
 local function buildList(parent)
-    local rect = Ui.rect(parent, "Lines", Vector2.zero, Vector2.one, { 10, 116, 10, 136 })
+    local rect = Ui.rect(parent, "Lines", Vector2.zero, Vector2.one, { 10, 116, 10, 152 })
     rect.gameObject:AddComponent(UI.RectClip)
     view = rect.gameObject:AddComponent(UnfixedTableView)
     view.horizontal, view.vertical = false, true
@@ -118,16 +129,17 @@ function Chat.Show()
     local root = panel.transform
     Ui.label(root, "Chat", 24, Palette.gold, nil, Vector2(0, 1), Vector2(1, 1), { 14, -44, 0, 4 })
     Ui.button(root, "Close", Chat.Close, Vector2(1, 1), Vector2(1, 1), { -92, -44, 8, 8 })
-    local strip = Ui.panel(root, "Notice", Vector2(0, 1), Vector2(1, 1), { 8, -128, 8, 50 }, Palette.raised)
+    local strip = Ui.panel(root, "Notice", Vector2(0, 1), Vector2(1, 1), { 8, -144, 8, 50 }, Palette.raised)
     local text = Ui.rect(strip.transform, "Text", Vector2.zero, Vector2.one, { 10, 6, 10, 6 })
         .gameObject:AddComponent(SdfText.Text)
-    text.fontSize, text.color, text.wrap, text.raycastTarget = 17, Palette.text, true, false
+    text.fontSize, text.color, text.wrap, text.raycastTarget = NOTICE_SIZE, Palette.text, true, false
     text.alignment = Engine.TextAnchor.UpperLeft
     notice = text
-    typewriter = text.gameObject:AddComponent(TypewriterEffect)
+    local typewriter = text.gameObject:AddComponent(TypewriterEffect)
     typewriter.charsPerSecond = 0.03
     buildList(root)
     log = newLog(root)
+    showLog()
     input = newInput(root)
     input.onSubmit:AddListener(Chat.Send)
     local _, caption = Ui.button(root, "Send", Chat.Send, Vector2(1, 0), Vector2(1, 0),
@@ -137,14 +149,14 @@ function Chat.Show()
     if Session.Online() then
         Session.Send(HISTORY, "game.ChatHistoryRequest", { count = SHOWN })
     else
-        notice.text = "Offline: open the chat again once the link is back."
+        Language.Show(notice, "Offline: open the chat again once the link is back.")
     end
 end
 
 function Chat.Close()
     if panel then
         Object.Destroy(panel.gameObject)
-        panel, view, notice, typewriter, input, log = nil, nil, nil, nil, nil, nil
+        panel, view, notice, input, log = nil, nil, nil, nil, nil
         lines = {}
     end
 end
@@ -164,12 +176,27 @@ Session.Handle(LINE, function(payload)
     end
 end)
 
+-- Types out `text` on the notice `label` from its start, in the size at which the whole of it
+-- fits the strip.
+local function typeNotice(label, text)
+    label.text = text
+    local room = label.gameObject:GetComponent(Engine.RectTransform).rect.height
+    label.fontSize = NOTICE_SIZE
+    while label.fontSize > NOTICE_SMALLEST and label.preferredHeight > room do
+        label.fontSize = label.fontSize - 1
+    end
+    label.gameObject:GetComponent(TypewriterEffect):Init()
+end
+
+-- The game's notices are words of the game's own, in the player's language; any other shows as
+-- the server sent it.
 Session.Handle(NOTICE, function(payload)
     if panel then
         local line = pb.decode("game.ChatLine", payload)
         -- Plain text: the typewriter would type out markup as it stands.
-        notice.text = line.from .. ": " .. line.text
-        typewriter:Init()
+        Language.Bind(notice, function(label)
+            typeNotice(label, Language.Say(line.from) .. ": " .. Language.Say(line.text))
+        end)
     end
 end)
 

@@ -16,7 +16,7 @@ local said = {
     "Fire bolts from the far side of the field work best 🔥",
     "Has anyone seen where the stone golem drops its core?",
     "%s reached level 20 already. The wheel in the settings sets where new heroes start.",
-    "The guild hall opens at level 10, so they say.",
+    "The guild hall opens once a hero reaches level 60, so they say.",
     "Bring gold [gold} The smith does not take promises.",
     "Three golems today [sword}[sword}[sword} and %s has not even broken a sweat.",
     "Who keeps dropping the link? Oh, it was me [grin}",

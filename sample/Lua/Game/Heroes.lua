@@ -1,4 +1,5 @@
--- The server's roster: 1,000 heroes whose names come in Latin, Chinese and Thai script.
+-- The server's roster: 1,000 heroes whose names come in Latin, Chinese and Thai script, at levels
+-- 1 to 59: none has reached the cap of 60 yet, where the guild opens.
 local latin = { "Aldric", "Brenna", "Cassian", "Dagny", "Eamon", "Freya", "Gideon", "Halvard",
     "Isolde", "Jorund", "Katla", "Leofric", "Maren", "Norwin", "Oswin", "Perrin", "Rowena", "Sigrun" }
 local chinese = { "李云", "王昭", "张飞燕", "赵灵", "陈墨", "刘青山", "杨霜", "黄岳", "周小川",
@@ -19,7 +20,7 @@ function Heroes.get(id)
         name = thai[id % #thai + 1]
     end
     return { id = id, name = name, icon = ("hero_%02d"):format(id % 12),
-        level = 1 + (id * 37) % 60, power = 800 + (id * 7919) % 9200 }
+        level = 1 + (id * 37) % 59, power = 800 + (id * 7919) % 9200 }
 end
 
 return Heroes

@@ -1,7 +1,10 @@
 -- The first-run hint: a mask darkens the roster but for a hole over the first hero, so that only
 -- that hero can be picked, and a note beside it says what to do. A tap anywhere else makes the
--- note nudge; the first pick of the hero ends the hint, for this run and the later ones.
+-- note nudge; the first pick of the hero ends the hint, for this run and the later ones. The hole
+-- lets through whatever the pointer does, the wheel and drags too: the roster is held at its top
+-- while the hint is up, so that the hole always shows the first hero.
 local Palette = require("Game.Palette")
+local Roster = require("Game.Roster")
 local Ui = require("Game.Ui")
 local ScreenCamera = require("Game.ScreenCamera")
 local Object, Stored = Engine.Object, Engine.StoredSettings
@@ -9,14 +12,14 @@ local Object, Stored = Engine.Object, Engine.StoredSettings
 local Hint = { outside = 0 }
 local DONE = "Sample.HintDone"
 local NUDGE_SECONDS = 0.5
-local canvas, view, mask, spot, note, nudged
+local canvas, mask, spot, note, nudged
 
 local function update()
     -- The mask cuts its hole about its target's pivot, and rows hang from their top left corner:
     -- the target is a spot over the whole of the first hero's row, pivoted in its middle. It moves
     -- to whichever cell shows that row; while the row is scrolled away the spot is hidden, and the
     -- mask steps aside.
-    local cell = view:CellAtIndex(0)
+    local cell = Roster.View():CellAtIndex(0)
     if cell and spot.parent ~= cell.transform then
         spot:SetParent(cell.transform, false)
     end
@@ -35,12 +38,13 @@ local function outside()
     end
 end
 
--- Shows the hint over the roster's list `rosterView`, unless it was done with.
-function Hint.Open(uiCanvas, rosterView)
-    canvas, view = uiCanvas, rosterView
+-- Shows the hint over the roster's list, unless it was done with.
+function Hint.Open(uiCanvas)
+    canvas = uiCanvas
     if mask or Stored.GetInt(DONE, 0) == 1 then
         return
     end
+    Roster.Hold(true)
     mask = Ui.rect(canvas, "Hint", Vector2.zero, Vector2.one).gameObject:AddComponent(UIExpand.UIMask)
     mask.color = Color(Palette.ink.r, Palette.ink.g, Palette.ink.b, 0.8)
     mask.clickEventFun = outside
@@ -60,6 +64,7 @@ function Hint.Done()
         return
     end
     GameManager.GetInstance():RemoveUpdateDelegate(update)
+    Roster.Hold(false)
     Object.Destroy(spot.gameObject)
     Object.Destroy(mask.gameObject)
     mask, spot, note, nudged = nil, nil, nil, nil
@@ -71,7 +76,7 @@ end
 function Hint.Again()
     Stored.DeleteKey(DONE)
     Stored.Save()
-    Hint.Open(canvas, view)
+    Hint.Open(canvas)
 end
 
 function Hint.Mask()

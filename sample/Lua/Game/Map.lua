@@ -6,6 +6,7 @@
 -- Everything the map loads goes through one resource node, so that leaving gives those bundle
 -- references back. The sorter orders what it knows by its path: the buildings, the trees and the
 -- troop.
+local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local Ui = require("Game.Ui")
 local SceneObject, Object, UI = Engine.SceneObject, Engine.Object, Engine.UI
@@ -39,9 +40,15 @@ local MOODS = {
     { name = "Night", ambient = Color(0.2, 0.25, 0.42, 1), sun = Color(0.45, 0.55, 0.9, 1), intensity = 0.5 },
 }
 
+-- What the map's lighting sets for the whole game: the world's ambient light and fog, and the
+-- colours of the time of day that it hands every shader.
+local WORLD_LIGHT = { "ambientMode", "ambientSkyColor", "ambientEquatorColor", "ambientGroundColor",
+    "fog", "fogColor", "fogStartDistance", "fogEndDistance" }
+local SHADER_LIGHT = { "_TodColor", "_CustomAmbient" }
+
 local node, ground, hud, camera, controller, lighting, moodButton
 local fog, fogRender, troop, route, markers
-local lodIds, lastHeight, lastFov, ambientBefore
+local lodIds, lastHeight, lastFov, lightBefore
 local mood = 1
 
 -- The cells of columns x0 to x1 and rows y0 to y1 but a hole, and of an island.
@@ -144,6 +151,26 @@ local function placeAll(trees)
     lodIds[#lodIds + 1] = LodScaleManager.New(markers.troop, TROOP_MARKER, 2)
 end
 
+local function takeLight()
+    local light = {}
+    for _, name in ipairs(WORLD_LIGHT) do
+        light[name] = Engine.RenderSettings[name]
+    end
+    for _, name in ipairs(SHADER_LIGHT) do
+        light[name] = Engine.Shader.GetGlobalColor(name)
+    end
+    return light
+end
+
+local function giveBackLight(light)
+    for _, name in ipairs(WORLD_LIGHT) do
+        Engine.RenderSettings[name] = light[name]
+    end
+    for _, name in ipairs(SHADER_LIGHT) do
+        Engine.Shader.SetGlobalColor(name, light[name])
+    end
+end
+
 local function groundPoint(screen)
     local ray = camera:ScreenPointToRay(screen)
     if ray.direction.y >= 0 then
@@ -219,7 +246,7 @@ function Map.SetMood(name)
     else
         lighting:SetDefault()
     end
-    moodButton.text = chosen.name
+    Language.Show(moodButton, chosen.name)
 end
 
 local function nextMood()
@@ -241,10 +268,11 @@ local function buildHud(canvas, onLeave)
 end
 
 function Map.Enter(canvas, onLeave, trees)
+    -- Before the map's lighting wakes, which sets its own at once.
+    lightBefore = takeLight()
     node = SceneObject.New("WorldMap"):AddComponent(ResourceNode)
     local world = node:LoadGameObject("Assets/Art/Scene/Map.prefab")
     world.transform:SetParent(node.transform)
-    ambientBefore = Engine.RenderSettings.ambientLight
     lighting = world.transform:Find("Lighting"):GetComponent(ImageEffects.DayAndNightEffect)
 
     local eye = node:LoadGameObject("Assets/Art/Scene/MapCamera.prefab")
@@ -301,9 +329,10 @@ function Map.Leave()
     for _, id in ipairs(lodIds) do
         LodScaleManager.Remove(id)
     end
-    -- Disabling the lighting brings its default back; the rest of the game had its own.
+    -- Disabled, the lighting hands shaders nothing more in the frames before it goes; the rest of
+    -- the game had its own light.
     lighting.enabled = false
-    Engine.RenderSettings.ambientLight = ambientBefore
+    giveBackLight(lightBefore)
     fog:Clear()
     fog:Dispose()
     Object.Destroy(hud.gameObject)

@@ -1,11 +1,13 @@
 -- The gold counter on the roster's bar, and the reward of a won battle: a banner in the middle of
 -- the screen whose coins fly to the counter, which counts up as they arrive. The counter is as
--- wide as its number.
+-- wide as its number. The gold is kept from run to run, as the settings are.
+local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local Ui = require("Game.Ui")
-local Object, UI = Engine.Object, Engine.UI
+local Object, UI, Stored = Engine.Object, Engine.UI, Engine.StoredSettings
 
-local Reward = { gold = 9850 }
+local KEPT, FIRST_GOLD = "Sample.Gold", 9850
+local Reward = { gold = Stored.GetInt(KEPT, FIRST_GOLD) }
 local COIN = "Assets/Screens/Coin.prefab"
 local COINS, SCATTER, FLIGHT = 14, 0.3, 0.7
 -- From the emission to the last coin's arrival: the scatter, the pause after it, the flight.
@@ -65,13 +67,16 @@ end
 -- A won battle pays `gold`: a banner says so and its coins fly to the counter.
 function Reward.Collect(gold)
     Reward.gold = Reward.gold + gold
+    Stored.SetInt(KEPT, Reward.gold)
+    Stored.Save()
     local middle = Vector2(0.5, 0.5)
     local banner = Ui.panel(canvas, "Spoils", middle, middle, { -190, -70, -190, -70 }, Palette.gold)
     local face = Ui.panel(banner.transform, "Face", Vector2.zero, Vector2.one, { 3, 3, 3, 3 },
         Palette.raised).transform
     local source = coin(face, "Coin", 56, 28)
     Ui.label(face, "Victory!", 30, Palette.gold, nil, nil, nil, { 104, 60, 16, 12 })
-    Ui.label(face, ("+%d gold"):format(gold), 24, Palette.text, nil, nil, nil, { 104, 14, 16, 66 })
+    local earned = Ui.label(face, "", 24, Palette.text, nil, nil, nil, { 104, 14, 16, 66 })
+    Language.Show(earned, "+%d gold", gold)
     local curve = Engine.AnimationCurve.EaseInOut(0, 0, 1, 1)
     MoveSpriteEmitter.GetInstance():EmitterUI2UI(source, true, counterCoin, COIN, COINS, "", curve,
         curve, SCATTER, FLIGHT, 120, 90)

@@ -1,5 +1,6 @@
 -- The roster screen: the heroes that the server sends, in a recycling list, and the state of the
 -- connection. Picking a hero takes it to the battle field.
+local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local Session = require("Game.Session")
 local Ui = require("Game.Ui")
@@ -19,17 +20,17 @@ local function fillCell(_, cell)
     local parts = cell.transform
     parts:Find("Icon"):GetComponent(UI.Image).sprite = icon(hero.icon)
     parts:Find("Name"):GetComponent(UI.Text).text = hero.name
-    parts:Find("Level"):GetComponent(UI.Text).text =
-        ("Level %d  ·  No. %04d"):format(hero.level, hero.id + 1)
+    Language.Show(parts:Find("Level"):GetComponent(UI.Text), "Level %d  ·  No. %04d", hero.level,
+        hero.id + 1)
     parts:Find("Power"):GetComponent(UI.Text).text = tostring(hero.power)
     cell.gameObject:GetComponent(ButtonEx):AddClickEvent(function() Roster.onPick(hero) end)
 end
 
 local function refresh()
     local online = Session.Online()
-    status.text = Session.status
+    Language.Show(status, Session.status)
     status.color = online and Palette.teal or Palette.rose
-    count.text = ("%d of %d heroes"):format(#Session.heroes, Session.heroCount)
+    Language.Show(count, "%d of %d heroes", #Session.heroes, Session.heroCount)
     -- Pages arrive in order, so the list only ever grows at its end.
     local shown = view.numOfCell
     if shown ~= #Session.heroes then
@@ -82,6 +83,15 @@ end
 
 function Roster.View()
     return view
+end
+
+-- Holds the list at its top, where no wheel, drag or fling moves it; or lets it go again.
+function Roster.Hold(held)
+    view.vertical = not held
+    if held then
+        view:StopMovement()
+        view:SetPositionByIndex(0)
+    end
 end
 
 -- The screen and its bar, for the screens that put their parts on them.

@@ -1,5 +1,6 @@
 -- Small builders for the screens: every widget is placed by anchors on its parent, so a layout
--- holds at any screen shape.
+-- holds at any screen shape, and every text is shown in the player's language.
+local Language = require("Game.Language")
 local Palette = require("Game.Palette")
 local SceneObject, UI = Engine.SceneObject, Engine.UI
 local Ui = {}
@@ -28,16 +29,19 @@ function Ui.panel(parent, name, min, max, inset, color)
     return image
 end
 
+-- A label of `text`, in English; it shows in the player's language.
 function Ui.label(parent, text, size, color, alignment, min, max, inset)
     local rect = Ui.rect(parent, "Label", min or Vector2.zero, max or Vector2.one, inset)
     local label = rect.gameObject:AddComponent(UI.Text)
-    label.text, label.fontSize, label.color = text, size, color or Palette.text
+    Language.Show(label, text)
+    label.fontSize, label.color = size, color or Palette.text
     label.alignment = alignment or Engine.TextAnchor.MiddleLeft
     label.overflow, label.raycastTarget = Engine.TextOverflow.Ellipsis, false
     return label
 end
 
--- A button with a centred caption, that sounds "ui_click" when pressed.
+-- A button with a centred caption, that sounds "ui_click" when pressed. It is named after its
+-- caption in English.
 function Ui.button(parent, caption, onClick, min, max, inset, color)
     local face = Ui.panel(parent, caption, min, max, inset, color or Palette.raised)
     local button = face.gameObject:AddComponent(ButtonEx)

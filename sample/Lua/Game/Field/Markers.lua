@@ -123,12 +123,17 @@ function Markers.Update(dt)
         land()
     end
 
-    local _, _, distance = flat(hero.position, golem.position)
-    local reached = distance <= BOLT_RANGE
+    local reached = Markers.InReach()
     if reached ~= inRange then
         inRange = reached
         range:SetColor(reached and 1 or 2)
     end
+end
+
+-- Whether the golem stands within the bolt's reach, which the ring under the hero shows.
+function Markers.InReach()
+    local _, _, distance = flat(hero.position, golem.position)
+    return distance <= BOLT_RANGE
 end
 
 -- Whether the golem's fan is showing now.
