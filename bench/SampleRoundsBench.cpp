@@ -4,6 +4,7 @@
 // figures after the warm-up rounds, once the pools and caches are warm, are the baseline. Then
 // times frames of the world map with few and with many decorations.
 #include "Engine/Os/Files.h"
+#include "Support/Programs.h"
 #include "Support/Targets.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -123,27 +123,8 @@ std::vector<std::string> RunSample(const std::string& main, std::string_view tag
     fs::rename(folder + "/project/Lua/Main.lua", folder + "/project/Lua/Sample.lua");
     Files::Write(folder + "/project/Lua/Main.lua", main);
     fs::copy(SOURCE_DIRECTORY "/tests/Cli/Sample/Figures.lua", folder + "/project/Lua/Figures.lua");
-    const std::string pack =
-        fmt::format("{} pack {}/project {}/package >/dev/null 2>&1", BRACKENFELL, folder, folder);
-    if (std::system(pack.c_str()) != 0) {
-        throw std::runtime_error("failed: " + pack);
-    }
-    const std::string command =
-        fmt::format("exec {} run {}/package --headless --size 1600x900 --frame-time 0.02 "
-                    "--data {}/data 2>/dev/null",
-                    BRACKENFELL, folder, folder);
-    std::FILE* const output = popen(command.c_str(), "r");
-    std::vector<std::string> lines;
-    for (char text[4096]; std::fgets(text, sizeof text, output);) {
-        if (std::string_view line(text); line.starts_with(tag)) {
-            lines.emplace_back(line.substr(tag.size()));
-        }
-    }
-    const int code = pclose(output);
+    std::vector<std::string> lines = Bench::PackAndRun(BRACKENFELL, folder, "--size 1600x900", tag);
     fs::remove_all(folder);
-    if (code != 0) {
-        throw std::runtime_error("failed: " + command);
-    }
     return lines;
 }
 

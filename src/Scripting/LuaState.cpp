@@ -1,6 +1,7 @@
 #include "Scripting/LuaState.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Content/AssetSource.h"
 #include "Engine/Os/Files.h"
 #include "Scripting/Binding/Boundary.h"
 #include "Scripting/Binding/Catalogue.h"
@@ -51,6 +52,13 @@ void PushResolved(lua_State* L, LuaCall& call, std::string_view path) {
     PushSlot(L, Slot::Resolver);
     PushText(L, path);
     call.Run(1, 1);
+}
+
+/// A bundle unloaded with its objects takes its assets from the scripts: what they alone held ends.
+void LetScriptsGoOf(const Ref<Object>& asset) {
+    if (mainState) {
+        LetGoOf(mainState->Get(), *asset);
+    }
 }
 
 void ReportMissing(std::string_view path) {
@@ -108,12 +116,14 @@ LuaState::LuaState() : catalogue(std::make_unique<Catalogue>()) {
     }
     link = MakeRef<LuaLink>(state);
     mainState = this;
+    AssetSource::forgotten += &LetScriptsGoOf;
     try {
         InstallBoundary(state);
         LuaCall call(state);
         lua_pushcfunction(state, &Open);
         call.Run(0, 0);
     } catch (const std::exception&) {
+        AssetSource::forgotten -= &LetScriptsGoOf;
         mainState = nullptr;
         lua_close(state);
         throw;
@@ -122,6 +132,7 @@ LuaState::LuaState() : catalogue(std::make_unique<Catalogue>()) {
 
 LuaState::~LuaState() {
     // Closing finalizes handles, and their objects' destructors must find the state gone.
+    AssetSource::forgotten -= &LetScriptsGoOf;
     mainState = nullptr;
     link->Close();
     lua_close(state);

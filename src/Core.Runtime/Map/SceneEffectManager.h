@@ -3,9 +3,11 @@
 #include "Engine/Base/RefCounted.h"
 #include "Engine/Math/Vector3.h"
 
+#include <cstddef>
+
 /// Shows the effect objects of the loaded map scene near a centre point that the scripts give,
 /// and hides those further away. The effects are the children of "Model/effect" when `Reset` last
-/// ran; one destroyed since, with its scene or alone, is passed over. Main thread.
+/// ran; one that ends since, with its scene or alone, leaves the list as it ends. Main thread.
 ///
 /// All its members are static; scripts may make one, which has nothing of its own.
 class SceneEffectManager final : public RefCounted {
@@ -20,4 +22,7 @@ public:
     /// Activates each effect whose distance from `center` is below `hideObjectDistance`, and
     /// deactivates the others, touching only those whose state changes.
     static void RefreshByCenterPos(Vector3 center);
+
+    /// The effects in the list.
+    static std::size_t GetCount();
 };

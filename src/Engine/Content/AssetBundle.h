@@ -48,8 +48,10 @@ public:
     Ref<AssetBundleRequest> LoadAssetAsync(const std::string& name, const Type& type);
     Assets LoadAllAssets(const Type& type);
 
-    /// Ends the bundle. An asset that is still held stays valid; its templates are destroyed if
-    /// `unloadAllLoadedObjects`.
+    /// Ends the bundle. An asset that is still held stays valid. With `unloadAllLoadedObjects` its
+    /// templates are destroyed, and the scripts hold its assets no longer: one that nothing else
+    /// uses ends at once, one still in use stays valid for the scripts too until its last user lets
+    /// go of it.
     void Unload(bool unloadAllLoadedObjects);
 
 private:

@@ -89,9 +89,16 @@ Assets AssetSource::Read(const Key& key) {
 }
 
 void AssetSource::Release(bool destroyTemplates) {
+    // The forgotten assets are held until every listener has heard of all of them.
     for (const auto& [key, assets] : std::exchange(loaded, {})) {
-        if (destroyTemplates) {
-            Object::DestroyImmediate(assets.front().As<SceneObject>());
+        if (!destroyTemplates) {
+            continue;
+        }
+        Object::DestroyImmediate(assets.front().As<SceneObject>());
+        for (const Ref<Object>& asset : assets) {
+            if (!asset.As<SceneObject>()) {
+                forgotten(asset);
+            }
         }
     }
 }

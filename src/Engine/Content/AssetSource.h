@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Authored.h"
+#include "Engine/Base/Callback.h"
 #include "Engine/Content/AssetFormat.h"
 
 #include <map>
@@ -27,6 +28,12 @@ public:
     /// Forgets the assets; those that others hold stay valid. Templates belong to their scene, so
     /// they stay for good unless they are destroyed here.
     void Release(bool destroyTemplates);
+
+    /// Heard for each asset that `Release` forgets while it destroys the templates, as a bundle
+    /// unloaded with all its objects does. Whoever holds an asset only for a script's sake lets go
+    /// of it here: what nothing else uses then ends with its bundle, textures and compiled passes
+    /// with it, rather than when a collector gets round to the script's handle.
+    static inline Callback<void(Ref<Object>)> forgotten;
 
     Ref<Object> Resolve(const std::string& reference, const Type& type) override;
 

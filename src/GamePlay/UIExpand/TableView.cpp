@@ -510,6 +510,8 @@ void TableView::Start() {
 }
 
 void TableView::OnDisable() {
+    // Disabling completes these, callbacks and all, and the view may live on to be enabled again;
+    // what the view owns is only cancelled, without its callbacks, when the view ends.
     Tweens::KillAndClear(cellMoveTweener, true);
     ClearCellAnimTweeners();
     Tweens::KillAndClear(tweenerOut, true);

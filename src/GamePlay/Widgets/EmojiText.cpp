@@ -24,7 +24,9 @@ constexpr float emojiScale = 0.95f;
 } // namespace
 
 DEFINE_TYPE(EmojiText) {
-    table.Callbacks<&EmojiText::onHrefClick>();
+    // A copy takes the copies of the underline objects as its own, to reuse or put away: a list
+    // that copies its first row would otherwise show that row's underlines under every other text.
+    table.Field<&EmojiText::underLineList>("underLineList").Callbacks<&EmojiText::onHrefClick>();
 }
 
 const Ref<EmojiText::HrefPattern>& EmojiText::GetHrefPattern() {
@@ -247,6 +249,7 @@ void EmojiText::ShowUnderline(Image& line, const HrefInfo& link, const HrefBound
 
 void EmojiText::OnDestroy() {
     Text::OnDestroy();
+    // The text may be taken off an object that lives on: its underlines end with the text.
     for (const Handle<Image>& line : underLineList) {
         if (line) {
             Object::Destroy(line->GetSceneObject());

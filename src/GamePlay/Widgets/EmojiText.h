@@ -81,6 +81,7 @@ private:
     EmojiMarkup markup;
     bool isRewritten = false;
     std::vector<HrefInfo> m_HrefInfos;
+    /// On child objects; a copy's are the copies of its original's.
     std::vector<Handle<Image>> underLineList;
     bool needRefreshUnderline = false;
 };

@@ -6,15 +6,16 @@
 DEFINE_TYPE(TrailRenderControl) {}
 
 void TrailRenderControl::ClearTrailRenderPoint(const Handle<SceneObject>& gameObject) {
-    std::erase_if(gameObjectTrailRenders, [](const auto& entry) { return !entry.first; });
     if (!gameObject) {
         return;
     }
     auto [entry, isNew] = gameObjectTrailRenders.try_emplace(gameObject);
     if (isNew) {
-        entry->second = gameObject->GetComponentsInChildren<TrailRenderer>();
+        entry->second = {
+            gameObject->GetComponentsInChildren<TrailRenderer>(),
+            LifeTie(gameObject, [this, gameObject] { gameObjectTrailRenders.erase(gameObject); })};
     }
-    for (const Handle<TrailRenderer>& trail : entry->second) {
+    for (const Handle<TrailRenderer>& trail : entry->second.trails) {
         if (trail) {
             trail->Clear();
         }

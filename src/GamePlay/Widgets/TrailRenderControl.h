@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/LifeTie.h"
 #include "Engine/Render/TrailRenderer.h"
 
 #include <map>
@@ -13,7 +14,15 @@ class TrailRenderControl final : public Component {
 public:
     void ClearTrailRenderPoint(const Handle<SceneObject>& gameObject);
 
+    /// The objects whose trails it remembers.
+    std::size_t GetRememberedCount() const { return gameObjectTrailRenders.size(); }
+
 private:
-    /// Objects destroyed since are forgotten at the next call.
-    std::map<Handle<SceneObject>, std::vector<Handle<TrailRenderer>>> gameObjectTrailRenders;
+    struct Remembered {
+        std::vector<Handle<TrailRenderer>> trails;
+        /// Forgets the object as it ends.
+        LifeTie tie;
+    };
+
+    std::map<Handle<SceneObject>, Remembered> gameObjectTrailRenders;
 };

@@ -92,6 +92,18 @@ void PushNewObject(lua_State* L, Ref<RefCounted> object, ClassInfo& info) {
     box.hold = std::move(object);
 }
 
+void LetGoOf(lua_State* L, RefCounted& object) {
+    PushSlot(L, Slot::Handles);
+    lua_pushlightuserdata(L, &object);
+    lua_rawget(L, -2);
+    // Only a mortal box can tell when its object has gone.
+    if (auto* const box = const_cast<Box*>(FindBox(L, -1));
+        box && box->mortal && box->Get() == &object) {
+        box->hold = nullptr;
+    }
+    lua_pop(L, 2);
+}
+
 int ReleaseBox(lua_State* L) {
     // A table with weak keys can still show a finalized handle.
     if (auto* const box = const_cast<Box*>(FindBox(L, 1))) {

@@ -52,6 +52,10 @@ void PushObject(lua_State* L, RefCounted* object, ClassInfo* declared = nullptr)
 /// Pushes a handle for an object that nothing else holds, of exactly the class `info`.
 void PushNewObject(lua_State* L, Ref<RefCounted> object, ClassInfo& info);
 
+/// The object's handle, if it has one, holds it no longer: the handle works while others hold the
+/// object, and reads as destroyed once none does.
+void LetGoOf(lua_State* L, RefCounted& object);
+
 /// A handle's `__gc`.
 int ReleaseBox(lua_State* L);
 

@@ -74,3 +74,35 @@ case("each link line has an underline object, which a later text reuses or puts 
     assert(first.gameObject.activeSelf and not second.gameObject.activeSelf)
     equal(label.transform.childCount, 2)
 end)
+
+case("a text without links shows no underline, whatever it or its original showed", function()
+    local linked = "<a href=1>one</a> and <a href=2>two</a>"
+    local function shownUnderlines(label)
+        local shown = 0
+        for i = 0, label.transform.childCount - 1 do
+            shown = shown + (label.transform:GetChild(i).gameObject.activeInHierarchy and 1 or 0)
+        end
+        return shown
+    end
+    local original = emojiText(linked)
+    waitFrames(2)
+    equal(shownUnderlines(original), 2)
+    -- A recycled row: the copy of a text that shows links, as a list makes from its first row.
+    local copy = Engine.Object.Instantiate(original.gameObject, original.transform.parent)
+        :GetComponent(EmojiText)
+    for _, label in ipairs({ original, copy }) do
+        label.text = "chocolate cake"
+        waitFrames(2)
+        equal(shownUnderlines(label), 0)
+    end
+    copy.text = "<a href=3>three</a>"
+    waitFrames(2)
+    equal(shownUnderlines(copy), 1)
+    equal(copy.transform.childCount, 2)
+
+    -- The text's underlines go with it, also from an object that lives on.
+    local object = copy.gameObject
+    Engine.Object.Destroy(copy)
+    waitFrames()
+    equal(object.transform.childCount, 0)
+end)
