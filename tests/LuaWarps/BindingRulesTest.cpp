@@ -49,6 +49,7 @@ struct Dog : Animal {
     std::uint16_t tag = 0;
     Mood mood = Mood::Calm;
     Ref<Array<Vector3>> route;
+    Vector3 home;
     Action onBark;
     Callback<void(bool)> onWoke;
 };
@@ -64,6 +65,7 @@ void Publish(LuaState& state) {
         .Variable<&Dog::tag>("tag")
         .Variable<&Dog::mood>("mood")
         .Variable<&Dog::route>("route")
+        .Variable<&Dog::home>("home")
         .Variable<&Dog::onBark>("onBark")
         .Event<&Dog::onWoke>("onWoke")
         .Function("Bark", [](Dog& dog) { dog.onBark(); })

@@ -49,16 +49,30 @@ public:
         return place;
     }
 
-    /// Each place `p` becomes `moved[p]`. One sweep, in the order of memory; a table that the list
-    /// has outgrown shrinks.
+    /// Each place `p` becomes `moved[p]`, and one that is `none` leaves. Sweeps in the order of
+    /// memory, in place; a table that the list has outgrown shrinks.
     void Renumber(std::span<const Place> moved) {
         for (Slot& slot : slots) {
             if (slot.place != none) {
-                slot.place = moved[slot.place];
+                const Place place = moved[slot.place];
+                slot.place = place == none ? gone : place;
+            }
+        }
+        // What moves back into a slot that leaves is looked at there again.
+        for (std::size_t at = 0; at < slots.size(); ++at) {
+            while (slots[at].place == gone) {
+                Erase(at);
             }
         }
         if (slots.size() > 16 && slots.size() > 8 * count) {
             Resize(std::max<std::size_t>(16, std::bit_ceil(4 * count)));
+        }
+    }
+
+    /// Brings the home of `hash` into the cache, for an insertion to come.
+    void Prefetch(std::size_t hash) const {
+        if (!slots.empty()) {
+            __builtin_prefetch(&slots[Mix(hash) & mask]);
         }
     }
 
@@ -69,6 +83,9 @@ public:
     }
 
 private:
+    /// Of a slot that is about to leave.
+    static constexpr Place gone = none - 1;
+
     struct Slot {
         /// Its home is the low bits.
         std::uint32_t mixed = 0;
@@ -122,6 +139,11 @@ private:
 
 /// Removal leaves a gap, so that a pass under way keeps its place. The gaps close between passes
 /// once they are half the list, so that closing them costs little for each removal.
+///
+/// A callback whose objects end in the order they began is the first one listed when it goes: that
+/// one is taken out without the index, and one that is added is indexed only once a removal needs
+/// the index, so that a long list pays the index's scattered reads in batches, which the processor
+/// overlaps, and not once for each change.
 class ActionList {
 public:
     void Add(const Action& action) {
@@ -131,13 +153,24 @@ public:
         if (passes == 0 && gaps > 0 && 2 * gaps >= actions.size()) {
             CloseGaps();
         }
-        places.Insert(action.GetList().Hash(), static_cast<PlaceIndex::Place>(actions.size()));
+        unindexed.push_back(action.GetList().Hash());
         actions.push_back(action);
     }
 
     void Remove(const Action& action) {
-        const PlaceIndex::Place place = places.Take(
-            action.GetList().Hash(), [&](PlaceIndex::Place at) { return actions[at] == action; });
+        while (first < actions.size() && !actions[first]) {
+            ++first;
+        }
+        PlaceIndex::Place place = PlaceIndex::none;
+        if (first < actions.size() && IsSame(actions[first], action)) {
+            // Its slot in the index, if it has one, now names a gap, which matches nothing; it
+            // leaves when the gaps close.
+            place = static_cast<PlaceIndex::Place>(first);
+        } else {
+            IndexAll();
+            place = places.Take(action.GetList().Hash(),
+                                [&](PlaceIndex::Place at) { return actions[at] == action; });
+        }
         if (place == PlaceIndex::none) {
             return;
         }
@@ -148,7 +181,9 @@ public:
 
     void Clear() {
         places.Clear();
+        unindexed.clear();
         gaps = actions.size();
+        first = actions.size();
         std::exchange(actions, std::vector<Action>(actions.size()));
     }
 
@@ -164,6 +199,31 @@ public:
     }
 
 private:
+    /// The same entries: then the first is also the first equal one.
+    static bool IsSame(const Action& listed, const Action& action) {
+        return std::ranges::equal(listed.GetList().GetEntries(), action.GetList().GetEntries());
+    }
+
+    /// The places not yet indexed, which follow the others, enter the index, but for the gaps.
+    void IndexAll() { IndexAll(actions.size() - unindexed.size(), {}); }
+
+    /// The same from `from`, each at `moved[place]` when that is given.
+    void IndexAll(std::size_t from, std::span<const PlaceIndex::Place> moved) {
+        // Far enough ahead for the index's memory to arrive.
+        constexpr std::size_t ahead = 32;
+        for (std::size_t i = 0; i < unindexed.size(); ++i) {
+            if (i + ahead < unindexed.size()) {
+                places.Prefetch(unindexed[i + ahead]);
+            }
+            const auto place = static_cast<PlaceIndex::Place>(from + i);
+            if (moved.empty() ? static_cast<bool>(actions[place])
+                              : moved[place] != PlaceIndex::none) {
+                places.Insert(unindexed[i], moved.empty() ? place : moved[place]);
+            }
+        }
+        unindexed.clear();
+    }
+
     /// Keeps the order.
     void CloseGaps() {
         moved.assign(actions.size(), PlaceIndex::none);
@@ -177,17 +237,23 @@ private:
                 ++kept;
             }
         }
-        actions.resize(kept);
         places.Renumber(moved);
+        IndexAll(actions.size() - unindexed.size(), moved);
+        actions.resize(kept);
         gaps = 0;
+        first = 0;
     }
 
     /// Empty in a gap.
     std::vector<Action> actions;
     PlaceIndex places;
+    /// The hashes of the last actions, which the index does not have yet.
+    std::vector<std::size_t> unindexed;
     /// Kept, so that closing the gaps of a long list takes no fresh memory.
     std::vector<PlaceIndex::Place> moved;
     std::size_t gaps = 0;
+    /// Every place before it is a gap.
+    std::size_t first = 0;
     int passes = 0;
 };
 

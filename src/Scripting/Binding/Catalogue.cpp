@@ -2,6 +2,7 @@
 
 #include "Scripting/Binding/Boundary.h"
 #include "Scripting/Binding/LuaCall.h"
+#include "Scripting/Binding/Spread.h"
 #include "Scripting/LuaState.h"
 
 namespace Binding {
@@ -16,7 +17,13 @@ void PushClassesField(lua_State* L, const char* name) {
 
 void SetAccessor(lua_State* L, int table, const char* name, Native accessor) {
     // An accessor that is missing hides the base's too.
-    accessor.call ? PushAccessor(L, accessor.call, name) : lua_pushnil(L);
+    if (!accessor.call) {
+        lua_pushnil(L);
+    } else if (IsVectorSetter(accessor)) {
+        PushUnpackingSetter(L, accessor, name);
+    } else {
+        PushAccessor(L, accessor.call, name);
+    }
     lua_setfield(L, table, name);
 }
 

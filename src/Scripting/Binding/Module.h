@@ -224,7 +224,14 @@ private:
             return {};
         } else {
             using Invoker = InvokerFor<void, T&, Value>;
-            return {&Thunk<Invoker, Assignment<Value, Class>{Pointer}>, &Invoker::prototype};
+            constexpr Assignment<Value, Class> assign{Pointer};
+            if constexpr (Spreads<Invoker>) {
+                using Unpacking = SpreadOf<Invoker>;
+                return {&Thunk<Invoker, assign>, &Invoker::prototype,
+                        &Unpacking::template spread<&Unpacking::template Thunk<assign>>};
+            } else {
+                return {&Thunk<Invoker, assign>, &Invoker::prototype};
+            }
         }
     }
     template <auto Pointer, class Value>

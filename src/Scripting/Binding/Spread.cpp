@@ -1,5 +1,6 @@
 #include "Scripting/Binding/Spread.h"
 
+#include "Scripting/Binding/Boundary.h"
 #include "Scripting/Binding/Catalogue.h"
 
 #include <fmt/core.h>
@@ -64,10 +65,29 @@ std::string SourceOf(const Spread& spread) {
                        call, results);
 }
 
-/// Pushes the chunk for the spread's shape, made once per state.
-void PushMaker(lua_State* L, const Spread& spread) {
-    std::string shape(spread.kinds.begin(), spread.kinds.end());
-    shape += static_cast<char>(spread.results);
+/// The text of the chunk that makes the front of an instance's setter of a vector kind. It takes
+/// `getmetatable`, the two halves and the kind's metatable. A setter is only called by its class's
+/// `__newindex`, with the instance and the value, and its errors name the variable rather than a
+/// call, so it can hand on in a tail call.
+std::string SetterSourceOf(VectorKind kind) {
+    std::string fields;
+    for (int field = 0; field < FieldCountOf(kind); ++field) {
+        fields += fmt::format(", value.{}",
+                              fieldNames[static_cast<std::size_t>(FirstFieldOf(kind) + field)]);
+    }
+    return fmt::format("local getmetatable, unpacked, whole, metatable = ...\n"
+                       "return function(handle, value)\n"
+                       "    if getmetatable(value) == metatable then\n"
+                       "        return unpacked(handle{})\n"
+                       "    end\n"
+                       "    return whole(handle, value)\n"
+                       "end\n",
+                       fields);
+}
+
+/// Pushes the chunk named `shape` in `Slot::Spreaders`, made from `source` once per state.
+template <class Source>
+void PushChunk(lua_State* L, const std::string& shape, Source source) {
     PushSlot(L, Slot::Spreaders);
     if (!lua_istable(L, -1)) {
         lua_pop(L, 1);
@@ -79,7 +99,7 @@ void PushMaker(lua_State* L, const Spread& spread) {
     lua_rawget(L, -2);
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
-        LoadSource(L, SourceOf(spread), "=(vector arguments)");
+        LoadSource(L, source(), "=(vector arguments)");
         PushText(L, shape);
         lua_pushvalue(L, -2);
         lua_rawset(L, -4);
@@ -88,6 +108,30 @@ void PushMaker(lua_State* L, const Spread& spread) {
 }
 
 } // namespace
+
+bool IsVectorSetter(const Native& native) {
+    const Spread* const spread = native.spread;
+    return spread && spread->results == 0 && spread->kinds.size() == 2 && spread->kinds[0] < 0 &&
+           spread->kinds[1] >= 0;
+}
+
+void PushUnpackingSetter(lua_State* L, const Native& native, std::string_view name) {
+    lua_getglobal(L, "getmetatable");
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        PushAccessor(L, native.call, name);
+        return;
+    }
+    const auto kind = static_cast<VectorKind>(native.spread->kinds[1]);
+    // Apart from the shapes of functions, whose texts never begin with a letter.
+    PushChunk(L, fmt::format("set{}", static_cast<int>(kind)),
+              [kind] { return SetterSourceOf(kind); });
+    lua_insert(L, -2);
+    PushAccessor(L, native.spread->call, name);
+    PushAccessor(L, native.call, name);
+    PushSlot(L, MetatableSlotOf(kind));
+    lua_call(L, 4, 1);
+}
 
 void PushUnpacking(lua_State* L, const FunctionEntry& entry, const Native& native) {
     lua_getglobal(L, "getmetatable");
@@ -98,7 +142,10 @@ void PushUnpacking(lua_State* L, const FunctionEntry& entry, const Native& nativ
         lua_pushcfunction(L, native.call);
         return;
     }
-    PushMaker(L, *native.spread);
+    const Spread& spread = *native.spread;
+    std::string shape(spread.kinds.begin(), spread.kinds.end());
+    shape += static_cast<char>(spread.results);
+    PushChunk(L, shape, [&spread] { return SourceOf(spread); });
     lua_insert(L, -3);
     PushHalf(L, native.spread->call, entry);
     PushHalf(L, native.call, entry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 struct lua_State;
 
 /// A published function that takes vectors is a small Lua function in front of two native ones:
@@ -14,6 +16,13 @@ struct Native;
 
 /// Pushes the function of an entry of one overload whose native has a `Spread` form.
 void PushUnpacking(lua_State* L, const FunctionEntry& entry, const Native& native);
+
+/// Whether the native sets an instance's variable of a vector kind, and has a `Spread` form.
+bool IsVectorSetter(const Native& native);
+
+/// Pushes the setter of the instance variable `name` for such a native: the same small function in
+/// front of the two halves, each an accessor (Boundary.h).
+void PushUnpackingSetter(lua_State* L, const Native& native, std::string_view name);
 
 /// Inside a native function: the entry whose unpacking function called it, or null.
 const FunctionEntry* FindUnpackingEntry(lua_State* L);

@@ -73,6 +73,38 @@ TEST(SchedulerService, RemovalTakesTheFirstEqualAfterTheGapsClose) {
     EXPECT_EQ(trace, "acacacx");
 }
 
+// The first one listed goes without the index, and what is added is indexed later: any order of
+// changes must still leave the list that a plain vector would.
+TEST(SchedulerService, ChangesInAnyOrderLeaveWhatAPlainListWould) {
+    const std::string letters = "abcdef";
+    std::vector<Action> actions;
+    for (const char letter : letters) {
+        actions.push_back(Note(letter));
+    }
+    std::string expected;
+    std::uint32_t seed = 7;
+    for (int step = 0; step < 4'000; ++step) {
+        seed = seed * 1'664'525 + 1'013'904'223;
+        const std::size_t pick = (seed >> 8) % letters.size();
+        // Often the first listed, as when objects end in the order they began.
+        const char letter = !expected.empty() && seed % 3 == 0 ? expected.front() : letters[pick];
+        if ((seed >> 16) % 2 == 0 || expected.size() < 3) {
+            SchedulerService::AddUpdate(actions[pick]);
+            expected += letters[pick];
+        } else {
+            SchedulerService::RemoveUpdate(actions[letters.find(letter)]);
+            if (const auto at = expected.find(letter); at != expected.npos) {
+                expected.erase(at, 1);
+            }
+        }
+        if ((seed >> 20) % 16 == 0) {
+            trace.clear();
+            SchedulerService::OnUpdate();
+            ASSERT_EQ(trace, expected) << "after step " << step;
+        }
+    }
+}
+
 TEST(UnityMain, AThrowingCallbackEndsOnlyItsOwnListsPass) {
     UnityMain::Instance();
     Time::SetFixedDeltaTime(0.125f);

@@ -84,6 +84,24 @@ case("a function that takes vectors unpacks them, and explains a mistake as any 
           "bad argument #3 to '?' (number expected, got string)")
 end)
 
+case("a variable of a vector kind takes a vector or any table with its fields, and names itself in a mistake", function()
+    for _, home in ipairs({ Vector3(1, 2, 3), { x = 1, y = 2, z = "3" } }) do
+        rex.home = home
+        equal(rex.home, Vector3(1, 2, 3))
+    end
+    local unfit = Vector3(1, 2, 3)
+    unfit.z = "deep"
+    for _, row in ipairs({
+        { "bad value for 'home' (Vector3 expected, got Vector3)", unfit },
+        { "bad value for 'home' (Vector3 expected, got Vector2)", Vector2.one },
+        { "bad value for 'home' (Vector3 expected, got number)", 1 },
+        { "bad value for 'home' (Vector3 expected, got table)", { x = 1, y = 2 } },
+    }) do
+        raises(row[1], function() rex.home = row[2] end)
+    end
+    equal(rex.home, Vector3(1, 2, 3))
+end)
+
 case("defaults fill in, and ties go to the first overload whose types pass", function()
     equal(rex:Run(), 6)
     equal(rex:Run("5"), 10)
