@@ -1,7 +1,8 @@
 // Tower-defence pieces at scale: the health bars of a wave of units, each hit and trailing every
 // frame while it follows its unit, should cost the same per bar however many there are, and a warm
 // frame should allocate nothing; an effect's step should cost the same per listener however many
-// parts listen to it.
+// parts listen to it, and registering a listener again should cost the same however many others
+// there are, copying none of them.
 #include "Engine/Scene/Loop.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
@@ -127,6 +128,28 @@ void EffectListeners(benchmark::State& state) {
 }
 BENCHMARK(EffectListeners)->Arg(10)->Arg(1'000);
 
+/// Registers the last listener again, which takes it out and adds it last once more.
+void EffectRegistration(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const Handle<SceneObject> effect = SceneObject::Create("Effect");
+    const Handle<StepDrivenParticleSystemController> controller =
+        effect->AddComponent<StepDrivenParticleSystemController>();
+    std::vector<Ref<Part>> parts;
+    for (int i = 0; i < count; ++i) {
+        parts.push_back(MakeRef<Part>());
+        controller->RegUpdateEvent({parts.back().Get(), &Part::Step});
+    }
+    const StepDrivenParticleSystemController::UpdateEvent last(parts.back().Get(), &Part::Step);
+    {
+        const Bench::AllocationCounter allocations(state);
+        for (auto _ : state) {
+            controller->RegUpdateEvent(last);
+        }
+    }
+    Object::DestroyImmediate(effect);
+}
+BENCHMARK(EffectRegistration)->Arg(10)->Arg(1'000);
+
 const Bench::Ratio barScaling("Cost per health bar and frame, 2,000 bars / 20", "HealthBars/2000",
                               "HealthBars/20", Bench::AtMost(1.3));
 const Bench::Counter barGarbage("Allocations of a warm frame of 2,000 bars", "HealthBarFrames/2000",
@@ -136,5 +159,11 @@ const Bench::Ratio listenerScaling("Cost per listener of an effect's step, 1,000
                                    Bench::AtMost(1.3));
 const Bench::Counter stepGarbage("Allocations of a step with 1,000 listeners",
                                  "EffectListeners/1000", "allocations", Bench::AtMost(0));
+const Bench::Ratio registrationScaling("Registering an effect's last listener again, 1,000 / 10",
+                                       "EffectRegistration/1000", "EffectRegistration/10",
+                                       Bench::AtMost(1.3));
+const Bench::Counter registrationGarbage("Allocations of registering again among 1,000 listeners",
+                                         "EffectRegistration/1000", "allocations",
+                                         Bench::AtMost(0));
 
 } // namespace

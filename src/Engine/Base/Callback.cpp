@@ -20,11 +20,25 @@ struct CallbackList::Chain final : CallbackEntry {
         return list;
     }
 
-    const Entries entries;
+    Entries entries;
 };
 
 std::span<const Ref<CallbackEntry>> CallbackList::GetChain() const {
     return static_cast<const Chain&>(*head).entries;
+}
+
+Entries* CallbackList::GetOwnChain() const {
+    // A copy is a snapshot, and a run reads the entries through a span: either needs the chain as
+    // it is. The count is read as its last drop on another thread left it.
+    if (!chained || head->references.load(std::memory_order_acquire) != 1) {
+        return nullptr;
+    }
+    for (const Running* run = Running::innermost; run; run = run->outer) {
+        if (run->head == head.Get()) {
+            return nullptr;
+        }
+    }
+    return &static_cast<Chain&>(*head).entries;
 }
 
 bool CallbackList::operator==(const CallbackList& other) const {
@@ -45,23 +59,42 @@ void CallbackList::Add(const CallbackList& other) {
         *this = other;
         return;
     }
-    const auto own = GetEntries();
     const auto added = other.GetEntries();
-    Entries entries(own.begin(), own.end());
+    // Appending a list to itself reads what it writes: that takes a new chain.
+    if (Entries* const own = other.head != head ? GetOwnChain() : nullptr) {
+        own->insert(own->end(), added.begin(), added.end());
+        return;
+    }
+    const auto own = GetEntries();
+    Entries entries;
+    entries.reserve(own.size() + added.size());
+    entries.insert(entries.end(), own.begin(), own.end());
     entries.insert(entries.end(), added.begin(), added.end());
     *this = Chain::ListOf(std::move(entries));
 }
 
 void CallbackList::Remove(const CallbackList& other) {
+    const auto TakeOut = [&](Entries& entries) {
+        for (const Ref<CallbackEntry>& unwanted : other.GetEntries()) {
+            const auto last =
+                std::find_if(entries.rbegin(), entries.rend(),
+                             [&](const auto& entry) { return entry->Equals(*unwanted); });
+            if (last != entries.rend()) {
+                entries.erase(std::next(last).base());
+            }
+        }
+    };
+    if (Entries* const own = other.head != head ? GetOwnChain() : nullptr) {
+        TakeOut(*own);
+        if (own->size() < 2) {
+            Entries rest = std::move(*own);
+            *this = Chain::ListOf(std::move(rest));
+        }
+        return;
+    }
     const auto own = GetEntries();
     Entries entries(own.begin(), own.end());
-    for (const Ref<CallbackEntry>& unwanted : other.GetEntries()) {
-        const auto last = std::find_if(entries.rbegin(), entries.rend(),
-                                       [&](const auto& entry) { return entry->Equals(*unwanted); });
-        if (last != entries.rend()) {
-            entries.erase(std::next(last).base());
-        }
-    }
+    TakeOut(entries);
     *this = Chain::ListOf(std::move(entries));
 }
 

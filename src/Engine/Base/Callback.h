@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 inline namespace Engine {
 
@@ -67,10 +68,11 @@ public:
         return chained ? GetChain() : std::span(&head, head ? 1 : 0);
     }
 
-    /// Appends the entries of `other`.
+    /// Appends the entries of `other`. A list that no copy shares and no run reads grows in place,
+    /// so that adding one at a time costs what the entry costs, however long the list.
     void Add(const CallbackList& other);
 
-    /// For each entry of `other`, takes out the last one that equals it.
+    /// For each entry of `other`, takes out the last one that equals it; in place as `Add`.
     void Remove(const CallbackList& other);
 
     /// The entries, each made to end with `owner` where it needs to be told (`CallbackEntry`).
@@ -83,6 +85,9 @@ private:
     struct Chain;
 
     std::span<const Ref<CallbackEntry>> GetChain() const;
+    /// The entries of a chain that this list alone holds, and that no run under way reads; else
+    /// null, and a change makes a new chain.
+    std::vector<Ref<CallbackEntry>>* GetOwnChain() const;
 
     /// Hands a head that this thread is running to its outermost run, which lets go of it at its
     /// end; leaves any other one to die with `head`.

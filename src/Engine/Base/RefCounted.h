@@ -23,6 +23,8 @@ protected:
 private:
     template <class T>
     friend class Ref;
+    /// Changes a list of callbacks in place when nothing else holds it.
+    friend class CallbackList;
 
     void AddReference() const noexcept { references.fetch_add(1, std::memory_order_relaxed); }
     void DropReference() const noexcept;

@@ -25,6 +25,7 @@ void ModelController::SetGameObject(const Handle<SceneObject>& go) {
     }
     _go = go;
     _transform = &go->GetTransform();
+    BindWork(go);
     _animator = go->GetComponentInChildren<Animator>();
     attackCnt = 0;
     if (_animator) {
@@ -64,8 +65,8 @@ void ModelController::SetRotation(Quaternion q, bool immediately) {
         _transform->SetRotation(q);
         return;
     }
-    rotateTweener = Tweens::Rotate(_transform, q.EulerAngles(), turnSeconds)
-                        ->OnComplete({this, [this] { Tweens::KillAndClear(rotateTweener); }});
+    rotateTweener = Own(Tweens::Rotate(_transform, q.EulerAngles(), turnSeconds)
+                            ->OnComplete({this, [this] { Tweens::KillAndClear(rotateTweener); }}));
 }
 
 void ModelController::SetAttackRandom() {
@@ -87,10 +88,5 @@ void ModelController::OnSpawn() {
 
 void ModelController::OnDeSpawn() {
     ObjController::OnDeSpawn();
-    Tweens::KillAndClear(rotateTweener);
     onAnimationEvent = nullptr;
-}
-
-void ModelController::OnDestroy() {
-    OnDeSpawn();
 }

@@ -12,13 +12,14 @@ class Tween;
 
 /// A 3D model unit: turns smoothly, counts the attack clips of its animator's override controller
 /// and lets the scripts hear its animation events. It moves only when its troop or the scripts
-/// step it. Shared through `Ref`; main thread.
+/// step it. Its turn and its delayed stop end when it is given back or its model ends. Shared
+/// through `Ref`; main thread.
 class ModelController : public ObjController {
 public:
     ModelController();
     ~ModelController() override;
 
-    /// At most one turn at a time.
+    /// The last turn started; at most one runs at a time.
     Ref<Tween> rotateTweener;
     /// The clips of the override controller that stand in for clips named "attack...".
     int attackCnt = 1;
@@ -38,9 +39,8 @@ public:
     void OnAnimation(const std::string& name);
 
     void OnSpawn() override;
-    /// Also ends the turn and forgets `onAnimationEvent`.
+    /// Also forgets `onAnimationEvent`.
     void OnDeSpawn() override;
-    void OnDestroy() override;
 
 private:
     void CountAttackClips();

@@ -35,17 +35,19 @@ void ObjController::MoveTo(Vector3 point, bool lookAtTarget) {
 
 void ObjController::SetMoveState(bool isMoving) {
     moving = isMoving;
-    CancelDelayedStop();
+    if (const Ref<Cancellable> pending = std::exchange(stopMoveTimer, nullptr)) {
+        pending->Cancel();
+    }
     if (isMoving) {
         PlayAnimation(movingParameter);
     } else if (!delayStop) {
         StopAnimation(movingParameter);
     } else {
         stopMoveTimer =
-            Sched::Instance()->DelayedCall(stopDelay, {this, [this] {
-                                                           stopMoveTimer = 0;
-                                                           StopAnimation(movingParameter);
-                                                       }});
+            Own(Sched::Instance()->ScheduleWork(stopDelay, {this, [this](int) {
+                                                                stopMoveTimer = nullptr;
+                                                                StopAnimation(movingParameter);
+                                                            }}));
     }
 }
 
@@ -88,10 +90,4 @@ void ObjController::SetSpeed(float _speed) {
 
 void ObjController::SetPosition(Vector3 position) {
     _transform->SetPosition({position.x, offY, position.z});
-}
-
-void ObjController::CancelDelayedStop() {
-    if (stopMoveTimer != 0) {
-        Sched::Instance()->RemoveTimer(std::exchange(stopMoveTimer, 0));
-    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Engine/Base/Cancellable.h"
 #include "Engine/Base/Handle.h"
+#include "Engine/Base/Ref.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Quaternion.h"
 #include "GamePlay/Battle/BaseController.h"
@@ -42,8 +44,8 @@ public:
     /// Clears the animator's "moving" 0.3 s after a stop rather than at once, so that a unit that
     /// stops and walks on does not twitch.
     bool delayStop = true;
-    /// The pending delayed stop's timer in `Sched`, or 0.
-    int stopMoveTimer = 0;
+    /// The delayed stop last started, pending until it runs or ends early; or null.
+    Ref<Cancellable> stopMoveTimer;
     /// The scripts' own.
     std::optional<std::string> bindSkillId;
 
@@ -53,10 +55,10 @@ public:
     virtual bool UpdateShapeMove(Handle<Transform> /*rotationNode*/) { return false; }
     virtual void SetColor(Color) {}
     virtual void OnStart(int /*sortingOrder*/) {}
-    virtual void OnDestroy() {}
-    /// When the scripts take a pooled unit into use, and when they give it back.
+    /// When the scripts take a pooled unit into use, and when they give it back: then the
+    /// delayed stop, and any other work of the unit's, ends.
     virtual void OnSpawn() {}
-    virtual void OnDeSpawn() { CancelDelayedStop(); }
+    virtual void OnDeSpawn() { EndWork(); }
 
     bool HasLostObject() const override;
 
@@ -77,7 +79,4 @@ public:
 
     /// At `offY`, whatever height `position` has.
     void SetPosition(Vector3 position);
-
-private:
-    void CancelDelayedStop();
 };

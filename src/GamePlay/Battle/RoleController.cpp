@@ -32,6 +32,7 @@ void RoleController::SetGameObject(const Handle<SceneObject>& go) {
     }
     _go = go;
     _transform = &go->GetTransform();
+    BindWork(go);
     _roleSprite = go->GetComponentInChildren<SpriteRenderer>();
     _animator = _roleSprite ? _roleSprite->GetComponent<Animator>() : nullptr;
     _spriteTrans = _roleSprite ? &_roleSprite->GetTransform() : nullptr;
@@ -97,7 +98,7 @@ void RoleController::UpdateAnimation() {
 }
 
 void RoleController::Destroy() {
-    OnDestroy();
+    EndWork();
     if (_go) {
         Object::Destroy(_go);
     }

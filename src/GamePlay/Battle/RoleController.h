@@ -38,6 +38,6 @@ public:
     void SetColor(Color color) override;
     /// The animator's "moving" from `moving`.
     void UpdateAnimation();
-    /// `OnDestroy`, then the bound object goes at the end of the frame.
+    /// Ends the unit's work at once; the bound object goes at the end of the frame.
     void Destroy();
 };

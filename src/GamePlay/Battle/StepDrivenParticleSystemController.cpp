@@ -29,24 +29,14 @@ void StepDrivenParticleSystemController::OnUpdate(float dt) {
         mainParticle->Simulate(dt, true, false);
     }
 
-    const Ref<Listeners> listeners = updateEvent.current;
-    if (!listeners) {
-        return;
-    }
-    bool lost = false;
-    for (const Listener& listener : listeners->items) {
-        if (listener.HasLostOwner()) {
-            lost = true;
-            continue;
-        }
-        listener.event(dt);
-        // A listener may destroy the effect; the others hear no more of it.
+    // A snapshot: the listeners may register, and destroy what they like.
+    const UpdateEvent listeners = updateEvent.listeners;
+    for (const Ref<CallbackEntry>& listener : listeners.GetList().GetEntries()) {
+        static_cast<const UpdateEvent::Entry&>(*listener).Invoke(dt);
+        // A listener may end the effect; the others hear no more of it.
         if (!IsAlive()) {
             return;
         }
-    }
-    if (lost) {
-        DropLost();
     }
 }
 
@@ -67,21 +57,25 @@ void StepDrivenParticleSystemController::InitRandomSeed() {
 
 void StepDrivenParticleSystemController::Register(const UpdateEvent& e,
                                                   const Handle<Component>& owner) {
-    const auto changed = MakeRef<Listeners>();
-    if (updateEvent.current) {
-        changed->items = updateEvent.current->items;
-    }
-    std::erase_if(changed->items, [&](const Listener& each) { return each.event == e; });
-    changed->items.push_back({e, owner});
-    updateEvent.current = changed;
-}
-
-void StepDrivenParticleSystemController::DropLost() {
-    if (!updateEvent.current) {
+    UpdateEvent& listeners = updateEvent.listeners;
+    listeners -= e;
+    Unown(e);
+    if (owner.GetId() == 0) {
+        listeners += e;
         return;
     }
-    const auto kept = MakeRef<Listeners>();
-    kept->items = updateEvent.current->items;
-    std::erase_if(kept->items, [](const Listener& each) { return each.HasLostOwner(); });
-    updateEvent.current = kept;
+    if (!owner) {
+        return;
+    }
+    // A function of the scripts' is told of its owner's end, so that a step under way skips it.
+    const UpdateEvent owned(e.GetList().OwnedBy(owner));
+    listeners += owned;
+    updateEvent.owned.push_back({owned, LifeTie(owner, {this, [this, owned] {
+                                                            updateEvent.listeners -= owned;
+                                                            Unown(owned);
+                                                        }})});
+}
+
+void StepDrivenParticleSystemController::Unown(const UpdateEvent& e) {
+    std::erase_if(updateEvent.owned, [&](const OwnedListener& each) { return each.event == e; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/LifeTie.h"
 #include "GamePlay/Battle/StepDrivenController.h"
 
 #include <vector>
@@ -26,12 +27,14 @@ public:
     void Awake() override;
 
     /// Simulates the first of `particleSystems`, with its children, by `dt` at `speed`, and leaves
-    /// them paused; then calls the listeners that were registered when the step began, in order.
+    /// them paused; then calls the listeners that were registered when the step began, in order,
+    /// until one of them ends the effect.
     void OnUpdate(float dt) override;
 
     /// Adds `e` last, taking out an equal listener first, so that each is held once.
     void RegUpdateEvent(const UpdateEvent& e) { Register(e, nullptr); }
-    /// Also lets go of `e` once `owner` has ended.
+    /// Also lets go of `e` when `owner` ends, in the frame of its end; an owner that has ended
+    /// gets none.
     void RegUpdateEvent(const UpdateEvent& e, const Handle<Component>& owner) {
         Register(e, owner);
     }
@@ -40,29 +43,26 @@ public:
     void InitRandomSeed();
 
 private:
-    struct Listener {
+    /// A listener that goes with the component it was registered for.
+    struct OwnedListener {
         UpdateEvent event;
-        /// None for a listener that lasts as long as the controller.
-        Handle<Component> owner;
-
-        bool HasLostOwner() const { return owner.GetId() != 0 && !owner; }
-    };
-
-    /// Written anew at each change, so that a step goes on with the listeners it began with.
-    struct Listeners final : RefCounted {
-        std::vector<Listener> items;
+        LifeTie tie;
     };
 
     /// What the end of the component lets go of.
     struct UpdateEvents {
-        void RemoveAllListeners() { current = nullptr; }
+        void RemoveAllListeners() {
+            listeners = nullptr;
+            owned.clear();
+        }
 
-        Ref<Listeners> current;
+        UpdateEvent listeners;
+        std::vector<OwnedListener> owned;
     };
 
     void Register(const UpdateEvent& e, const Handle<Component>& owner);
-    /// Lets go of the listeners whose owners have ended.
-    void DropLost();
+    /// Forgets that a listener equal to `e` goes with an owner.
+    void Unown(const UpdateEvent& e);
 
     Handle<ParticleSystem> mainParticle;
     UpdateEvents updateEvent;

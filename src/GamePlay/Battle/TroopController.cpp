@@ -42,6 +42,7 @@ void TroopController::SetGameObject(const Handle<SceneObject>& go) {
     }
     _go = go;
     _transform = &go->GetTransform();
+    BindWork(go);
     _positionNode = _transform->Find("positionNode");
     _rotationNode = _positionNode ? _positionNode->Find("rotationNode") : nullptr;
 }
@@ -216,12 +217,12 @@ void TroopController::Update() {
 
 void TroopController::Fade(float time, bool isFadeIn) {
     Tweens::KillAndClear(fadeTweener);
-    fadeTweener = Tweens::Value(isFadeIn ? 0.0f : 1.0f, isFadeIn ? 1.0f : 0.0f, time,
-                                {this, [this](float alpha) {
-                                     ForEachPresent(soldiers, [alpha](ObjController& soldier) {
-                                         soldier.SetColor({1, 1, 1, alpha});
-                                     });
-                                 }});
+    fadeTweener = Own(Tweens::Value(isFadeIn ? 0.0f : 1.0f, isFadeIn ? 1.0f : 0.0f, time,
+                                    {this, [this](float alpha) {
+                                         ForEachPresent(soldiers, [alpha](ObjController& soldier) {
+                                             soldier.SetColor({1, 1, 1, alpha});
+                                         });
+                                     }}));
 }
 
 void TroopController::SetColor(Color color) {
@@ -239,6 +240,7 @@ void TroopController::ScaleSoldiers(float scale) {
 }
 
 void TroopController::Destroy() {
+    EndWork();
     if (_go) {
         Object::Destroy(_go);
     }

@@ -45,6 +45,7 @@ public:
     /// What every soldier is given when it joins a troop.
     static inline int sortingOrder = 0;
 
+    /// The last fade started; at most one runs at a time.
     Ref<Tween> fadeTweener;
     /// In the order they joined; one may stand in it twice.
     std::vector<Ref<ObjController>> soldiers;
@@ -111,7 +112,8 @@ public:
     /// Heroes keep their colour.
     void SetColor(Color color);
     void ScaleSoldiers(float scale);
-    /// The root goes at the end of the frame, the soldiers' objects with it.
+    /// Ends the fade at once; the root goes at the end of the frame, the soldiers' objects with
+    /// it.
     void Destroy();
 
 private:

@@ -41,6 +41,46 @@ TEST(Callback, RunsOnASnapshotAndGivesTheLastResult) {
     EXPECT_FALSE(callback);
 }
 
+TEST(Callback, AChangeInPlaceReachesNeitherACopyNorARunUnderWay) {
+    std::string heard;
+    const auto note = [&heard](char name) { return Action([&heard, name] { heard += name; }); };
+    const Action a = note('a'), b = note('b'), c = note('c');
+    Action list = a;
+    list += b;
+    list += c;
+    const Action copy = list;
+    list += a;
+    list -= b;
+    copy();
+    list();
+    EXPECT_EQ(std::exchange(heard, {}), "abcaca");
+
+    // The run goes on with the entries it began with, while its list changes under it.
+    Action running = a;
+    running += [&] {
+        running += c;
+        running -= a;
+        heard += 'r';
+    };
+    running += b;
+    running();
+    EXPECT_EQ(std::exchange(heard, {}), "arb");
+    running();
+    EXPECT_EQ(std::exchange(heard, {}), "rbc");
+
+    // Added to itself, a list doubles; taken out down to one entry, it is that one.
+    Action twice = a;
+    twice += b;
+    twice += twice;
+    twice();
+    EXPECT_EQ(std::exchange(heard, {}), "abab");
+    twice -= a;
+    twice -= b;
+    twice -= a;
+    twice();
+    EXPECT_EQ(heard, "b");
+}
+
 struct Holder : RefCounted {
     Callback<void(int)> onCall;
 };

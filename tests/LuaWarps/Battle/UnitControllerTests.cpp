@@ -6,6 +6,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tween/Tween.h"
 #include "GamePlay/Battle/ControllerManager.h"
 #include "GamePlay/Battle/ModelController.h"
 #include "GamePlay/Battle/SoldierController.h"
@@ -21,6 +22,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 using namespace Testing;
@@ -330,6 +332,63 @@ TEST_F(ModelTest, ASecondTurnWithinItsTimeTakesOverFromWhereTheFirstGot) {
     model->OnDeSpawn();
     RunFrames(20, 0.02f);
     EXPECT_TRUE(SameRotation(model->_transform->GetRotation(), Quaternion::Identity()));
+}
+
+TEST_F(ModelTest, NoTurnDelayedStopOrFadeOutlivesAUnitGivenBackDestroyedOrGoneWithItsTroop) {
+    struct Units {
+        Ref<TroopController> troop;
+        Ref<ModelController> model;
+        Ref<SoldierController> soldier;
+    };
+    struct Ending {
+        const char* name;
+        void (*end)(const Units&);
+        /// Whether the units' work has ended before the frame does.
+        bool unitsAtOnce;
+        /// The same of the troop's fade; null when the troop lives on.
+        std::optional<bool> troopAtOnce;
+    };
+    const Ending endings[] = {
+        {"given back",
+         [](const Units& units) {
+             units.model->OnDeSpawn();
+             units.soldier->OnDeSpawn();
+         },
+         true, std::nullopt},
+        {"destroyed",
+         [](const Units& units) {
+             units.soldier->Destroy();
+             Object::DestroyImmediate(units.model->_go.Get());
+         },
+         true, std::nullopt},
+        {"with the troop", [](const Units& units) { units.troop->Destroy(); }, false, true},
+        {"with the troop's root", [](const Units& units) { Object::Destroy(units.troop->_go); },
+         false, false},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const Units units{MakeTroop(), MakeRef<ModelController>(), MakeSoldier()};
+        units.model->SetGameObject(MakeModel("model"));
+        // Joining, each stands still: its walk's stop is pending.
+        units.troop->AddSoldier(units.model, {1, 0, 0}, false);
+        units.troop->AddSoldier(units.soldier, {-1, 0, 0}, false);
+        units.model->SetRotation(Quaternion::Euler(0, 90, 0), false);
+        units.troop->Fade(1, false);
+        ASSERT_TRUE(units.model->rotateTweener && units.model->stopMoveTimer &&
+                    units.soldier->stopMoveTimer);
+        const auto unitsEnded = [&] {
+            return !units.model->rotateTweener->IsActive() &&
+                   units.model->stopMoveTimer->HasEnded() &&
+                   units.soldier->stopMoveTimer->HasEnded();
+        };
+
+        ending.end(units);
+        EXPECT_EQ(unitsEnded(), ending.unitsAtOnce);
+        EXPECT_EQ(units.troop->fadeTweener->IsActive(), !ending.troopAtOnce.value_or(false));
+        RunFrames(1);
+        EXPECT_TRUE(unitsEnded());
+        EXPECT_EQ(units.troop->fadeTweener->IsActive(), !ending.troopAtOnce.has_value());
+    }
 }
 
 TEST_F(UnitControllerTest, ATroopPlacesAndTurnsItsSoldiersThroughItsRotationNode) {

@@ -77,6 +77,11 @@ case("a walk that stops for a moment keeps its animation; a real stop ends it 0.
     unit:OnDeSpawn()
     WaitForSeconds(0.4)
     equal(walking(unit), true)
+    -- Taken into use again, its next stop runs.
+    unit:OnSpawn()
+    unit:SetMoveState(false)
+    WaitForSeconds(0.35)
+    equal(walking(unit), false)
 end)
 
 case("animator parameters are set when there is an animator, and skipped when not", function()

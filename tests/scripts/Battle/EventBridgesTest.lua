@@ -130,11 +130,42 @@ case("a broadcast reaches only its own component, and walks the callbacks it beg
     AnimationEventMgr.RemoveAnimationEvent(other)
 end)
 
+-- Registers two new closures for `listener`, and notes them in `held`.
+local function registerHeld(listener, held)
+    for _, name in ipairs { "a", "b" } do
+        local callback = noting(name)
+        held[callback] = name
+        AnimationEventMgr.AddAnimationEvent(listener, callback)
+    end
+end
+
+case("an ended listener's closures are let go of in the frame of its end", function()
+    local held = setmetatable({}, { __mode = "k" })
+    for _, ending in ipairs {
+        function(_, listener) Object.DestroyImmediate(listener) end,
+        function(object) Object.DestroyImmediate(object) end,
+        function(object)
+            Object.Destroy(object)
+            WaitForNextFrame()
+        end,
+    } do
+        local object, listener = newListener()
+        registerHeld(listener, held)
+        -- Still reachable, so still kept.
+        collectgarbage()
+        assert(next(held))
+        ending(object, listener)
+        collectgarbage()
+        collectgarbage()
+        equal(next(held), nil)
+    end
+end)
+
 case("a new component never inherits the entry of an ended one", function()
     local object, listener = newListener()
     AnimationEventMgr.AddAnimationEvent(listener, noting("old"))
     Object.DestroyImmediate(listener)
-    -- The ended component reads as nil: it has no entry that a script can reach.
+    -- The ended component reads as nil, and its entry went with it.
     raises("null", AnimationEventMgr.AddAnimationEvent, listener, noting("dead"))
     AnimationEventMgr.BroadcastEvent(listener, "x", "")
     AnimationEventMgr.RemoveAnimationEvent(listener)

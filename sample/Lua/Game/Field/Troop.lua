@@ -93,11 +93,8 @@ end
 function Troop.Close()
     if troop then
         ControllerManager.GetInstance():Remove(ID)
-        troop.onChangeSpeedCallback = nil
-        troop:ClearSoldier()
-        for _, soldier in ipairs(soldiers) do
-            soldier:Destroy()
-        end
+        -- The soldiers' objects go with the troop's, and the fade and the soldiers' timers with
+        -- them.
         troop:Destroy()
     end
     field, troop, soldiers, onSpeed, onFormed = nil

@@ -72,11 +72,10 @@ local function spawn(index)
     go.transform.localPosition, go.transform.localRotation = Vector3.zero, Quaternion.identity
     local bar = Object.Instantiate(barTemplate, bars):GetComponent(TDHPBar)
     bar.followTarget = go.transform:Find("Top")
-    local walker = { go = go, bar = bar, health = HEALTH, shield = index % 2 == 0 and SHIELD or 10,
-        listener = go:GetComponent(AnimationEventListener) }
+    local walker = { go = go, bar = bar, health = HEALTH, shield = index % 2 == 0 and SHIELD or 10 }
     -- Each footfall of the walk kicks up a little dust.
     local dust = go.transform:Find("Dust"):GetComponent(Engine.ParticleSystem)
-    AnimationEventMgr.AddAnimationEvent(walker.listener, function(name)
+    AnimationEventMgr.AddAnimationEvent(go:GetComponent(AnimationEventListener), function(name)
         if name == "step" then
             dust:Emit(3)
             Wave.steps = Wave.steps + 1
@@ -88,8 +87,8 @@ end
 
 local function remove(index)
     local walker = table.remove(walkers, index)
-    AnimationEventMgr.RemoveAnimationEvent(walker.listener)
     Object.Destroy(walker.bar.gameObject)
+    -- Its listener's callbacks end with it.
     Object.Destroy(walker.go)
     if aimed == walker then
         aimed = nil
@@ -181,10 +180,7 @@ function Wave.Update(dt)
 end
 
 function Wave.Close()
-    -- The listeners' callbacks outlive their walkers unless they are taken out.
-    for _, walker in ipairs(walkers) do
-        AnimationEventMgr.RemoveAnimationEvent(walker.listener)
-    end
+    -- The walkers, and their listeners' callbacks, end with the field.
     field, camera, lane, bars, walkerTemplate, barTemplate, progress, shot, shotStep = nil
     walkers, aimed, shotTime = nil, nil, nil
     spawned = COUNT
