@@ -17,15 +17,12 @@ using namespace Testing;
 
 namespace {
 
-/// A skill whose one entry hits a second after the cast. Its spark lasts a while: one that lasted
-/// no time would go at the first fixed step after it arrives, which may come in the very frame it
-/// arrives in, so that no frame would show it.
+/// A skill whose one entry hits a second after the cast.
 const Project project = {
     {"Assets/Fx/Spark.prefab", R"({"name": "Spark"})"},
     {"Assets/Art/SkillConfig/77.Asset",
      R"({"type": "SkillDisplayConfig", "id": 77, "castList": [{}],
-         "hitEffect": [{"effectPath": "Assets/Fx/Spark.prefab", "delayTime": 1,
-                        "duration": 0.5}]})"},
+         "hitEffect": [{"effectPath": "Assets/Fx/Spark.prefab", "delayTime": 1}]})"},
 };
 
 /// A preview of skill 77 with three defenders, in a game that has started or in a bare preview
