@@ -46,7 +46,6 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    const Transform* const parent = FindParent();
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
@@ -56,7 +55,6 @@ Quaternion Transform::GetRotation() const {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    const Transform* const parent = FindParent();
     SetLocalRotation(parent ? parent->GetRotation().Inverse() * rotation : rotation);
 }
 
@@ -86,7 +84,7 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     // Level by level, because a flat parent has no inverse matrix.
-    if (const Transform* const parent = FindParent()) {
+    if (parent) {
         point = parent->InverseTransformPoint(point);
     }
     return DivideOrZero(localRotation.Inverse() * (point - localPosition), localScale);
@@ -97,18 +95,21 @@ std::uint32_t Transform::GetVersion() const {
     return version;
 }
 
-void Transform::SetParent(const Handle<Transform>& parent, bool keepWorldPose) {
-    GetSceneObject().SetParent(parent ? &parent->GetSceneObject() : nullptr, keepWorldPose);
+void Transform::SetParent(const Handle<Transform>& newParent, bool keepWorldPose) {
+    GetSceneObject().SetParent(newParent ? &newParent->GetSceneObject() : nullptr, keepWorldPose);
 }
 
 Transform& Transform::GetRoot() {
-    Transform* const parent = FindParent();
     return parent ? parent->GetRoot() : *this;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
-    const SceneObject* const wanted = &ancestor.GetSceneObject();
-    return GetSceneObject().WalkUp(true, [wanted](const SceneObject& at) { return &at == wanted; });
+    for (const Transform* at = this; at; at = at->parent) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int Transform::GetChildCount() const {
@@ -146,11 +147,6 @@ void Transform::SetSiblingIndex(int index) {
     GetSceneObject().SetSiblingIndex(index);
 }
 
-Transform* Transform::FindParent() const {
-    const SceneObject* const parent = GetSceneObject().GetParent();
-    return parent ? &parent->GetTransform() : nullptr;
-}
-
 void Transform::FollowNewParent(const WorldPose* keptPose) {
     MarkMoved();
     OnParentChanged();
@@ -162,7 +158,14 @@ void Transform::FollowNewParent(const WorldPose* keptPose) {
     }
 }
 
-void Transform::TakeOver(const Transform& old) {
+void Transform::TakeOver(Transform& old) {
+    Transform* const oldParent = old.parent;
+    old.Unlink();
+    LinkUnder(oldParent);
+    while (Transform* const child = old.firstChild) {
+        child->Unlink();
+        child->LinkUnder(this);
+    }
     localRotation = old.localRotation;
     localScale = old.localScale;
     version = old.version;
@@ -171,10 +174,32 @@ void Transform::TakeOver(const Transform& old) {
     SetLocalPosition(old.localPosition);
 }
 
+void Transform::LinkUnder(Transform* newParent) {
+    parent = newParent;
+    if (newParent) {
+        nextSibling = std::exchange(newParent->firstChild, this);
+        if (nextSibling) {
+            nextSibling->previousSibling = this;
+        }
+    }
+}
+
+void Transform::Unlink() {
+    if (previousSibling) {
+        previousSibling->nextSibling = nextSibling;
+    } else if (parent) {
+        parent->firstChild = nextSibling;
+    }
+    if (nextSibling) {
+        nextSibling->previousSibling = previousSibling;
+    }
+    parent = nextSibling = previousSibling = nullptr;
+}
+
 void Transform::MarkMoved() {
     if (!std::exchange(stale, true)) {
-        for (const SceneObject* child : GetSceneObject().GetChildren()) {
-            child->GetTransform().MarkMoved();
+        for (Transform* child = firstChild; child; child = child->nextSibling) {
+            child->MarkMoved();
         }
     }
 }
@@ -185,7 +210,7 @@ void Transform::UpdateWorld() const {
     }
     localToWorld = Matrix4x4::TRS(localPosition, localRotation, localScale);
     worldRotation = localRotation;
-    if (const Transform* const parent = FindParent()) {
+    if (parent) {
         localToWorld = parent->GetLocalToWorldMatrix() * localToWorld;
         worldRotation = parent->worldRotation * localRotation;
     }

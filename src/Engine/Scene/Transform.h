@@ -53,7 +53,7 @@ public:
     /// Differs from an earlier reading when the world matrix may have changed in between.
     std::uint32_t GetVersion() const;
 
-    Handle<Transform> GetParent() const { return FindParent(); }
+    Handle<Transform> GetParent() const { return parent; }
     /// The object becomes the last child. Throws for a parent that lies under it.
     void SetParent(const Handle<Transform>& parent, bool keepWorldPose = true);
     Transform& GetRoot();
@@ -90,22 +90,31 @@ private:
         Vector3 scale;
     };
 
-    Transform* FindParent() const;
     WorldPose GetWorldPose() const { return {GetPosition(), GetRotation(), GetLossyScale()}; }
     void FollowNewParent(const WorldPose* keptPose);
-    void TakeOver(const Transform& old);
+    void TakeOver(Transform& old);
+    /// Follow the scene object's place in the tree, which keeps the children's order.
+    void LinkUnder(Transform* newParent);
+    void Unlink();
     void MarkMoved();
     void UpdateWorld() const;
 
+    // A move and a world update read and write only what follows, kept together and in the order
+    // of use, so that a walk over many transforms touches as few cache lines as it can. The
+    // children are a list of their own, in no particular order: the dirty walk needs no order,
+    // and finds them without the scene object's vectors.
+    /// When set, it is set in every transform below too.
+    mutable bool stale = true;
+    mutable std::uint32_t version = 0;
+    Transform* parent = nullptr;
+    Transform* firstChild = nullptr;
+    Transform* nextSibling = nullptr;
+    Transform* previousSibling = nullptr;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::One();
-
-    mutable Matrix4x4 localToWorld;
     mutable Quaternion worldRotation;
-    mutable std::uint32_t version = 0;
-    /// When set, it is set in every transform below too.
-    mutable bool stale = true;
+    mutable Matrix4x4 localToWorld;
 };
 
 } // namespace Engine
