@@ -28,11 +28,11 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& other) noexcept : object(other.Get()), lifetime(other.lifetime) {}
 
-    explicit operator bool() const noexcept { return lifetime.Get() != nullptr; }
-    T* Get() const noexcept { return lifetime.Get() ? object : nullptr; }
+    explicit operator bool() const noexcept { return lifetime.IsAlive(); }
+    T* Get() const noexcept { return lifetime.IsAlive() ? object : nullptr; }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        if (!lifetime.Get()) {
+        if (!lifetime.IsAlive()) {
             ThrowNullReference();
         }
         return object;

@@ -99,22 +99,22 @@ private:
     void MarkMoved();
     void UpdateWorld() const;
 
-    // A move and a world update read and write only what follows, kept together and in the order
-    // of use, so that a walk over many transforms touches as few cache lines as it can. The
-    // children are a list of their own, in no particular order: the dirty walk needs no order,
-    // and finds them without the scene object's vectors.
+    // A move and a world update read and write only what follows, in three cache lines of their
+    // own: the first is all that a move and the dirty walk touch, and all that a child's part of
+    // that walk reads. The children are a list of their own, in no particular order: the dirty
+    // walk needs none, and finds them without the scene object's vectors.
     /// When set, it is set in every transform below too.
-    mutable bool stale = true;
+    alignas(64) mutable bool stale = true;
     mutable std::uint32_t version = 0;
     Transform* parent = nullptr;
     Transform* firstChild = nullptr;
     Transform* nextSibling = nullptr;
     Transform* previousSibling = nullptr;
     Vector3 localPosition;
-    Quaternion localRotation;
     Vector3 localScale = Vector3::One();
-    mutable Quaternion worldRotation;
     mutable Matrix4x4 localToWorld;
+    Quaternion localRotation;
+    mutable Quaternion worldRotation;
 };
 
 } // namespace Engine
