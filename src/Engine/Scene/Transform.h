@@ -77,6 +77,9 @@ protected:
     /// For a transform that works its position out from other values.
     void StoreLocalPosition(Vector3 position);
 
+    /// `GetParent` without the test of a handle, for a walk up the hierarchy.
+    Transform* GetParentTransform() const { return parent; }
+
     /// The object has a new parent, or this transform has taken the place of a plain one. Comes
     /// before any component hears of it, and in templates too.
     virtual void OnParentChanged() {}
