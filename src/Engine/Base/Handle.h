@@ -44,9 +44,13 @@ public:
     /// The object's instance id, also after its end; 0 for a handle that never had one.
     int GetId() const noexcept { return lifetime.GetId(); }
 
-    /// Brings what a test of the handle reads into the processor's cache ahead of time, for a walk
-    /// over more handles than the cache holds. It tests nothing.
-    void Prefetch() const noexcept { lifetime.Prefetch(); }
+    /// Brings what a test of the handle reads, and the start of the object, into the processor's
+    /// cache ahead of time, for a walk over more handles than the cache holds. It tests nothing,
+    /// and reads nothing of an object that has ended.
+    void Prefetch() const noexcept {
+        lifetime.Prefetch();
+        __builtin_prefetch(object);
+    }
 
     /// Empty unless the object is alive and a `U`.
     template <class U>

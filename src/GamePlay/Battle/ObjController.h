@@ -59,6 +59,10 @@ public:
     virtual void OnDeSpawn() { CancelDelayedStop(); }
 
     bool HasLostObject() const override;
+    void Prefetch() const override {
+        _go.Prefetch();
+        _transform.Prefetch();
+    }
 
     /// Along the full 3D difference, through `SetRotation`.
     void LookAt(Vector3 lookAtPoint);
