@@ -1,13 +1,72 @@
 #include "Engine/Scene/Transform.h"
 
 #include "Engine/Base/FieldTable.h"
+#include "Engine/Base/Immortal.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <new>
 
 inline namespace Engine {
 
 namespace {
+
+/// Free cells of each size, in cache lines, and the run that new cells are cut from.
+class TransformCells {
+public:
+    static constexpr std::size_t line = 64;
+    static constexpr std::size_t cellsPerRun = 64;
+
+    void* Take(std::size_t size) {
+        const std::lock_guard lock(mutex);
+        Kind& kind = KindOf(size);
+        if (Cell* const cell = kind.free) {
+            kind.free = cell->next;
+            return cell;
+        }
+        if (kind.left == 0) {
+            // Never returned: a cell is reused by the next transform of its size.
+            kind.run = static_cast<std::byte*>(
+                ::operator new(Round(size) * cellsPerRun, std::align_val_t{line}));
+            kind.left = cellsPerRun;
+        }
+        --kind.left;
+        return std::exchange(kind.run, kind.run + Round(size));
+    }
+
+    void Give(void* cell, std::size_t size) {
+        const std::lock_guard lock(mutex);
+        Kind& kind = KindOf(size);
+        kind.free = new (cell) Cell{kind.free};
+    }
+
+private:
+    struct Cell {
+        Cell* next;
+    };
+    struct Kind {
+        Cell* free = nullptr;
+        std::byte* run = nullptr;
+        std::size_t left = 0;
+    };
+
+    static std::size_t Round(std::size_t size) { return (size + line - 1) / line * line; }
+
+    Kind& KindOf(std::size_t size) {
+        const std::size_t lines = Round(size) / line;
+        if (kinds.size() < lines) {
+            kinds.resize(lines);
+        }
+        return kinds[lines - 1];
+    }
+
+    std::mutex mutex;
+    /// By size in lines; a deque, so that a kind stays where it is as others are added.
+    std::deque<Kind> kinds;
+};
 
 Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
     for (int axis = 0; axis < 3; ++axis) {
@@ -17,6 +76,25 @@ Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
 }
 
 } // namespace
+
+void* Transform::operator new(std::size_t size, std::align_val_t alignment) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer watches each transform's memory only when the heap hands it out.
+    return ::operator new(size, alignment);
+#else
+    (void)alignment;
+    return Immortal<TransformCells>().Take(size);
+#endif
+}
+
+void Transform::operator delete(void* cell, std::size_t size, std::align_val_t alignment) {
+#ifdef __SANITIZE_ADDRESS__
+    ::operator delete(cell, size, alignment);
+#else
+    (void)alignment;
+    Immortal<TransformCells>().Give(cell, size);
+#endif
+}
 
 DEFINE_TYPE(Transform) {
     table.Field<&Transform::localPosition>("position")

@@ -73,6 +73,12 @@ public:
 
     void OnFieldsSet() override { MarkMoved(); }
 
+    // Transforms come from cells of their own, made in runs and kept for reuse, so that the
+    // transforms made one after another lie side by side and each starts a cache line, without
+    // the gaps that aligned allocations leave in the general heap. Any thread may free one.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* cell, std::size_t size, std::align_val_t alignment);
+
 protected:
     /// For a transform that works its position out from other values.
     void StoreLocalPosition(Vector3 position);
