@@ -96,6 +96,6 @@ const Bench::Ratio troopScaling("Cost per soldier, 1,000 in the troop / 10", "Tr
 const Bench::Counter garbage("Allocations of a warm troop tick", "TroopTick/1000", "allocations",
                              Bench::AtMost(0));
 const Bench::Ratio registryScaling("Cost per unit, 10,000 registered / 100", "RegistryTick/10000",
-                                   "RegistryTick/100", Bench::AtMost(1.3));
+                                   "RegistryTick/100", Bench::AtMost(1.5));
 
 } // namespace

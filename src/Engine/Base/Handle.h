@@ -28,11 +28,11 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& other) noexcept : object(other.Get()), lifetime(other.lifetime) {}
 
-    explicit operator bool() const noexcept { return lifetime.Get() != nullptr; }
-    T* Get() const noexcept { return lifetime.Get() ? object : nullptr; }
+    explicit operator bool() const noexcept { return lifetime.IsAlive(); }
+    T* Get() const noexcept { return lifetime.IsAlive() ? object : nullptr; }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        if (!lifetime.Get()) {
+        if (!lifetime.IsAlive()) {
             ThrowNullReference();
         }
         return object;
@@ -44,9 +44,13 @@ public:
     /// The object's instance id, also after its end; 0 for a handle that never had one.
     int GetId() const noexcept { return lifetime.GetId(); }
 
-    /// Brings what a test of the handle reads into the processor's cache ahead of time, for a walk
-    /// over more handles than the cache holds. It tests nothing.
-    void Prefetch() const noexcept { lifetime.Prefetch(); }
+    /// Brings what a test of the handle reads, and the start of the object, into the processor's
+    /// cache ahead of time, for a walk over more handles than the cache holds. It tests nothing,
+    /// and reads nothing of an object that has ended.
+    void Prefetch() const noexcept {
+        lifetime.Prefetch();
+        __builtin_prefetch(object);
+    }
 
     /// Empty unless the object is alive and a `U`.
     template <class U>

@@ -6,7 +6,9 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Type.h"
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct Graveyard {
 struct Lifetime::Slots {
     std::mutex mutex;
     std::deque<Slot> all;
+    /// A heap with the lowest address on top: objects made one after another get slots side by
+    /// side, as they would from fresh ones, so that a walk over them tests handles in order of
+    /// memory however many objects ended before.
     std::vector<Slot*> free;
     int lastId = 0;
 };
@@ -36,6 +41,7 @@ Object::Object() {
     if (slots.free.empty()) {
         lifetime.slot = &slots.all.emplace_back();
     } else {
+        std::ranges::pop_heap(slots.free, std::greater());
         lifetime.slot = slots.free.back();
         slots.free.pop_back();
     }
@@ -102,6 +108,7 @@ void Object::ReleaseSlot() {
     lifetime.slot->id.store(0, std::memory_order_release);
     lifetime.slot->object.store(nullptr, std::memory_order_release);
     slots.free.push_back(lifetime.slot);
+    std::ranges::push_heap(slots.free, std::greater());
 }
 
 } // namespace Engine

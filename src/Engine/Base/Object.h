@@ -42,6 +42,10 @@ public:
         return slot->id.load(std::memory_order_acquire) == id ? object : nullptr;
     }
 
+    /// The same as a non-null `Get`, in one read of the slot: an id is never reused, and it is
+    /// withdrawn before the object.
+    bool IsAlive() const noexcept { return slot && slot->id.load(std::memory_order_acquire) == id; }
+
     /// The object's instance id, also after its end; 0 for no object.
     int GetId() const noexcept { return id; }
 
@@ -81,7 +85,7 @@ public:
 
     int GetInstanceID() const { return lifetime.GetId(); }
     const Lifetime& GetLifetime() const { return lifetime; }
-    bool IsAlive() const { return lifetime.Get() != nullptr; }
+    bool IsAlive() const { return lifetime.IsAlive(); }
 
     /// Ends the object at the end of this frame. Does nothing without a live object.
     static void Destroy(const Handle<Object>& object);

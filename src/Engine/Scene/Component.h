@@ -118,15 +118,17 @@ private:
     template <class Matches>
     void StopRoutines(Matches matches);
 
+    // What searches and passes over many components read (the owner, the flags) comes first,
+    // in the line that also holds the object's type and liveness.
     SceneObject* owner = nullptr;
-    std::vector<OwnedRoutine> routines;
-    OwnedWork work;
-    std::uint32_t places[phaseCount] = {};
     bool enabled = true;
     bool awake = false;
     bool running = false;
     bool started = false;
     bool finished = false;
+    std::uint32_t places[phaseCount] = {};
+    std::vector<OwnedRoutine> routines;
+    OwnedWork work;
 };
 
 } // namespace Engine

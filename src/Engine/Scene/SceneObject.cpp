@@ -149,13 +149,6 @@ void SceneObject::KeepAcrossScenes() {
     }
 }
 
-Transform& SceneObject::GetTransform() const {
-    if (components.empty()) {
-        ThrowNullReference();
-    }
-    return static_cast<Transform&>(*components.front());
-}
-
 Handle<Component> SceneObject::AddComponent(const Type& type) {
     if (type.IsA(TypeOf<Transform>())) {
         if (!GetTransform().GetType().IsA(type)) {
@@ -211,6 +204,9 @@ void SceneObject::Attach(const Ref<Component>& component) {
     }
     component->owner = this;
     components.push_back(component);
+    if (!transform) {
+        transform = static_cast<Transform*>(component.Get());
+    }
 }
 
 void SceneObject::Detach(Component& component) {
@@ -223,6 +219,7 @@ void SceneObject::ReplaceTransform(const Type& type) {
     Transform& old = GetTransform();
     Attach(replacement);
     std::swap(components.front(), components.back());
+    transform = replacement.Get();
     old.Finish();
     Detach(old);
     replacement->TakeOver(old);
@@ -319,6 +316,7 @@ int SceneObject::GetHeight() const {
 
 void SceneObject::Link(SceneObject* newParent, Scene& newScene) {
     parent = newParent;
+    transform->LinkUnder(newParent ? newParent->transform : nullptr);
     if (scene != &newScene) {
         WalkDown(true, [&newScene](SceneObject& object) {
             object.scene = Ref<Scene>(&newScene);
@@ -333,6 +331,7 @@ void SceneObject::Unlink() {
     std::vector<SceneObject*>& siblings = GetSiblings();
     siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
     parent = nullptr;
+    transform->Unlink();
 }
 
 void SceneObject::TellChildrenChanged() {
@@ -384,6 +383,7 @@ void SceneObject::TearDown() {
 void SceneObject::Bury() {
     for (SceneObject* child : std::exchange(children, {})) {
         child->parent = nullptr;
+        child->transform->Unlink();
         child->Bury();
     }
     for (const Ref<Component>& component : components) {
@@ -394,6 +394,7 @@ void SceneObject::Bury() {
 }
 
 void SceneObject::OnCollected() {
+    transform = nullptr;
     components.clear();
 }
 

@@ -46,7 +46,12 @@ public:
     /// Moves the root of this object's tree to the persistent scene.
     void KeepAcrossScenes();
 
-    Transform& GetTransform() const;
+    Transform& GetTransform() const {
+        if (!transform) {
+            ThrowNullReference();
+        }
+        return *transform;
+    }
     /// Null for a root. `Transform` changes the hierarchy.
     SceneObject* GetParent() const { return parent; }
     std::span<SceneObject* const> GetChildren() const { return children; }
@@ -219,6 +224,8 @@ private:
 
     std::string name;
     std::string tag = "Untagged";
+    /// The first of `components`, for the many callers that want only it.
+    Transform* transform = nullptr;
     /// The scene's hold, until the object is destroyed.
     Ref<SceneObject> hold;
     Ref<Scene> scene;

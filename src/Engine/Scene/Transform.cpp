@@ -1,13 +1,72 @@
 #include "Engine/Scene/Transform.h"
 
 #include "Engine/Base/FieldTable.h"
+#include "Engine/Base/Immortal.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <new>
 
 inline namespace Engine {
 
 namespace {
+
+/// Free cells of each size, in cache lines, and the run that new cells are cut from.
+class TransformCells {
+public:
+    static constexpr std::size_t line = 64;
+    static constexpr std::size_t cellsPerRun = 64;
+
+    void* Take(std::size_t size) {
+        const std::lock_guard lock(mutex);
+        Kind& kind = KindOf(size);
+        if (Cell* const cell = kind.free) {
+            kind.free = cell->next;
+            return cell;
+        }
+        if (kind.left == 0) {
+            // Never returned: a cell is reused by the next transform of its size.
+            kind.run = static_cast<std::byte*>(
+                ::operator new(Round(size) * cellsPerRun, std::align_val_t{line}));
+            kind.left = cellsPerRun;
+        }
+        --kind.left;
+        return std::exchange(kind.run, kind.run + Round(size));
+    }
+
+    void Give(void* cell, std::size_t size) {
+        const std::lock_guard lock(mutex);
+        Kind& kind = KindOf(size);
+        kind.free = new (cell) Cell{kind.free};
+    }
+
+private:
+    struct Cell {
+        Cell* next;
+    };
+    struct Kind {
+        Cell* free = nullptr;
+        std::byte* run = nullptr;
+        std::size_t left = 0;
+    };
+
+    static std::size_t Round(std::size_t size) { return (size + line - 1) / line * line; }
+
+    Kind& KindOf(std::size_t size) {
+        const std::size_t lines = Round(size) / line;
+        if (kinds.size() < lines) {
+            kinds.resize(lines);
+        }
+        return kinds[lines - 1];
+    }
+
+    std::mutex mutex;
+    /// By size in lines; a deque, so that a kind stays where it is as others are added.
+    std::deque<Kind> kinds;
+};
 
 Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
     for (int axis = 0; axis < 3; ++axis) {
@@ -17,6 +76,25 @@ Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
 }
 
 } // namespace
+
+void* Transform::operator new(std::size_t size, std::align_val_t alignment) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer watches each transform's memory only when the heap hands it out.
+    return ::operator new(size, alignment);
+#else
+    (void)alignment;
+    return Immortal<TransformCells>().Take(size);
+#endif
+}
+
+void Transform::operator delete(void* cell, std::size_t size, std::align_val_t alignment) {
+#ifdef __SANITIZE_ADDRESS__
+    ::operator delete(cell, size, alignment);
+#else
+    (void)alignment;
+    Immortal<TransformCells>().Give(cell, size);
+#endif
+}
 
 DEFINE_TYPE(Transform) {
     table.Field<&Transform::localPosition>("position")
@@ -46,7 +124,6 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    const Transform* const parent = FindParent();
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
@@ -56,7 +133,6 @@ Quaternion Transform::GetRotation() const {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    const Transform* const parent = FindParent();
     SetLocalRotation(parent ? parent->GetRotation().Inverse() * rotation : rotation);
 }
 
@@ -86,7 +162,7 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     // Level by level, because a flat parent has no inverse matrix.
-    if (const Transform* const parent = FindParent()) {
+    if (parent) {
         point = parent->InverseTransformPoint(point);
     }
     return DivideOrZero(localRotation.Inverse() * (point - localPosition), localScale);
@@ -97,18 +173,21 @@ std::uint32_t Transform::GetVersion() const {
     return version;
 }
 
-void Transform::SetParent(const Handle<Transform>& parent, bool keepWorldPose) {
-    GetSceneObject().SetParent(parent ? &parent->GetSceneObject() : nullptr, keepWorldPose);
+void Transform::SetParent(const Handle<Transform>& newParent, bool keepWorldPose) {
+    GetSceneObject().SetParent(newParent ? &newParent->GetSceneObject() : nullptr, keepWorldPose);
 }
 
 Transform& Transform::GetRoot() {
-    Transform* const parent = FindParent();
     return parent ? parent->GetRoot() : *this;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
-    const SceneObject* const wanted = &ancestor.GetSceneObject();
-    return GetSceneObject().WalkUp(true, [wanted](const SceneObject& at) { return &at == wanted; });
+    for (const Transform* at = this; at; at = at->parent) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int Transform::GetChildCount() const {
@@ -146,11 +225,6 @@ void Transform::SetSiblingIndex(int index) {
     GetSceneObject().SetSiblingIndex(index);
 }
 
-Transform* Transform::FindParent() const {
-    const SceneObject* const parent = GetSceneObject().GetParent();
-    return parent ? &parent->GetTransform() : nullptr;
-}
-
 void Transform::FollowNewParent(const WorldPose* keptPose) {
     MarkMoved();
     OnParentChanged();
@@ -162,7 +236,14 @@ void Transform::FollowNewParent(const WorldPose* keptPose) {
     }
 }
 
-void Transform::TakeOver(const Transform& old) {
+void Transform::TakeOver(Transform& old) {
+    Transform* const oldParent = old.parent;
+    old.Unlink();
+    LinkUnder(oldParent);
+    while (Transform* const child = old.firstChild) {
+        child->Unlink();
+        child->LinkUnder(this);
+    }
     localRotation = old.localRotation;
     localScale = old.localScale;
     version = old.version;
@@ -171,10 +252,32 @@ void Transform::TakeOver(const Transform& old) {
     SetLocalPosition(old.localPosition);
 }
 
+void Transform::LinkUnder(Transform* newParent) {
+    parent = newParent;
+    if (newParent) {
+        nextSibling = std::exchange(newParent->firstChild, this);
+        if (nextSibling) {
+            nextSibling->previousSibling = this;
+        }
+    }
+}
+
+void Transform::Unlink() {
+    if (previousSibling) {
+        previousSibling->nextSibling = nextSibling;
+    } else if (parent) {
+        parent->firstChild = nextSibling;
+    }
+    if (nextSibling) {
+        nextSibling->previousSibling = previousSibling;
+    }
+    parent = nextSibling = previousSibling = nullptr;
+}
+
 void Transform::MarkMoved() {
     if (!std::exchange(stale, true)) {
-        for (const SceneObject* child : GetSceneObject().GetChildren()) {
-            child->GetTransform().MarkMoved();
+        for (Transform* child = firstChild; child; child = child->nextSibling) {
+            child->MarkMoved();
         }
     }
 }
@@ -185,7 +288,7 @@ void Transform::UpdateWorld() const {
     }
     localToWorld = Matrix4x4::TRS(localPosition, localRotation, localScale);
     worldRotation = localRotation;
-    if (const Transform* const parent = FindParent()) {
+    if (parent) {
         localToWorld = parent->GetLocalToWorldMatrix() * localToWorld;
         worldRotation = parent->worldRotation * localRotation;
     }

@@ -53,7 +53,7 @@ public:
     /// Differs from an earlier reading when the world matrix may have changed in between.
     std::uint32_t GetVersion() const;
 
-    Handle<Transform> GetParent() const { return FindParent(); }
+    Handle<Transform> GetParent() const { return parent; }
     /// The object becomes the last child. Throws for a parent that lies under it.
     void SetParent(const Handle<Transform>& parent, bool keepWorldPose = true);
     Transform& GetRoot();
@@ -73,9 +73,18 @@ public:
 
     void OnFieldsSet() override { MarkMoved(); }
 
+    // Transforms come from cells of their own, made in runs and kept for reuse, so that the
+    // transforms made one after another lie side by side and each starts a cache line, without
+    // the gaps that aligned allocations leave in the general heap. Any thread may free one.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* cell, std::size_t size, std::align_val_t alignment);
+
 protected:
     /// For a transform that works its position out from other values.
     void StoreLocalPosition(Vector3 position);
+
+    /// `GetParent` without the test of a handle, for a walk up the hierarchy.
+    Transform* GetParentTransform() const { return parent; }
 
     /// The object has a new parent, or this transform has taken the place of a plain one. Comes
     /// before any component hears of it, and in templates too.
@@ -90,22 +99,31 @@ private:
         Vector3 scale;
     };
 
-    Transform* FindParent() const;
     WorldPose GetWorldPose() const { return {GetPosition(), GetRotation(), GetLossyScale()}; }
     void FollowNewParent(const WorldPose* keptPose);
-    void TakeOver(const Transform& old);
+    void TakeOver(Transform& old);
+    /// Follow the scene object's place in the tree, which keeps the children's order.
+    void LinkUnder(Transform* newParent);
+    void Unlink();
     void MarkMoved();
     void UpdateWorld() const;
 
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::One();
-
-    mutable Matrix4x4 localToWorld;
-    mutable Quaternion worldRotation;
-    mutable std::uint32_t version = 0;
+    // A move and a world update read and write only what follows, in three cache lines of their
+    // own: the first is all that a move and the dirty walk touch, and all that a child's part of
+    // that walk reads. The children are a list of their own, in no particular order: the dirty
+    // walk needs none, and finds them without the scene object's vectors.
     /// When set, it is set in every transform below too.
-    mutable bool stale = true;
+    alignas(64) mutable bool stale = true;
+    mutable std::uint32_t version = 0;
+    Transform* parent = nullptr;
+    Transform* firstChild = nullptr;
+    Transform* nextSibling = nullptr;
+    Transform* previousSibling = nullptr;
+    Vector3 localPosition;
+    Vector3 localScale = Vector3::One();
+    mutable Matrix4x4 localToWorld;
+    Quaternion localRotation;
+    mutable Quaternion worldRotation;
 };
 
 } // namespace Engine

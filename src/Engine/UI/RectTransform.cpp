@@ -168,8 +168,10 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
 }
 
 Rect RectTransform::GetAnchorSpan() const {
-    const SceneObject* const above = GetSceneObject().GetParent();
-    const RectTransform* const parent = above ? Of(*above) : nullptr;
+    const Transform* const above = GetParentTransform();
+    const RectTransform* const parent = above && above->GetType().IsA(staticType)
+                                            ? static_cast<const RectTransform*>(above)
+                                            : nullptr;
     if (!parent) {
         return {};
     }

@@ -21,6 +21,10 @@ public:
     /// frame.
     virtual bool HasLostObject() const { return false; }
 
+    /// Asks the processor for what `HasLostObject` and `Update` will read, for a walk over more
+    /// controllers than its caches hold. Reads nothing that may have ended.
+    virtual void Prefetch() const {}
+
 protected:
     /// Bound once and gone since.
     template <class T>

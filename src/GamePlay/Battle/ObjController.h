@@ -61,6 +61,10 @@ public:
     virtual void OnDeSpawn() { EndWork(); }
 
     bool HasLostObject() const override;
+    void Prefetch() const override {
+        _go.Prefetch();
+        _transform.Prefetch();
+    }
 
     /// Along the full 3D difference, through `SetRotation`.
     void LookAt(Vector3 lookAtPoint);

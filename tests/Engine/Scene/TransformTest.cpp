@@ -1,6 +1,16 @@
+#include "Engine/Base/FieldTable.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+
+/// A kind of transform, which takes the place of the plain one.
+class Pinned : public Transform {
+    DECLARE_TYPE(Pinned, Transform)
+};
+
+DEFINE_TYPE(Pinned) {}
 
 namespace {
 
@@ -48,6 +58,64 @@ TEST(Transform, ReparentingKeepsTheWorldOrTheLocalValues) {
     EXPECT_TRUE(Near(child.GetLocalScale(), {0.5f, -0.5f, 0.5f}));
     child.SetParent(nullptr, false);
     EXPECT_TRUE(Near(child.GetPosition(), {4.5f, -1, -1.5f}));
+}
+
+TEST(Transform, AMovedAncestorReachesTheChildrenItHasAfterEveryChangeOfTheTree) {
+    struct Tree {
+        Transform& top = Make();
+        Transform& middle = Make(top);
+        Transform& first = Make(middle);
+        Transform& second = Make(middle);
+        Transform& third = Make(middle);
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Tree&)> make;
+        /// Which of the three leaves stay under the top.
+        bool kept[3];
+    };
+    const Case cases[] = {
+        {"none", [](Tree&) {}, {true, true, true}},
+        {"a leaf leaves", [](Tree& tree) { tree.second.SetParent(nullptr); }, {true, false, true}},
+        {"the first leaf leaves",
+         [](Tree& tree) { tree.first.SetParent(nullptr); },
+         {false, true, true}},
+        {"a leaf is destroyed",
+         [](Tree& tree) { Object::DestroyImmediate(&tree.third.GetSceneObject()); },
+         {true, true, false}},
+        {"the leaves change places",
+         [](Tree& tree) {
+             tree.third.SetAsFirstSibling();
+             tree.first.SetAsLastSibling();
+         },
+         {true, true, true}},
+        {"a leaf comes back",
+         [](Tree& tree) {
+             tree.second.SetParent(nullptr);
+             tree.second.SetParent(&tree.middle);
+         },
+         {true, true, true}},
+        {"the middle's transform is replaced",
+         [](Tree& tree) { tree.middle.GetSceneObject().AddComponent<Pinned>(); },
+         {true, true, true}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        Tree tree;
+        const Handle<Transform> leaves[] = {&tree.first, &tree.second, &tree.third};
+        for (const Handle<Transform>& leaf : leaves) {
+            leaf->GetPosition();
+        }
+        test.make(tree);
+        tree.top.SetLocalPosition({0, 7, 0});
+        for (int i = 0; i < 3; ++i) {
+            if (leaves[i]) {
+                EXPECT_EQ(leaves[i]->GetPosition().y, test.kept[i] ? 7 : 0) << "leaf " << i;
+            }
+        }
+        EXPECT_EQ(tree.middle.GetSceneObject().GetTransform().GetChildCount(),
+                  std::ranges::count(test.kept, true));
+    }
 }
 
 TEST(Transform, LooksStraightUpAndAtItselfWithoutNaN) {
