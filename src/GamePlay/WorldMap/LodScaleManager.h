@@ -36,17 +36,21 @@ struct LodScaleData {
 /// view changes; nothing runs per frame.
 ///
 /// Ids count from 0 and are recycled, the last freed first; what an id held lives for the whole
-/// run. Each configuration's value is worked out once for the camera of the last `Scale`, and kept
-/// until the next: `ScaleOne` and `Enable` take it as it stands. A configuration that was never
-/// set, or a detail level outside 1 to 5 where the height decides, throws `std::out_of_range`
-/// from whatever needed its value. Ids that were never handed out are ignored. Main thread.
+/// run. An id registered with an object is removed when the object ends, in the frame of its
+/// destroy, so that its script need not; leaving the active list costs the same however many
+/// objects are in it. Each configuration's value is worked out once for the camera of the last
+/// `Scale`, and kept until the next: `ScaleOne` and `Enable` take it as it stands. A configuration
+/// that was never set, or a detail level outside 1 to 5 where the height decides, throws
+/// `std::out_of_range` from whatever needed its value. Ids that were never handed out are ignored.
+/// Main thread.
 class LodScaleManager {
 public:
     LodScaleManager() = delete;
 
     /// Registers the object's transform under `scaleCfgId`, with `scaleValue` as its base scale,
-    /// and enables it. Without an object the id keeps the transform and configuration it had. When
-    /// the first scaling throws, the id is free again before the error leaves.
+    /// and enables it, until `Remove` or the object's end. Without an object the id keeps the
+    /// transform and configuration it had. When the first scaling throws, the id is free again
+    /// before the error leaves.
     static int New(const Handle<SceneObject>& go, int scaleCfgId, float scaleValue);
 
     /// Joins the active list, unless it is there; scales the object at once when some
