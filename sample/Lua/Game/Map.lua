@@ -41,7 +41,7 @@ local MOODS = {
 
 local node, ground, hud, camera, controller, lighting, moodButton
 local fog, fogRender, troop, route, markers
-local lodIds, lastHeight, lastFov, ambientBefore
+local lastHeight, lastFov, ambientBefore
 local mood = 1
 
 -- The cells of columns x0 to x1 and rows y0 to y1 but a hole, and of an island.
@@ -141,7 +141,7 @@ local function placeAll(trees)
     end
 
     markers.troop = place("Assets/Art/Scene/Markers/TroopMarker.prefab", body.transform.position)
-    lodIds[#lodIds + 1] = LodScaleManager.New(markers.troop, TROOP_MARKER, 2)
+    LodScaleManager.New(markers.troop, TROOP_MARKER, 2)
 end
 
 local function groundPoint(screen)
@@ -268,7 +268,7 @@ function Map.Enter(canvas, onLeave, trees)
     drawBorder("Assets/Art/Scene/Borders/Rivals.prefab", lands(0, 3, 9, 13, { 1, 11 }, { { 2, 15 } }),
         DOTTED, true)
 
-    markers, lodIds = {}, {}
+    markers = {}
     -- Both are 1 at rest, grow as the view widens and then with the height, without a jump: the
     -- city's in proportion, the troop's faster.
     local widest = MAX_FOV / REST_FOV
@@ -278,7 +278,7 @@ function Map.Enter(canvas, onLeave, trees)
     LodScaleManager.SetLodRatio(TROOP_MARKER, 1, 0, widest ^ 2 / REST_HEIGHT)
     local castle = place("Assets/Art/Scene/Keep/Castle.prefab", HOME)
     markers.city = place("Assets/Art/Scene/Markers/CityMarker.prefab", castle.transform:TransformPoint(Vector3(0, 4.2, 0)))
-    lodIds[#lodIds + 1] = LodScaleManager.New(markers.city, CITY_MARKER, 2.5)
+    LodScaleManager.New(markers.city, CITY_MARKER, 2.5)
 
     buildHud(canvas, onLeave)
     controller.touch = hud.gameObject
@@ -298,9 +298,6 @@ end
 
 function Map.Leave()
     GameManager.GetInstance():RemoveUpdateDelegate(update)
-    for _, id in ipairs(lodIds) do
-        LodScaleManager.Remove(id)
-    end
     -- Disabling the lighting brings its default back; the rest of the game had its own.
     lighting.enabled = false
     Engine.RenderSettings.ambientLight = ambientBefore
@@ -309,7 +306,7 @@ function Map.Leave()
     Object.Destroy(hud.gameObject)
     Object.Destroy(node.gameObject)
     node, ground, hud, camera, controller, lighting, moodButton = nil, nil, nil, nil, nil, nil, nil
-    fog, fogRender, troop, route, markers, lodIds = nil, nil, nil, nil, nil, nil
+    fog, fogRender, troop, route, markers = nil, nil, nil, nil, nil
 end
 
 -- For the driver: the camera, the markers, the troop and the two trees of the overlapping pair.
