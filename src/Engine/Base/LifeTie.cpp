@@ -4,6 +4,7 @@
 #include "Engine/Base/Log.h"
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 // the slot however many ties there are, and a key outlives its tie safely.
 struct Ties {
     struct Slot {
-        Action action;
+        std::function<void()> action;
         std::uint32_t generation = 1;
         bool tied = false;
     };
@@ -35,7 +36,7 @@ struct Ties {
                                                                                      : nullptr;
     }
 
-    std::uint64_t Add(Action action) {
+    std::uint64_t Add(std::function<void()> action) {
         std::uint32_t index = 0;
         if (freeSlots.empty()) {
             index = static_cast<std::uint32_t>(slots.size());
@@ -51,8 +52,8 @@ struct Ties {
     }
 
     /// Takes the action out and frees the slot.
-    Action Take(Slot& slot) {
-        Action action = std::move(slot.action);
+    std::function<void()> Take(Slot& slot) {
+        std::function<void()> action = std::move(slot.action);
         slot.action = nullptr;
         slot.tied = false;
         // Never 0, so that no key is 0.
@@ -70,6 +71,10 @@ struct Ties {
 } // namespace
 
 LifeTie::LifeTie(const Handle<Object>& object, Action onEnd) {
+    Tie(object, std::move(onEnd));
+}
+
+void LifeTie::Tie(const Handle<Object>& object, std::function<void()> onEnd) {
     Object* const tied = object.Get();
     if (!tied) {
         return;
@@ -123,7 +128,7 @@ void LifeTie::RunTies(int objectId) {
         if (!slot) {
             continue;
         }
-        const Action onEnd = ties.Take(*slot);
+        const std::function<void()> onEnd = ties.Take(*slot);
         Log::Guard([&] { onEnd(); });
     }
 }
