@@ -25,19 +25,18 @@ struct Configuration {
     std::uint64_t cachedPass = 0;
 };
 
-constexpr std::size_t inactive = SIZE_MAX;
+constexpr std::uint32_t inactive = UINT32_MAX;
 
-/// What an id holds, from the first `New` that handed it out to the end of the run.
+/// What an id holds, from the first `New` that handed it out to the end of the run. Kept small: a
+/// rescale pass reads one for each active id.
 struct LodScale {
     Handle<Transform> trans;
-    /// Frees the id when its object ends, until the id is removed.
-    LifeTie tie;
-    int scaleCfgId = 1;
     /// Found on first use: configurations are never dropped, and their nodes never move.
     Configuration* configuration = nullptr;
+    int scaleCfgId = 1;
     float defaultScale = 1;
     /// Where the id stands in the active list; `inactive` outside it.
-    std::size_t position = inactive;
+    std::uint32_t position = inactive;
     bool isFree = false;
 };
 
@@ -88,7 +87,7 @@ struct Registry {
     }
 
     void Activate(int id) {
-        records[id].position = active.size();
+        records[id].position = static_cast<std::uint32_t>(active.size());
         active.push_back(id);
     }
 
@@ -104,7 +103,7 @@ struct Registry {
     void CloseHoles() {
         std::erase(active, hole);
         for (std::size_t i = 0; i < active.size(); ++i) {
-            records[active[i]].position = i;
+            records[active[i]].position = static_cast<std::uint32_t>(i);
         }
         holes = 0;
     }
@@ -113,6 +112,9 @@ struct Registry {
 
     /// By id: ids are handed out from 0 up, and records are never dropped.
     std::vector<LodScale> records;
+    /// By id, beside the records, which the passes read: each frees its id when the id's object
+    /// ends, until the id is removed.
+    std::vector<LifeTie> ties;
     /// The active ids in the order they were enabled, and the holes of those that left.
     std::vector<int> active;
     std::size_t holes = 0;
@@ -141,6 +143,7 @@ int LodScaleManager::New(const Handle<SceneObject>& go, int scaleCfgId, float sc
     if (registry.pool.empty()) {
         id = static_cast<int>(registry.records.size());
         registry.records.emplace_back();
+        registry.ties.emplace_back();
     } else {
         id = registry.pool.back();
         registry.pool.pop_back();
@@ -149,7 +152,7 @@ int LodScaleManager::New(const Handle<SceneObject>& go, int scaleCfgId, float sc
     LodScale& record = registry.records[id];
     if (go) {
         record.trans = go->GetTransform();
-        record.tie = LifeTie(go, [id] { Remove(id); });
+        registry.ties[id] = LifeTie(go, [id] { Remove(id); });
         record.scaleCfgId = scaleCfgId;
         record.configuration = nullptr;
     }
@@ -190,7 +193,7 @@ void LodScaleManager::Remove(int id) {
         return;
     }
     record->trans = nullptr;
-    record->tie.Untie();
+    GetRegistry().ties[id].Untie();
     if (!record->isFree) {
         record->isFree = true;
         GetRegistry().pool.push_back(id);
