@@ -8,7 +8,3 @@ DEFINE_TYPE(CameraViewerRect) {}
 void CameraViewerRect::LateUpdate() {
     SortMgr::Get()->Update();
 }
-
-void CameraViewerRect::OnDestroy() {
-    SortMgr::Get()->Close();
-}

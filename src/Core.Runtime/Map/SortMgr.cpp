@@ -3,6 +3,7 @@
 #include "Core.Runtime/Frame/GameClient.h"
 #include "Core.Runtime/Frame/Sched.h"
 #include "Core.Runtime/Map/CameraViewerRect.h"
+#include "Core.Runtime/Map/QuadTree.h"
 #include "Core.Runtime/Map/SortMark.h"
 #include "Core.Runtime/Resources/ResourceHelper.h"
 #include "Engine/Base/Immortal.h"
@@ -15,6 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -81,6 +86,221 @@ Rect ViewOnGround(const Handle<Camera>& camera) {
 
 } // namespace
 
+/// A change of the main thread's to what the passes hold. An added, removed or dirty node comes
+/// with a hold on it, which keeps it until a pass has taken it out of the trees; a moved one is
+/// held already, by the board or by its addition among the same changes.
+struct SortMgr::Change {
+    enum class Kind { add, remove, move, dirty };
+
+    Kind kind;
+    SortNode* node;
+    std::shared_ptr<SortNode> hold = nullptr;
+    /// Of a move.
+    Rect rect = {};
+};
+
+/// What the passes work on: the two trees, the nodes they hold, and the changes that the main
+/// thread has made since the last pass began. A pass holds the board that it began on, so that
+/// ending sorting never waits for one under way.
+///
+/// A pass holds `lock` from start to end, and takes the changes waiting in `mail` as it begins.
+/// The main thread takes `lock` only while no pass is queued or running, and so never waits for
+/// it; while one is, it leaves its changes in `mail`, whose own lock nothing holds for longer than
+/// it takes to add a change or to take them all.
+class SortMgr::Board final : public RefCounted {
+public:
+    ~Board() override {
+        // Nodes that marks still hold must not name the cells of trees that are gone.
+        for (const auto& [node, hold] : held) {
+            hold->parentTrees.clear();
+        }
+    }
+
+    /// Main thread, while a pass is queued or running. Of the moves of one node that wait, only
+    /// the latest rectangle is kept.
+    void Mail(Change change) {
+        const std::scoped_lock holdMail(mailLock);
+        if (change.kind == Change::Kind::move) {
+            SortNode& node = *change.node;
+            if (node.mailRound == mailRound) {
+                mail[node.mailIndex].rect = change.rect;
+                return;
+            }
+            node.mailRound = mailRound;
+            node.mailIndex = mail.size();
+        }
+        mail.push_back(std::move(change));
+    }
+
+    /// Under `lock`: makes the changes that waited, in the order they came, and then `change`.
+    void Apply(const Change& change) {
+        TakeMail();
+        Make(change);
+    }
+
+    /// Under `lock`.
+    void Pass() {
+        TakeMail();
+        RefreshDynamic();
+        RefreshDirty();
+        if (loopIndex == 0) {
+            OrderPass();
+        }
+    }
+
+    std::mutex lock;
+    /// Written by the main thread between passes.
+    Rect viweRect;
+
+private:
+    void TakeMail();
+    void Make(const Change& change);
+
+    // The pass's steps.
+    void RefreshDynamic();
+    void RefreshDirty();
+    void OrderPass();
+    void Place(SortNode* node);
+
+    QuadTree rootStaticTree{mapRect};
+    QuadTree rootDynamicTree{mapRect};
+    /// Every node in the trees, by its address.
+    std::unordered_map<const SortNode*, std::shared_ptr<SortNode>> held;
+    /// In registration order.
+    std::vector<SortNode*> dynamicSortNode;
+    std::deque<std::shared_ptr<SortNode>> dirtySortNode;
+    /// The nodes of each order in the pass, the list of order o at `topOrder - o`: orders run from
+    /// the number in view down, below 1 where overlaps push them. The lists are emptied at the
+    /// start of the next pass, and kept for it.
+    std::vector<std::vector<SortNode*>> sortOverLap;
+    int topOrder = 0;
+    /// The nodes in view, of the pass.
+    std::vector<SortNode*> inView;
+    /// The window over `dynamicSortNode` that the next pass refreshes.
+    std::size_t loopIndex = 0;
+    std::size_t nextLoopIndex = refreshedPerPass;
+
+    std::mutex mailLock;
+    std::vector<Change> mail;
+    /// Counts the takings of `mail`, so that a node can tell whether its move still waits.
+    std::uint64_t mailRound = 1;
+    /// What `TakeMail` took last, kept for its capacity.
+    std::vector<Change> taken;
+};
+
+void SortMgr::Board::TakeMail() {
+    {
+        const std::scoped_lock holdMail(mailLock);
+        if (mail.empty()) {
+            return;
+        }
+        std::swap(taken, mail);
+        ++mailRound;
+    }
+    for (const Change& change : taken) {
+        Make(change);
+    }
+    taken.clear();
+}
+
+void SortMgr::Board::Make(const Change& change) {
+    SortNode& node = *change.node;
+    switch (change.kind) {
+    case Change::Kind::add:
+        (node.isStatic ? rootStaticTree : rootDynamicTree).AddSortNode(node);
+        if (!node.isStatic) {
+            dynamicSortNode.push_back(&node);
+        }
+        held.emplace(&node, change.hold);
+        break;
+    case Change::Kind::remove:
+        node.RemoveAllParentTree();
+        if (!node.isStatic) {
+            dynamicSortNode.erase(std::ranges::find(dynamicSortNode, &node));
+        }
+        held.erase(&node);
+        break;
+    case Change::Kind::move: node.markRect = change.rect; break;
+    case Change::Kind::dirty: dirtySortNode.push_back(change.hold); break;
+    }
+}
+
+void SortMgr::Board::RefreshDynamic() {
+    while (loopIndex < nextLoopIndex) {
+        if (loopIndex >= dynamicSortNode.size()) {
+            loopIndex = nextLoopIndex = 0;
+            break;
+        }
+        SortNode& node = *dynamicSortNode[loopIndex++];
+        if (node.UpdateRect(node.markRect, rootDynamicTree)) {
+            rootDynamicTree.AddSortNode(node);
+        }
+    }
+    nextLoopIndex += refreshedPerPass;
+}
+
+void SortMgr::Board::RefreshDirty() {
+    for (; !dirtySortNode.empty(); dirtySortNode.pop_front()) {
+        SortNode& node = *dirtySortNode.front();
+        // It may have been removed after it was queued.
+        if (held.contains(&node) && node.UpdateRect(node.markRect, rootStaticTree)) {
+            rootStaticTree.AddSortNode(node);
+        }
+    }
+}
+
+void SortMgr::Board::OrderPass() {
+    inView.clear();
+    rootStaticTree.GetOverlapNode(viweRect, inView);
+    rootDynamicTree.GetOverlapNode(viweRect, inView);
+    for (std::vector<SortNode*>& nodes : sortOverLap) {
+        nodes.clear();
+    }
+    topOrder = static_cast<int>(inView.size());
+    const float total = static_cast<float>(inView.size());
+    const float y0 = viweRect.y;
+    const float y1 = viweRect.GetYMax();
+    for (SortNode* node : inView) {
+        node->order =
+            static_cast<int>(total) - TruncateToInt((node->rect.y - y0) / (y1 - y0) * total);
+        Place(node);
+    }
+    // Only settled orders reach the main thread.
+    for (SortNode* node : inView) {
+        node->newOrder.store(node->order, std::memory_order_relaxed);
+        node->NoteOrdered();
+    }
+}
+
+void SortMgr::Board::Place(SortNode* node) {
+    // Orders only fall, so this ends.
+    for (;;) {
+        const auto index = static_cast<std::size_t>(topOrder - node->order);
+        if (index >= sortOverLap.size()) {
+            sortOverLap.resize(index + 1);
+        }
+        std::vector<SortNode*>& nodes = sortOverLap[index];
+        const auto other = std::ranges::find_if(
+            nodes, [&](const SortNode* placed) { return placed->rect.Overlaps(node->rect); });
+        if (other == nodes.end()) {
+            nodes.push_back(node);
+            return;
+        }
+        SortNode* const placed = *other;
+        if (placed->rect.y < node->rect.y) {
+            // Further back than the one in its place: one lower.
+            node->order = placed->order - 1;
+            continue;
+        }
+        placed->order = node->order - 1;
+        nodes.erase(other);
+        nodes.push_back(node);
+        node = placed;
+    }
+}
+
+// ---- Starting and ending, on the main thread
+
 Ref<SortMgr> SortMgr::Get() {
     struct Slot {
         Ref<SortMgr> instance;
@@ -94,24 +314,41 @@ Ref<SortMgr> SortMgr::Get() {
 }
 
 void SortMgr::Init() {
-    if (!GameClient::DynamicSortOrder() || isInit) {
+    if (isInit || !GameClient::DynamicSortOrder()) {
         return;
     }
     ResourceHelper::GetInstance()->RegistCreateGameObjectListener(
         {this, &SortMgr::OnCreateGameObject});
-    {
-        const std::scoped_lock hold(lock);
-        rootStaticTree = std::make_unique<QuadTree>(mapRect);
-        rootDynamicTree = std::make_unique<QuadTree>(mapRect);
-        isInit = true;
-    }
+    board = MakeRef<Board>();
+    isInit = true;
     if (const Handle<SceneObject> host = SceneObject::Find("GameMain")) {
-        host->AddComponent<CameraViewerRect>();
+        Handle<CameraViewerRect> viewer = host->GetComponent<CameraViewerRect>();
+        if (!viewer) {
+            viewer = host->AddComponent<CameraViewerRect>();
+        }
+        viewerTie = LifeTie(viewer, {this, &SortMgr::Close});
     }
 }
 
+void SortMgr::Close() {
+    if (!isInit) {
+        return;
+    }
+    isInit = false;
+    viewerTie.Untie();
+    ResourceHelper::GetInstance()->UnRegistCreateGameObjectListener(
+        {this, &SortMgr::OnCreateGameObject});
+    for (const auto& [id, node] : sortNodeDict) {
+        node->attached = false;
+    }
+    sortNodeDict.clear();
+    // A pass under way keeps its board until it ends.
+    board = nullptr;
+}
+
 void SortMgr::OnCreateGameObject(std::string path, Handle<SceneObject> instance) {
-    if (!instance) {
+    // A load under way may still call a listener that sorting's end has taken out.
+    if (!isInit || !instance) {
         return;
     }
     for (const PathRule& rule : PathRules()) {
@@ -136,18 +373,13 @@ std::shared_ptr<SortNode> SortMgr::AddDynamicNode(SortMark& mark) {
 }
 
 std::shared_ptr<SortNode> SortMgr::AddNode(SortMark& mark, bool isStatic) {
+    Init();
     if (!isInit) {
         return nullptr;
     }
     const auto node = std::make_shared<SortNode>(mark.rect, mark.originOrder, isStatic);
-    {
-        const std::scoped_lock hold(lock);
-        (isStatic ? rootStaticTree : rootDynamicTree)->AddSortNode(*node);
-        if (!isStatic) {
-            dynamicSortNode.push_back(node.get());
-        }
-        sortNodeDict.emplace(node->id, node);
-    }
+    sortNodeDict.emplace(node->id, node);
+    HandOver({Change::Kind::add, node.get(), node});
     mark.sortNodeId = node->id;
     mark.isStatic = isStatic;
     return node;
@@ -158,28 +390,32 @@ void SortMgr::RemoveSortNode(const std::string& id) {
     if (found == sortNodeDict.end()) {
         return;
     }
-    const std::scoped_lock hold(lock);
-    SortNode& node = *found->second;
-    node.attached = false;
-    node.RemoveAllParentTree();
-    if (!node.isStatic) {
-        dynamicSortNode.erase(std::ranges::find(dynamicSortNode, &node));
-    }
+    const std::shared_ptr<SortNode> node = std::move(found->second);
     sortNodeDict.erase(found);
+    node->attached = false;
+    HandOver({Change::Kind::remove, node.get(), node});
 }
 
 void SortMgr::MoveNode(SortNode& node, const Rect& rect) {
     if (node.attached) {
-        const std::scoped_lock hold(lock);
-        node.markRect = rect;
+        HandOver({Change::Kind::move, &node, nullptr, rect});
     }
 }
 
 void SortMgr::AddDirtySortNode(const std::string& id) {
-    if (FindNode(id)) {
-        const std::scoped_lock hold(lock);
-        dirtySortNode.push_back(id);
+    if (const auto found = sortNodeDict.find(id); found != sortNodeDict.end()) {
+        HandOver({Change::Kind::dirty, found->second.get(), found->second});
     }
+}
+
+void SortMgr::HandOver(Change change) {
+    if (isSorting.load(std::memory_order_acquire)) {
+        board->Mail(std::move(change));
+        return;
+    }
+    // No pass is queued or running, so the lock is free.
+    const std::scoped_lock hold(board->lock);
+    board->Apply(change);
 }
 
 SortNode* SortMgr::FindNode(const std::string& id) const {
@@ -192,21 +428,26 @@ int SortMgr::GetNewOrder(const std::string& id) const {
     return node ? node->newOrder.load(std::memory_order_relaxed) : 0;
 }
 
-// ---- The frame's step
+// ---- The passes
 
 void SortMgr::Update() {
     if (!isInit) {
         return;
     }
-    if (!isSorting) {
+    if (!isSorting.load(std::memory_order_acquire)) {
         {
-            const std::scoped_lock hold(lock);
-            viweRect = ViewOnGround(mainCamera);
+            const std::scoped_lock hold(board->lock);
+            board->viweRect = ViewOnGround(mainCamera);
         }
-        // Not under `lock`: the worker holds its queue's lock while it runs a pass, which waits
-        // for ours.
-        isSorting = true;
-        Sched::Instance()->AsyncCall([self = Ref<SortMgr>(this)] { self->Sort(); });
+        // Not under the board's lock: the worker holds its queue's lock while it runs a pass,
+        // which takes ours.
+        isSorting.store(true, std::memory_order_relaxed);
+        Sched::Instance()->AsyncCall([self = Ref<SortMgr>(this), passing = board] {
+            // However the pass ends (what it throws, the worker logs), and after the lock.
+            const ScopeExit done([&] { self->isSorting.store(false, std::memory_order_release); });
+            const std::scoped_lock hold(passing->lock);
+            passing->Pass();
+        });
     }
     if (!mainCamera) {
         if (const Handle<SceneObject> found = SceneObject::Find("Main Camera")) {
@@ -215,106 +456,9 @@ void SortMgr::Update() {
     }
 }
 
-void SortMgr::Close() {
-    const std::scoped_lock hold(lock);
-    isInit = false;
-    dynamicSortNode.clear();
-    dirtySortNode.clear();
-    sortOverLap.clear();
-    inView.clear();
-    for (const auto& [id, node] : sortNodeDict) {
-        node->attached = false;
-    }
-    sortNodeDict.clear();
-    rootStaticTree = nullptr;
-    rootDynamicTree = nullptr;
-}
-
-// ---- The pass, on the worker
-
 void SortMgr::Sort() {
-    // However the pass ends; what it throws, the worker logs.
-    const ScopeExit done([this] { isSorting = false; });
-    const std::scoped_lock hold(lock);
-    if (!isInit) {
-        return;
-    }
-    RefreshDynamic();
-    RefreshDirty();
-    if (loopIndex == 0) {
-        OrderPass();
-    }
-}
-
-void SortMgr::RefreshDynamic() {
-    while (loopIndex < nextLoopIndex) {
-        if (loopIndex >= dynamicSortNode.size()) {
-            loopIndex = nextLoopIndex = 0;
-            break;
-        }
-        SortNode& node = *dynamicSortNode[loopIndex++];
-        if (node.UpdateRect(node.markRect, *rootDynamicTree)) {
-            rootDynamicTree->AddSortNode(node);
-        }
-    }
-    nextLoopIndex += refreshedPerPass;
-}
-
-void SortMgr::RefreshDirty() {
-    for (; !dirtySortNode.empty(); dirtySortNode.pop_front()) {
-        if (SortNode* node = FindNode(dirtySortNode.front());
-            node && node->UpdateRect(node->markRect, *rootStaticTree)) {
-            rootStaticTree->AddSortNode(*node);
-        }
-    }
-}
-
-void SortMgr::OrderPass() {
-    inView.clear();
-    rootStaticTree->GetOverlapNode(viweRect, inView);
-    rootDynamicTree->GetOverlapNode(viweRect, inView);
-    for (std::vector<SortNode*>& nodes : sortOverLap) {
-        nodes.clear();
-    }
-    topOrder = static_cast<int>(inView.size());
-    const float total = static_cast<float>(inView.size());
-    const float y0 = viweRect.y;
-    const float y1 = viweRect.GetYMax();
-    for (SortNode* node : inView) {
-        node->order =
-            static_cast<int>(total) - TruncateToInt((node->rect.y - y0) / (y1 - y0) * total);
-        Place(node);
-    }
-    // Only settled orders reach the main thread.
-    for (SortNode* node : inView) {
-        node->newOrder.store(node->order, std::memory_order_relaxed);
-        node->NoteOrdered();
-    }
-}
-
-void SortMgr::Place(SortNode* node) {
-    // Orders only fall, so this ends.
-    for (;;) {
-        const auto index = static_cast<std::size_t>(topOrder - node->order);
-        if (index >= sortOverLap.size()) {
-            sortOverLap.resize(index + 1);
-        }
-        std::vector<SortNode*>& nodes = sortOverLap[index];
-        const auto other = std::ranges::find_if(
-            nodes, [&](const SortNode* placed) { return placed->rect.Overlaps(node->rect); });
-        if (other == nodes.end()) {
-            nodes.push_back(node);
-            return;
-        }
-        SortNode* const placed = *other;
-        if (placed->rect.y < node->rect.y) {
-            // Further back than the one in its place: one lower.
-            node->order = placed->order - 1;
-            continue;
-        }
-        placed->order = node->order - 1;
-        nodes.erase(other);
-        nodes.push_back(node);
-        node = placed;
+    if (board) {
+        const std::scoped_lock hold(board->lock);
+        board->Pass();
     }
 }

@@ -3,14 +3,16 @@
 #include "Engine/Math/Rect.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class QuadTree;
 
 /// What the render-order sorter knows of one mark: its ground rectangle, where it stands in the
-/// quadtree, and the order that it was given. Owned by `SortMgr`; every field but `newOrder` and
-/// the flag behind `TakeOrdered` is read and written only under the manager's lock.
+/// quadtree, and the order that it was given. Shared by `SortMgr` and the mark. Once the main
+/// thread has handed it to the passes, `rect`, `markRect`, `order` and `parentTrees` are read and
+/// written only under the lock that a pass holds; `attached` is the main thread's.
 class SortNode {
 public:
     SortNode(Rect rect, int originOrder, bool isStatic);
@@ -36,6 +38,12 @@ public:
 
     /// Its leaf and the split cells between that leaf and the cell where its insertion started.
     std::vector<QuadTree*> parentTrees;
+
+    /// Where its latest move waits for the next pass, so that a mark that moves in every frame
+    /// of a long pass hands over one rectangle: the index of the move among those waiting, in
+    /// the round of handing over that `mailRound` names. Under the lock of the waiting moves.
+    std::uint64_t mailRound = 0;
+    std::size_t mailIndex = 0;
 
     void AddParentTree(QuadTree& cell);
     void RemoveParentTree(QuadTree& cell);

@@ -4,6 +4,9 @@
 #include "Engine/Base/Handle.h"
 
 #include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 inline namespace Engine {
 
@@ -17,6 +20,14 @@ public:
     LifeTie() = default;
     /// An object that has already ended is not tied: the tie is empty and `onEnd` never runs.
     LifeTie(const Handle<Object>& object, Action onEnd);
+    /// The same for a plain function, which the tie keeps in place when it is small: a registry of
+    /// many entries then ties and unties each without an allocation of its own.
+    template <class Function>
+        requires(!std::is_same_v<std::remove_cvref_t<Function>, Action> &&
+                 std::is_invocable_v<Function&>)
+    LifeTie(const Handle<Object>& object, Function&& onEnd) {
+        Tie(object, std::function<void()>(std::forward<Function>(onEnd)));
+    }
     LifeTie(LifeTie&& other) noexcept : key(std::exchange(other.key, 0)) {}
     LifeTie& operator=(LifeTie&& other) noexcept;
     ~LifeTie() { Untie(); }
@@ -29,6 +40,8 @@ public:
 
 private:
     friend class Object;
+
+    void Tie(const Handle<Object>& object, std::function<void()> onEnd);
 
     /// Runs the actions of the ties to `object`, in the order they were made.
     static void RunTies(int objectId);

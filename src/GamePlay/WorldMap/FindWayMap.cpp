@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -12,18 +14,49 @@ std::string KeyOf(int startId, int endId) {
     return fmt::format("{}_{}", startId, endId);
 }
 
+/// The way points that `points` lead to, themselves among them.
+std::unordered_set<FindWayPoint*> Reach(const std::vector<Ref<FindWayPoint>>& points) {
+    std::unordered_set<FindWayPoint*> reached;
+    std::vector<FindWayPoint*> next;
+    const auto visit = [&](const Ref<FindWayPoint>& point) {
+        if (point && reached.insert(point.Get()).second) {
+            next.push_back(point.Get());
+        }
+    };
+    std::ranges::for_each(points, visit);
+    while (!next.empty()) {
+        FindWayPoint* const point = next.back();
+        next.pop_back();
+        std::ranges::for_each(point->nearPoints, visit);
+    }
+    return reached;
+}
+
 } // namespace
 
 FindWayMap::~FindWayMap() {
-    for (const Ref<FindWayPoint>& point : allFindWayPoints) {
-        if (point) {
-            point->nearPoints.clear();
+    Keep({});
+}
+
+void FindWayMap::Keep(std::vector<Ref<FindWayPoint>> points) {
+    const std::vector<Ref<FindWayPoint>> dropped =
+        std::exchange(allFindWayPoints, std::move(points));
+    if (dropped.empty()) {
+        return;
+    }
+    const std::unordered_set<FindWayPoint*> kept = Reach(allFindWayPoints);
+    // The links are all taken before any goes, so that no way point ends while others are still
+    // being unlinked.
+    std::vector<std::vector<Ref<FindWayPoint>>> links;
+    for (FindWayPoint* const point : Reach(dropped)) {
+        if (!kept.contains(point)) {
+            links.push_back(std::exchange(point->nearPoints, {}));
         }
     }
 }
 
 void FindWayMap::ResolvePathMap(std::vector<Ref<FindWayPoint>> allPoints) {
-    allFindWayPoints = std::move(allPoints);
+    Keep(std::move(allPoints));
     for (const Ref<FindWayPoint>& start : allFindWayPoints) {
         if (start) {
             WalkFrom(*start);

@@ -9,7 +9,9 @@
 /// The routes of a road graph: for each pair of way points one shortest route, under the key
 /// "<a>_<b>" of whichever way round it was found first. Main thread.
 ///
-/// When it ends it lets go of its way points' links, which would otherwise keep one another.
+/// Way points hold their neighbours, so a graph would keep itself. The map owns the links of the
+/// way points that it keeps and of those they lead to: when it ends, or is given other way
+/// points, it unlinks each one that it no longer reaches.
 class FindWayMap final : public RefCounted {
 public:
     using PathMap = Dictionary<std::string, Ref<FindWayPathLine>>;
@@ -39,9 +41,11 @@ public:
     const Ref<PathMap>& GetPathMap() const { return pathMap; }
     /// Null empties the table.
     void SetPathMap(Ref<PathMap> m);
-    void SetAllFindWayPoints(std::vector<Ref<FindWayPoint>> t) { allFindWayPoints = std::move(t); }
+    void SetAllFindWayPoints(std::vector<Ref<FindWayPoint>> t) { Keep(std::move(t)); }
 
 private:
+    /// Takes `points` in place of the way points it had, and unlinks those it no longer reaches.
+    void Keep(std::vector<Ref<FindWayPoint>> points);
     /// As `AddPointMap`, for a route of `length` that `make` builds only when it is kept.
     template <class Make>
     void Offer(int startId, int endId, float length, const Make& make);

@@ -16,6 +16,6 @@ public:
 
     int id = 0;
     PathPointPair point;
-    /// Links go one way; the way-point map lets go of them when it ends (`FindWayMap`).
+    /// Links go one way; the way-point map unlinks the points that it lets go of (`FindWayMap`).
     std::vector<Ref<FindWayPoint>> nearPoints;
 };

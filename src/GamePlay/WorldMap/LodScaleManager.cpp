@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,14 +24,18 @@ struct Configuration {
     std::uint64_t cachedPass = 0;
 };
 
-/// What an id holds, from the first `New` that handed it out to the end of the run.
+constexpr std::uint32_t inactive = UINT32_MAX;
+
+/// What an id holds, from the first `New` that handed it out to the end of the run. Kept small: a
+/// rescale pass reads one for each active id.
 struct LodScale {
     Handle<Transform> trans;
-    int scaleCfgId = 1;
     /// Found on first use: configurations are never dropped, and their nodes never move.
     Configuration* configuration = nullptr;
+    int scaleCfgId = 1;
     float defaultScale = 1;
-    bool isActive = false;
+    /// Where the id stands in the active list; `inactive` outside it.
+    std::uint32_t position = inactive;
     bool isFree = false;
 };
 
@@ -80,10 +85,35 @@ struct Registry {
         transform->SetLocalScale({scale, scale, scale});
     }
 
+    void Activate(int id) {
+        records[id].position = static_cast<std::uint32_t>(active.size());
+        active.push_back(id);
+    }
+
+    // An id leaves a hole where it stood, so that leaving costs the same however long the list
+    // is and the others keep their order; the holes are closed up once they are half the list.
+    void Deactivate(LodScale& record) {
+        active[std::exchange(record.position, inactive)] = hole;
+        if (++holes * 2 > active.size()) {
+            CloseHoles();
+        }
+    }
+
+    void CloseHoles() {
+        std::erase(active, hole);
+        for (std::size_t i = 0; i < active.size(); ++i) {
+            records[active[i]].position = static_cast<std::uint32_t>(i);
+        }
+        holes = 0;
+    }
+
+    static constexpr int hole = -1;
+
     /// By id: ids are handed out from 0 up, and records are never dropped.
     std::vector<LodScale> records;
-    /// The active ids in the order they were enabled.
+    /// The active ids in the order they were enabled, and the holes of those that left.
     std::vector<int> active;
+    std::size_t holes = 0;
     /// Freed ids; the last is reused first.
     std::vector<int> pool;
     std::unordered_map<int, Configuration> configurations;
@@ -132,13 +162,12 @@ int LodScaleManager::New(const Handle<SceneObject>& go, int scaleCfgId, float sc
 }
 
 void LodScaleManager::Enable(int id) {
-    LodScale* const record = GetRegistry().FindRecord(id);
-    if (!record || record->isActive) {
+    Registry& registry = GetRegistry();
+    LodScale* const record = registry.FindRecord(id);
+    if (!record || record->position != inactive) {
         return;
     }
-    Registry& registry = GetRegistry();
-    registry.active.push_back(id);
-    record->isActive = true;
+    registry.Activate(id);
     if (!registry.configurations.empty() && registry.camera.lod > 0) {
         registry.Rescale(*record);
     }
@@ -146,11 +175,9 @@ void LodScaleManager::Enable(int id) {
 
 void LodScaleManager::Disable(int id) {
     LodScale* const record = GetRegistry().FindRecord(id);
-    if (!record || !record->isActive) {
-        return;
+    if (record && record->position != inactive) {
+        GetRegistry().Deactivate(*record);
     }
-    std::erase(GetRegistry().active, id);
-    record->isActive = false;
 }
 
 void LodScaleManager::Remove(int id) {
@@ -191,10 +218,12 @@ void LodScaleManager::Scale(float maxFov, int lod, float y, float fov) {
     constexpr std::size_t ahead = 8;
     const std::vector<int>& active = registry.active;
     for (std::size_t i = 0; i < active.size(); ++i) {
-        if (i + ahead < active.size()) {
+        if (i + ahead < active.size() && active[i + ahead] != Registry::hole) {
             registry.records[active[i + ahead]].trans.Prefetch();
         }
-        registry.Rescale(registry.records[active[i]]);
+        if (active[i] != Registry::hole) {
+            registry.Rescale(registry.records[active[i]]);
+        }
     }
 }
 

@@ -36,10 +36,13 @@ struct LodScaleData {
 /// view changes; nothing runs per frame.
 ///
 /// Ids count from 0 and are recycled, the last freed first; what an id held lives for the whole
-/// run. Each configuration's value is worked out once for the camera of the last `Scale`, and kept
-/// until the next: `ScaleOne` and `Enable` take it as it stands. A configuration that was never
-/// set, or a detail level outside 1 to 5 where the height decides, throws `std::out_of_range`
-/// from whatever needed its value. Ids that were never handed out are ignored. Main thread.
+/// run. An id is free only after `Remove`, also once its object has ended: scripts name ids, which
+/// are reused, and an id freed for them could be removed again under its next owner. Leaving the
+/// active list costs the same however many objects are in it. Each configuration's value is worked
+/// out once for the camera of the last `Scale`, and kept until the next: `ScaleOne` and `Enable`
+/// take it as it stands. A configuration that was never set, or a detail level outside 1 to 5 where
+/// the height decides, throws `std::out_of_range` from whatever needed its value. Ids that were
+/// never handed out are ignored. Main thread.
 class LodScaleManager {
 public:
     LodScaleManager() = delete;

@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <deque>
 #include <optional>
 
@@ -241,17 +242,22 @@ TEST_F(Sorting, AMarkAnswersForItsOwnNodeWhateverItsIdSays) {
     EXPECT_EQ(OrderOf(holey), 0);
 }
 
-TEST_F(Sorting, ClosingEndsSortingForGood) {
+TEST_F(Sorting, SortingEndsWithItsDriverAndTheNextMarkStartsItAgain) {
     const Handle<SortMark> mark = Mark(0, 20.71f);
     Settle({mark});
     ASSERT_EQ(OrderOf(mark), 1);
-    Object::DestroyImmediate(SceneObject::Find("GameMain")->GetComponent<CameraViewerRect>());
-    RunFrames();
+    Object::Destroy(SceneObject::Find("GameMain")->GetComponent<CameraViewerRect>());
+    RunFrames(2);
     EXPECT_EQ(OrderOf(mark), 0);
+    EXPECT_EQ(SortMgr::Get()->FindNode(mark->sortNodeId), nullptr);
+
     const Handle<SortMark> later = Mark(10, 20.71f);
-    RunFrames(3);
-    EXPECT_EQ(later->sortNodeId, "");
-    EXPECT_EQ(SceneObject::Find("GameMain")->GetComponent<CameraViewerRect>(), nullptr);
+    RunFrames();
+    EXPECT_NE(later->sortNodeId, "");
+    EXPECT_TRUE(SceneObject::Find("GameMain")->GetComponent<CameraViewerRect>());
+    Settle({later});
+    EXPECT_EQ(OrderOf(later), 1);
+    EXPECT_EQ(OrderOf(mark), 0) << "its node ended with the sorting that had it";
 }
 
 // ---- Marks by the path of what the loader makes
@@ -321,6 +327,21 @@ TEST(SortingByPath, TheFirstRuleThatMatchesMarksWhatTheLoaderMakes) {
     EXPECT_FLOAT_EQ(rect.height, -5.68f);
 }
 
+TEST(SortingByPath, TheLoaderMarksNothingOnceSortingHasEnded) {
+    const std::string hero = "Assets/Art/Role/Hero.prefab";
+    const Ref<ResourceHelper> helper = UseResources(MarkedProject({hero}));
+    GameClient::GetSetting()->SetDynamicSortOrder(true);
+    Mark(0, 0);
+    RunFrames();
+    ASSERT_TRUE(helper->LoadGameObject(hero)->GetComponent<SortMark>());
+
+    Object::DestroyImmediate(SceneObject::Find("GameMain")->GetComponent<CameraViewerRect>());
+    EXPECT_FALSE(helper->LoadGameObject(hero)->GetComponent<SortMark>());
+    Mark(0, 0);
+    RunFrames();
+    EXPECT_TRUE(helper->LoadGameObject(hero)->GetComponent<SortMark>()) << "started again";
+}
+
 TEST(SortingByPath, NothingSortsWhileTheSettingIsOff) {
     const Ref<ResourceHelper> helper = UseResources(MarkedProject({"Assets/Art/Role/Hero.prefab"}));
     const Handle<SortMark> mark = Mark(0, 20.71f);
@@ -334,12 +355,12 @@ TEST(SortingByPath, NothingSortsWhileTheSettingIsOff) {
 
 class SortingThreaded : public Sorting {};
 
-TEST_F(SortingThreaded, MarksComeAndGoWhilePassesRunAndCloseEndsOneUnderWay) {
+TEST_F(SortingThreaded, MarksComeAndGoWhilePassesRunAndSortingEndsUnderAPass) {
     std::deque<Handle<SortMark>> marks;
     int spawned = 0;
     int frame = 0;
-    const auto step = [&] {
-        for (int i = 0; i < 30; ++i, ++spawned) {
+    const auto step = [&](bool spawn) {
+        for (int i = 0; spawn && i < 30; ++i, ++spawned) {
             const float x = static_cast<float>((spawned * 37) % 150) - 20;
             const float z = static_cast<float>((spawned * 53) % 100) + 10;
             marks.push_back(Mark(x, z, spawned % 5 == 0));
@@ -358,18 +379,67 @@ TEST_F(SortingThreaded, MarksComeAndGoWhilePassesRunAndCloseEndsOneUnderWay) {
         RunFrames();
     };
     while (spawned < 3000) {
-        step();
+        step(true);
     }
     EXPECT_GT(std::ranges::count_if(marks, [](auto& mark) { return OrderOf(mark) > 0; }), 0);
-    // The last frame queued a pass: closing waits for it, or finds it queued.
+    // The last frame queued a pass, which runs or waits while sorting ends.
     Object::Destroy(SceneObject::Find("GameMain")->GetComponent<CameraViewerRect>());
     for (int i = 0; i < 10; ++i) {
-        step();
+        step(false);
     }
     // A static mark keeps its order in a frame in which it moves.
     RunFrames();
     EXPECT_TRUE(
         std::ranges::all_of(marks, [](auto& mark) { return OrderOf(mark) == mark->sortOffset; }));
+
+    // Marks that start now start sorting again, on nodes of their own.
+    EXPECT_TRUE(RunUntil([&] {
+        step(true);
+        return std::ranges::any_of(marks,
+                                   [](auto& mark) { return OrderOf(mark) > mark->sortOffset; });
+    }));
+}
+
+TEST_F(SortingThreaded, FramesOfMovingMarksDoNotWaitForThePassUnderWay) {
+    // Marks piled on one corner make a long order pass: each new one pushes all that came before
+    // it one order down.
+    for (int i = 0; i < 4000; ++i) {
+        Mark(50, 20.71f);
+    }
+    std::vector<Handle<SortMark>> moving;
+    for (int i = 0; i < 100; ++i) {
+        moving.push_back(
+            Mark(static_cast<float>(10 + i % 10 * 8), static_cast<float>(30 + i / 10 * 6), false));
+    }
+    // Until the frame that sees a pass ordered: its late step queues the next one.
+    const auto awaitPass = [&] {
+        for (const Handle<SortMark>& mark : moving) {
+            mark->color = Color::Red();
+        }
+        return RunUntil([&] { return moving.front()->color == Color::Blue(); });
+    };
+    ASSERT_TRUE(awaitPass());
+    ASSERT_TRUE(awaitPass());
+
+    // A few frames, so that one of them meets the pass under way even when the worker starts it
+    // late.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point queued = Clock::now();
+    for (int frame = 0; frame < 3; ++frame) {
+        for (const Handle<SortMark>& mark : moving) {
+            mark->GetTransform().SetPosition(mark->GetTransform().GetPosition() +
+                                             Vector3{0.5f, 0, 0});
+        }
+        RunFrames();
+    }
+    const Clock::duration frames = Clock::now() - queued;
+    ASSERT_TRUE(awaitPass());
+    const Clock::duration pass = Clock::now() - queued;
+    const auto ms = [](Clock::duration time) {
+        return std::chrono::duration<double, std::milli>(time).count();
+    };
+    EXPECT_LT(frames * 4, pass) << "the frames took " << ms(frames) << " ms, the pass " << ms(pass)
+                                << " ms";
 }
 
 } // namespace

@@ -126,3 +126,38 @@ case("a level outside 1 to 5 raises where the height decides", function()
     Lod.Scale(40, 6, 30, 20)
     equal(scaleOf(tree), 6)
 end)
+
+case("leaving the list keeps the others in the order they came, and a removed id is reused first", function()
+    Lod.SetFovRatio(4, 0, 1)
+    Lod.Scale(40, 0, 30, 20)
+    local objects, ids = {}, {}
+    for i = 1, 12 do
+        objects[i] = SceneObject.New("Marker" .. i)
+        ids[i] = Lod.New(objects[i], 4, 1)
+    end
+    -- The level 0 lets the field of view alone decide, and leaves New to scale nothing.
+    Lod.Scale(40, 0, 30, 20)
+    Lod.Remove(ids[3])
+    local after = SceneObject.New("After")
+    equal(Lod.New(after, 4, 1), ids[3], "the last freed is the first reused")
+
+    for _, i in ipairs({ 1, 5, 7, 9, 11 }) do
+        Lod.Disable(ids[i])
+    end
+    Lod.Remove(ids[4])
+    -- A configuration never set stops the pass where it stands.
+    equal(Lod.New(SceneObject.New("Stray"), 97, 1), ids[4])
+    Lod.Enable(ids[1])
+    Lod.Disable(ids[2])
+    raises("the scale configuration 97 is not set", Lod.Scale, 40, 2, 30, 10)
+    for i, scale in pairs({ [1] = 20, [2] = 20, [5] = 20, [6] = 10, [8] = 10, [12] = 10 }) do
+        equal(scaleOf(objects[i]), scale, "marker " .. i)
+    end
+    equal(scaleOf(after), 10)
+
+    for _, object in ipairs(objects) do
+        Engine.Object.Destroy(object)
+    end
+    Engine.Object.Destroy(after)
+    waitFrames()
+end)

@@ -103,4 +103,24 @@ case("scripts build a graph of their own", function()
     assert(pair)
 end)
 
+case("a map unlinks the way points that it no longer reaches, so that their loops end", function()
+    -- The loaded way points hold one another in loops, and go with the first new ones.
+    local map = PointFindWay.LoadPathLineConfig(graph)
+    local a, b, c, d = FindWayPoint.New(), FindWayPoint.New(), FindWayPoint.New(), FindWayPoint.New()
+    b.id, c.id, d.id = 1, 2, 3
+    a.nearPoints, b.nearPoints = { b }, { a }
+    map:ResolvePathMap({ a, b })
+    c.nearPoints = { a }
+    map:ResolvePathMap({ c })
+    assert(a:IsInNear(b) and b:IsInNear(a), "still reached through c")
+    equal(ids(map:GetPathLine(2, 1)), "2 0 1")
+
+    map:SetAllFindWayPoints({ d })
+    assert(not (a:IsInNear(b) or b:IsInNear(a) or c:IsInNear(a)))
+    d.nearPoints = { c }
+    map = nil
+    collectgarbage()
+    assert(not d:IsInNear(c), "the map's end lets go of the rest")
+end)
+
 RunCases()
