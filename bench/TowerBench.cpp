@@ -106,17 +106,27 @@ struct Part : RefCounted {
     float elapsed = 0;
 };
 
-/// An effect without particles, so that only the listeners count; the time is per listener.
-void EffectListeners(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
+/// An effect without particles, so that only the listeners count, with `count` of them.
+struct ListenedEffect {
+    explicit ListenedEffect(int count) {
+        for (int i = 0; i < count; ++i) {
+            parts.push_back(MakeRef<Part>());
+            controller->RegUpdateEvent({parts.back().Get(), &Part::Step});
+        }
+    }
+    ~ListenedEffect() { Object::DestroyImmediate(effect); }
+
     const Handle<SceneObject> effect = SceneObject::Create("Effect");
     const Handle<StepDrivenParticleSystemController> controller =
         effect->AddComponent<StepDrivenParticleSystemController>();
     std::vector<Ref<Part>> parts;
-    for (int i = 0; i < count; ++i) {
-        parts.push_back(MakeRef<Part>());
-        controller->RegUpdateEvent({parts.back().Get(), &Part::Step});
-    }
+};
+
+/// The time is per listener.
+void EffectListeners(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const ListenedEffect listened(count);
+    const Handle<StepDrivenParticleSystemController>& controller = listened.controller;
     {
         const Bench::AllocationCounter allocations(state);
         for (auto _ : state) {
@@ -124,29 +134,21 @@ void EffectListeners(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * count);
-    Object::DestroyImmediate(effect);
 }
 BENCHMARK(EffectListeners)->Arg(10)->Arg(1'000);
 
 /// Registers the last listener again, which takes it out and adds it last once more.
 void EffectRegistration(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    const Handle<SceneObject> effect = SceneObject::Create("Effect");
-    const Handle<StepDrivenParticleSystemController> controller =
-        effect->AddComponent<StepDrivenParticleSystemController>();
-    std::vector<Ref<Part>> parts;
-    for (int i = 0; i < count; ++i) {
-        parts.push_back(MakeRef<Part>());
-        controller->RegUpdateEvent({parts.back().Get(), &Part::Step});
-    }
-    const StepDrivenParticleSystemController::UpdateEvent last(parts.back().Get(), &Part::Step);
+    const ListenedEffect listened(static_cast<int>(state.range(0)));
+    const Handle<StepDrivenParticleSystemController>& controller = listened.controller;
+    const StepDrivenParticleSystemController::UpdateEvent last(listened.parts.back().Get(),
+                                                               &Part::Step);
     {
         const Bench::AllocationCounter allocations(state);
         for (auto _ : state) {
             controller->RegUpdateEvent(last);
         }
     }
-    Object::DestroyImmediate(effect);
 }
 BENCHMARK(EffectRegistration)->Arg(10)->Arg(1'000);
 
