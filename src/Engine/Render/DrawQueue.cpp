@@ -60,7 +60,13 @@ void DrawQueue::Add(Drawable& drawable, const DrawOrder& order, int part) {
 
 void DrawQueue::Draw(Painter& painter) {
     const std::span<Entry> own = std::span(entries).subspan(first);
-    std::ranges::sort(own, [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    const auto isBefore = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+    // Things are collected in the order in which they last were, and where the rest of the key is
+    // equal (as for most flat scenes) that order is the one to draw in: a pass that finds the
+    // entries sorted is far cheaper than sorting them. Keys are unique, so the order is the same.
+    if (!std::ranges::is_sorted(own, isBefore)) {
+        std::ranges::sort(own, isBefore);
+    }
     for (const Entry& entry : own) {
         // A script may have hidden or destroyed it since. Its memory lasts until the frame ends.
         if (entry.drawable->GetDrawStage() != DrawStage::None) {

@@ -141,6 +141,9 @@ void Renderer::NoteUnseen() {
 }
 
 void Renderer::Tell(void (IRendererListener::*event)()) {
+    if (!IRendererListener::AnyExist()) {
+        return;
+    }
     // By index, past the transform: a listener may add or destroy components.
     const SceneObject& object = GetSceneObject();
     for (size_t i = 1; i < object.GetAllComponents().size(); ++i) {

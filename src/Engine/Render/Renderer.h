@@ -15,8 +15,17 @@ public:
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
 
+    /// While there are none, a renderer need not look for them on its object.
+    static bool AnyExist() { return count != 0; }
+
 protected:
-    ~IRendererListener() = default;
+    IRendererListener() { ++count; }
+    IRendererListener(const IRendererListener&) { ++count; }
+    IRendererListener& operator=(const IRendererListener&) = default;
+    ~IRendererListener() { --count; }
+
+private:
+    static inline size_t count = 0;
 };
 
 /// A component that cameras draw, once with each of its materials. A subclass gives its bounds and

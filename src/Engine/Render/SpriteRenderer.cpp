@@ -32,9 +32,10 @@ void SpriteRenderer::DrawWith(Painter& painter, DrawState& state, int) {
     static std::vector<Vertex> vertices;
     vertices.clear();
     const Color32 tint = Color32::From(color);
+    const Vector2 flip = GetFlip();
     for (const Vector2 point : sprite->GetOutline().vertices) {
         vertices.push_back(
-            {Vector3::FromXY(Vector2::Scale(point, GetFlip())), tint, sprite->GetUv(point)});
+            {Vector3::FromXY(Vector2::Scale(point, flip)), tint, sprite->GetUv(point)});
     }
     state.texture = sprite->GetTexture();
     state.objectToWorld = GetTransform().GetLocalToWorldMatrix();
