@@ -6,6 +6,7 @@
 #include "Support/GameServer.h"
 
 #include <thread>
+#include <vector>
 
 using namespace Testing;
 using namespace std::string_literals;
@@ -59,7 +60,11 @@ TEST_F(NetworkManagerThreaded, AScriptTalksToAServerAndHearsItsLastWordsBeforeIt
 
 TEST_F(NetworkManagerThreaded, ADisconnectHandlerMayDisconnectAndReconnect) {
     ExpectWarning("Disconnect:" + server.GetKey());
-    Connect();
+    // The server keeps every end open, so that only the client's call ends a connection: one that
+    // the server closed could be reported by the socket's thread first, and the shutdown reports
+    // only a connection still open.
+    std::vector<ServerSocket> open;
+    open.push_back(Connect());
     RunLua(R"(
         Network.OnDisconnect = function(_, _, type, text)
             if type == DisType.Initiative then
@@ -74,9 +79,9 @@ TEST_F(NetworkManagerThreaded, ADisconnectHandlerMayDisconnectAndReconnect) {
         {"manager:OnDestroy()", "SocketClient:OnRemove"},
     };
     for (const auto& [call, text] : ends) {
-        const ServerSocket socket = Connect(call + "; equal(reported, 'Initiative:" + text + "')");
+        open.push_back(Connect(call + "; equal(reported, 'Initiative:" + text + "')"));
         RunLua("manager:SendMessage(key, 1, '')");
-        EXPECT_EQ(socket.Receive(4), "\0\2\0\1"s) << call;
+        EXPECT_EQ(open.back().Receive(4), "\0\2\0\1"s) << call;
     }
 }
 
