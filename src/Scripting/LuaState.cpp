@@ -18,35 +18,6 @@ namespace {
 
 LuaState* mainState = nullptr;
 
-/// The collector marks everything alive in each cycle, and by default begins one whenever the heap
-/// has doubled. A script that moves thousands of objects a frame makes a small table for each
-/// vector, and with a small heap that default marks the same few MiB over and over: a heap may grow
-/// by this much beyond what is alive, at most to four times it. From 8 MiB alive on, it doubles.
-constexpr int headroomKiB = 8 * 1024;
-
-void ArmPauseTuning(lua_State* L, int metatable);
-
-/// The finalizer of a value that nothing holds, which so runs at the end of each cycle, when the
-/// collector has just counted what is alive; the pause it sets decides when the next cycle begins.
-int TunePause(lua_State* L) {
-    // Closing the state finalizes everything, and must not find a new one each time.
-    if (!mainState) {
-        return 0;
-    }
-    const int aliveKiB = std::max(1, lua_gc(L, LUA_GCCOUNT, 0));
-    lua_gc(L, LUA_GCSETPAUSE, std::clamp(100 + 100 * headroomKiB / aliveKiB, 200, 400));
-    lua_getmetatable(L, 1);
-    ArmPauseTuning(L, lua_gettop(L));
-    return 0;
-}
-
-void ArmPauseTuning(lua_State* L, int metatable) {
-    lua_newuserdata(L, 0);
-    lua_pushvalue(L, metatable);
-    lua_setmetatable(L, -2);
-    lua_pop(L, 1);
-}
-
 int Print(lua_State* L) {
     std::string line;
     for (int index = 1, count = lua_gettop(L); index <= count; ++index) {
@@ -174,12 +145,6 @@ LuaState* LuaState::Main() {
 int LuaState::Open(lua_State* L) {
     luaL_openlibs(L);
     GuardLibrary(L);
-    lua_gc(L, LUA_GCSETPAUSE, 400);
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, &TunePause);
-    lua_setfield(L, -2, "__gc");
-    ArmPauseTuning(L, lua_gettop(L));
-    lua_pop(L, 1);
     lua_register(L, "print", &Print);
     lua_pushcfunction(L, &Resolve);
     StoreInSlot(L, Slot::Resolver);

@@ -14,24 +14,6 @@ case("vector values do arithmetic as the engine does", function()
     near((turn * Quaternion.Euler(0, 110, 0)).eulerAngles, Vector3(0, 200, 0), 1e-3)
 end)
 
-case("the collector lets a small heap grow beyond twice what is alive, and a large one only to twice", function()
-    -- A full cycle ends as any other, and sets the pause of the next.
-    local function pauseAfterACycle()
-        collectgarbage()
-        local pause = collectgarbage("setpause", 200)
-        collectgarbage("setpause", pause)
-        return pause
-    end
-    assert(pauseAfterACycle() > 200)
-    local kept = {}
-    for i = 1, 200000 do
-        kept[i] = { i }
-    end
-    equal(pauseAfterACycle(), 200)
-    kept = nil
-    assert(pauseAfterACycle() > 200)
-end)
-
 case("64-bit integers lose nothing", function()
     local Int64 = Lang.Int64
     local large = Int64.New("9007199254740993")
