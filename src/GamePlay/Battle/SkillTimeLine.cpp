@@ -17,9 +17,10 @@ bool SkillTimeLine::Check() {
     }
     const bool periodic = totalTime > 0;
     std::size_t done = 0;
-    // By index: a script called from a caster may add to the list.
+    // By index: a script called from a caster may add to the list. Nothing but the end of this
+    // walk takes from it, so the list keeps each caster alive through its step.
     for (std::size_t i = 0; i < casters.size(); ++i) {
-        const Ref<UnitCaster> caster = casters[i];
+        UnitCaster* const caster = casters[i].Get();
         const bool casterDone = !caster || caster->Check(isStop);
         // A periodic timeline restarts by its period, not when its casters are done.
         if (casterDone && (!periodic || isStop)) {
