@@ -125,6 +125,16 @@ void SkillManager::Tick() {
     // pointer stays good across the step: no count to raise and drop on every cold timeline.
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Each level reads what the one before asked for a few timelines earlier.
+        for (int level = 0; level <= SkillTimeLine::prefetchLevels; ++level) {
+            if (const std::size_t ahead = i + 4 * (level + 1); ahead < count) {
+                if (level == SkillTimeLine::prefetchLevels) {
+                    __builtin_prefetch(running[ahead].timeLine.Get());
+                } else {
+                    running[ahead].timeLine->Prefetch(level);
+                }
+            }
+        }
         SkillTimeLine* const timeLine = running[i].timeLine.Get();
         if (!timeLine->Check()) {
             ended->push_back(running[i].id);

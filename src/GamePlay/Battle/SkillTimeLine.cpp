@@ -42,6 +42,20 @@ bool SkillTimeLine::Check() {
     return true;
 }
 
+void SkillTimeLine::Prefetch(int level) const {
+    if (level == prefetchLevels - 1) {
+        __builtin_prefetch(casters.data());
+        return;
+    }
+    for (const Ref<UnitCaster>& caster : casters) {
+        if (level == 2) {
+            __builtin_prefetch(caster.Get());
+        } else {
+            caster->Prefetch(level);
+        }
+    }
+}
+
 void SkillTimeLine::Pause(bool b) {
     for (const Ref<UnitCaster>& caster : casters) {
         if (caster) {
