@@ -36,6 +36,12 @@ public:
     bool IsActiveAndEnabled() const { return running; }
     bool IsAwake() const { return awake; }
 
+    /// Kinds, one bit each, that the frequent searches of an object look for: an object that has
+    /// no component of a kind is passed over without reading its components.
+    enum Kind : std::uint8_t { uiKind = 1, layoutControllerKind = 2 };
+    /// Fixed for the life of the component.
+    virtual std::uint8_t GetKinds() const { return 0; }
+
     // The scene object's searches. They are defined in SceneObject.h.
     template <class T>
     Handle<T> GetComponent() const;

@@ -204,6 +204,7 @@ void SceneObject::Attach(const Ref<Component>& component) {
     }
     component->owner = this;
     components.push_back(component);
+    kinds |= component->GetKinds();
     if (!transform) {
         transform = static_cast<Transform*>(component.Get());
     }
@@ -212,6 +213,10 @@ void SceneObject::Attach(const Ref<Component>& component) {
 void SceneObject::Detach(Component& component) {
     component.EndLife();
     std::erase(components, &component);
+    kinds = 0;
+    for (const Ref<Component>& each : components) {
+        kinds |= each->GetKinds();
+    }
 }
 
 void SceneObject::ReplaceTransform(const Type& type) {
@@ -396,6 +401,7 @@ void SceneObject::Bury() {
 void SceneObject::OnCollected() {
     transform = nullptr;
     components.clear();
+    kinds = 0;
 }
 
 } // namespace Engine

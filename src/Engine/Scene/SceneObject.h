@@ -80,6 +80,8 @@ public:
 
     /// In the order of adding; the transform is first.
     std::span<const Ref<Component>> GetAllComponents() const { return components; }
+    /// Whether any component, enabled or not, is of that kind (`Component::Kind`).
+    bool HasKind(std::uint8_t kind) const { return (kinds & kind) != 0; }
 
     // In every search `T` may be a base class or an interface. This object is searched first and
     // whether or not it is active; its children follow depth first.
@@ -232,6 +234,8 @@ private:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<Ref<Component>> components;
+    /// The kinds of all of `components`.
+    std::uint8_t kinds = 0;
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;

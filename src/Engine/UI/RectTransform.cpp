@@ -205,7 +205,9 @@ void RectTransform::AnnounceRect() {
         }
     }
     Layout::MarkDirty(*this);
-    Snapshot<UIComponent>(object).ForEach([](UIComponent& each) { each.OnRectChanged(); });
+    if (object.HasKind(uiKind)) {
+        Snapshot<UIComponent>(object).ForEach([](UIComponent& each) { each.OnRectChanged(); });
+    }
 }
 
 } // namespace Engine

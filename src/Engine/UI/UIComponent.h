@@ -15,6 +15,8 @@ public:
     /// Throws for a copy or a template that was given a plain transform.
     RectTransform& GetRectTransform() const;
 
+    std::uint8_t GetKinds() const override { return uiKind; }
+
     // These reach only components that are active and enabled.
 
     /// The rectangle has a new size or pivot.

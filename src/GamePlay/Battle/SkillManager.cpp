@@ -121,9 +121,21 @@ void SkillManager::FixedUpdate() {
 void SkillManager::Tick() {
     const auto ended = Core::ListPool<std::string>::Get();
     // Timelines that a callback casts during the walk wait for the next tick.
+    // `running` alone holds the timelines, and only the walk's end removes from it, so a plain
+    // pointer stays good across the step: no count to raise and drop on every cold timeline.
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Ref<SkillTimeLine> timeLine = running[i].timeLine;
+        // Each level reads what the one before asked for a few timelines earlier.
+        for (int level = 0; level <= SkillTimeLine::prefetchLevels; ++level) {
+            if (const std::size_t ahead = i + 4 * (level + 1); ahead < count) {
+                if (level == SkillTimeLine::prefetchLevels) {
+                    __builtin_prefetch(running[ahead].timeLine.Get());
+                } else {
+                    running[ahead].timeLine->Prefetch(level);
+                }
+            }
+        }
+        SkillTimeLine* const timeLine = running[i].timeLine.Get();
         if (!timeLine->Check()) {
             ended->push_back(running[i].id);
         }

@@ -17,9 +17,10 @@ bool SkillTimeLine::Check() {
     }
     const bool periodic = totalTime > 0;
     std::size_t done = 0;
-    // By index: a script called from a caster may add to the list.
+    // By index: a script called from a caster may add to the list. Nothing but the end of this
+    // walk takes from it, so the list keeps each caster alive through its step.
     for (std::size_t i = 0; i < casters.size(); ++i) {
-        const Ref<UnitCaster> caster = casters[i];
+        UnitCaster* const caster = casters[i].Get();
         const bool casterDone = !caster || caster->Check(isStop);
         // A periodic timeline restarts by its period, not when its casters are done.
         if (casterDone && (!periodic || isStop)) {
@@ -39,6 +40,20 @@ bool SkillTimeLine::Check() {
         }
     }
     return true;
+}
+
+void SkillTimeLine::Prefetch(int level) const {
+    if (level == prefetchLevels - 1) {
+        __builtin_prefetch(casters.data());
+        return;
+    }
+    for (const Ref<UnitCaster>& caster : casters) {
+        if (level == 2) {
+            __builtin_prefetch(caster.Get());
+        } else {
+            caster->Prefetch(level);
+        }
+    }
 }
 
 void SkillTimeLine::Pause(bool b) {

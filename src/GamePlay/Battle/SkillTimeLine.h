@@ -25,6 +25,11 @@ public:
     void Add(const Ref<UnitCaster>& action) { casters.push_back(action); }
     /// One tick; false once no caster is left.
     bool Check();
+    /// Asks for the memory of the next `Check` ahead of it, a level at a time, so that a walk
+    /// over many timelines waits less on each: 3 its list of casters, 2 those, 1 their lists of
+    /// units, 0 those. The caller asks for the timeline itself.
+    static constexpr int prefetchLevels = 4;
+    void Prefetch(int level) const;
     void Stop() { isStop = true; }
     /// Pauses or resumes what the casters spawned; the ticks go on.
     void Pause(bool b);

@@ -19,29 +19,13 @@ class TDHPBar final : public Component {
     DECLARE_TYPE(TDHPBar, Component)
 
 public:
+    // What every frame's step reads comes first, close together: a wave's bars are stepped one
+    // after another, each of them cold.
+
     /// The trailing fill, drawn behind.
     Handle<RectTransform> fill1;
-    /// Health and shield.
-    Handle<RectTransform> fill2;
-    /// Health, drawn in front.
-    Handle<RectTransform> fill3;
-    // The images of the three fills; the names are the scripts'.
-    Handle<Image> fille1Img;
-    Handle<Image> fille2Img;
-    Handle<Image> fille3Img;
-    /// Shows "health + shield/total"; optional.
-    Handle<SdfText> valueText;
     /// The bar takes its world position every frame.
     Handle<Transform> followTarget;
-    /// For every colour but the three below.
-    Ref<Sprite> whiteSprite;
-    Ref<Sprite> greenSprite;
-    Ref<Sprite> redSprite;
-    Ref<Sprite> blueSprite;
-    // The colour that chooses each fill's sprite.
-    Color fill1Color{1, 1, 1, 1};
-    Color fill2Color{0, 0, 1, 1};
-    Color fill3Color{1, 0, 0, 1};
     /// Of the trailing fill, in widths of the bar a second.
     float animSpeed = 0.5f;
 
@@ -56,6 +40,26 @@ public:
     Vector2 fill1AnchorMax;
     Vector2 fill2AnchorMax;
     Vector2 fill3AnchorMax;
+
+    /// Health and shield.
+    Handle<RectTransform> fill2;
+    /// Health, drawn in front.
+    Handle<RectTransform> fill3;
+    // The images of the three fills; the names are the scripts'.
+    Handle<Image> fille1Img;
+    Handle<Image> fille2Img;
+    Handle<Image> fille3Img;
+    /// Shows "health + shield/total"; optional.
+    Handle<SdfText> valueText;
+    /// For every colour but the three below.
+    Ref<Sprite> whiteSprite;
+    Ref<Sprite> greenSprite;
+    Ref<Sprite> redSprite;
+    Ref<Sprite> blueSprite;
+    // The colour that chooses each fill's sprite.
+    Color fill1Color{1, 1, 1, 1};
+    Color fill2Color{0, 0, 1, 1};
+    Color fill3Color{1, 0, 0, 1};
 
     void SetFillColors(Color r1, Color r2, Color r3);
     /// Health and shield are fractions of `total`, and values above it reach past the bar's right

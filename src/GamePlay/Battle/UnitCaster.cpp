@@ -35,9 +35,10 @@ bool UnitCaster::CheckUnits(bool isStop) {
         return false;
     }
     for (std::size_t i = units.size(); i-- > 0;) {
-        // Kept alive here: the unit's step may call a script that stops or resets this caster.
-        const Ref<SkillUnit> unit = units[i];
-        if ((unit->FixedUpdate() || isStop) && i < units.size() && units[i] == unit) {
+        // The unit's step may call a script that stops or resets this caster, or adds units; none
+        // of these takes a unit from the list, which so keeps this one alive through its step.
+        SkillUnit* const unit = units[i].Get();
+        if ((unit->FixedUpdate() || isStop) && i < units.size() && units[i].Get() == unit) {
             unit->Destroy();
             units.erase(units.begin() + static_cast<std::ptrdiff_t>(i));
         }

@@ -37,6 +37,16 @@ public:
     /// Its timeline has gone: the units go back to the pool, and so does any object that arrives
     /// later.
     void Abandon();
+    /// Of `SkillTimeLine::Prefetch`: 1 the list of units, 0 those.
+    void Prefetch(int level) const {
+        if (level == 1) {
+            __builtin_prefetch(units.data());
+        } else {
+            for (const Ref<SkillUnit>& unit : units) {
+                __builtin_prefetch(unit.Get());
+            }
+        }
+    }
 
     virtual void Cast() = 0;
 

@@ -119,9 +119,17 @@ LayoutSize Layout::Measure(const RectTransform& rect, int axis) {
 }
 
 void Layout::MarkDirty(const RectTransform& rect) {
+    // Most rectangles take part in no layout: the kinds tell so without reading any component.
+    const auto isController = [](const SceneObject& object) {
+        return object.HasKind(Component::layoutControllerKind);
+    };
     SceneObject* root = &rect.GetSceneObject();
-    while (root->GetParent() && FindEnabled<LayoutGroup>(*root->GetParent())) {
+    while (root->GetParent() && isController(*root->GetParent()) &&
+           FindEnabled<LayoutGroup>(*root->GetParent())) {
         root = root->GetParent();
+    }
+    if (!isController(*root)) {
+        return;
     }
     auto& state = Immortal<LayoutState>();
     const bool isQueued = !state.queued.empty() && state.queued.back().object == root;

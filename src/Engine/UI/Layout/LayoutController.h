@@ -13,6 +13,8 @@ public:
     void OnDisable() override { SetDirty(); }
     void OnTransformParentChanged() override { SetDirty(); }
 
+    std::uint8_t GetKinds() const override { return uiKind | layoutControllerKind; }
+
 protected:
     LayoutController() = default;
 
