@@ -25,8 +25,13 @@ DEFINE_TYPE(RectTransform) {
 }
 
 RectTransform* RectTransform::Of(const SceneObject& object) {
-    Transform& transform = object.GetTransform();
-    return transform.GetType().IsA(staticType) ? static_cast<RectTransform*>(&transform) : nullptr;
+    return Of(&object.GetTransform());
+}
+
+RectTransform* RectTransform::Of(Transform* transform) {
+    return transform && transform->GetType().IsA(staticType)
+               ? static_cast<RectTransform*>(transform)
+               : nullptr;
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
@@ -168,10 +173,7 @@ void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
 }
 
 Rect RectTransform::GetAnchorSpan() const {
-    const Transform* const above = GetParentTransform();
-    const RectTransform* const parent = above && above->GetType().IsA(staticType)
-                                            ? static_cast<const RectTransform*>(above)
-                                            : nullptr;
+    const RectTransform* const parent = Of(GetParentTransform());
     if (!parent) {
         return {};
     }

@@ -22,6 +22,8 @@ class RectTransform : public Transform {
 public:
     /// Null when the object has a plain transform.
     static RectTransform* Of(const SceneObject& object);
+    /// Null also for no transform.
+    static RectTransform* Of(Transform* transform);
 
     /// In local space, where the pivot is the origin.
     const Rect& GetRect() const { return rect; }
