@@ -9,7 +9,7 @@ namespace Binding {
 /// so no other userdata can pass for one.
 struct Box {
     /// Null once the object is destroyed.
-    RefCounted* Get() const { return mortal && !lifetime.Get() ? nullptr : object; }
+    RefCounted* Get() const { return mortal && !lifetime.IsAlive() ? nullptr : object; }
 
     /// For an error text.
     std::string Describe() const;
