@@ -51,6 +51,15 @@ public:
         lifetime.Prefetch();
         __builtin_prefetch(object);
     }
+    /// The same, where `fetch` asks for the parts of the object that will be read: it is given the
+    /// object's address, alive or not, and must do no more than prefetch from it.
+    template <class Fetch>
+    void Prefetch(Fetch fetch) const noexcept {
+        lifetime.Prefetch();
+        if (object) {
+            fetch(object);
+        }
+    }
 
     /// Empty unless the object is alive and a `U`.
     template <class U>

@@ -168,6 +168,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return DivideOrZero(localRotation.Inverse() * (point - localPosition), localScale);
 }
 
+void Transform::PrefetchPose(const Transform* cell) noexcept {
+    __builtin_prefetch(&cell->stale);
+    __builtin_prefetch(&cell->localToWorld);
+    __builtin_prefetch(&cell->localRotation);
+}
+
+void Transform::PrefetchFirstChild() const noexcept {
+    if (firstChild) {
+        __builtin_prefetch(&firstChild->stale);
+    }
+}
+
 std::uint32_t Transform::GetVersion() const {
     UpdateWorld();
     return version;

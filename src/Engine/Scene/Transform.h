@@ -73,6 +73,14 @@ public:
 
     void OnFieldsSet() override { MarkMoved(); }
 
+    /// Asks the processor for the lines that a move and a world update of the transform at
+    /// `cell` read, for walks over more transforms than the caches hold. It reads nothing there,
+    /// so `cell` may have ended.
+    static void PrefetchPose(const Transform* cell) noexcept;
+    /// Asks for the line of the first child that a move marks; this reads the transform, so it
+    /// must be live and should have been asked for with `PrefetchPose` a while before.
+    void PrefetchFirstChild() const noexcept;
+
     // Transforms come from cells of their own, made in runs and kept for reuse, so that the
     // transforms made one after another lie side by side and each starts a cache line, without
     // the gaps that aligned allocations leave in the general heap. Any thread may free one.

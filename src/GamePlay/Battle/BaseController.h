@@ -22,8 +22,10 @@ public:
     virtual bool HasLostObject() const { return false; }
 
     /// Asks the processor for what `HasLostObject` and `Update` will read, for a walk over more
-    /// controllers than its caches hold. Reads nothing that may have ended.
-    virtual void Prefetch() const {}
+    /// controllers than its caches hold, in two steps some controllers apart: level 1 reads
+    /// nothing that may have ended; level 0 asks for what that leads to, reading only what it has
+    /// tested to be alive.
+    virtual void Prefetch(int /*level*/) const {}
 
 protected:
     /// Bound once and gone since.

@@ -34,17 +34,21 @@ void ControllerManager::Update() {
     });
     // By position: an entry is read again only while the registry is as it was. A large
     // registry lies beyond the processor's caches, so the walk asks for a controller some entries
-    // ahead, and for what it reads once that has come.
-    constexpr std::size_t ahead = 8;
+    // ahead, for what it reads once that has come, and for what that leads to after it.
+    constexpr std::size_t ahead = 16;
+    const auto prefetch = [this](std::size_t at, int level) {
+        if (at < values->size()) {
+            if (const BaseController* const next = (*values)[at].role.Get()) {
+                next->Prefetch(level);
+            }
+        }
+    };
     for (std::size_t at = 0; at < values->size(); ++at) {
         if (at + ahead < values->size()) {
             __builtin_prefetch((*values)[at + ahead].role.Get());
         }
-        if (at + ahead / 2 < values->size()) {
-            if (const BaseController* const next = (*values)[at + ahead / 2].role.Get()) {
-                next->Prefetch();
-            }
-        }
+        prefetch(at + ahead / 2, 1);
+        prefetch(at + ahead / 4, 0);
         if (BaseController* const role = (*values)[at].role.Get(); role && !role->HasLostObject()) {
             role->Update();
         }

@@ -18,6 +18,15 @@ bool ObjController::HasLostObject() const {
     return IsLost(_go) || IsLost(_transform);
 }
 
+void ObjController::Prefetch(int level) const {
+    if (level == 1) {
+        _go.Prefetch([](const SceneObject*) {});
+        _transform.Prefetch(&Transform::PrefetchPose);
+    } else if (const Transform* const transform = _transform.Get()) {
+        transform->PrefetchFirstChild();
+    }
+}
+
 void ObjController::LookAt(Vector3 lookAtPoint) {
     SetRotation(Quaternion::LookRotation(lookAtPoint - _transform->GetPosition()), false);
 }

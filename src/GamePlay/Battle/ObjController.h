@@ -61,10 +61,7 @@ public:
     virtual void OnDeSpawn() { EndWork(); }
 
     bool HasLostObject() const override;
-    void Prefetch() const override {
-        _go.Prefetch();
-        _transform.Prefetch();
-    }
+    void Prefetch(int level) const override;
 
     /// Along the full 3D difference, through `SetRotation`.
     void LookAt(Vector3 lookAtPoint);
