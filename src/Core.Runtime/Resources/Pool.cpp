@@ -2,8 +2,6 @@
 
 #include "Core.Runtime/Resources/ResourceHelper.h"
 
-#include <algorithm>
-
 Ref<Pool> Pool::GetInstance() {
     static const auto& instance = *new Ref(MakeRef<Pool>());
     return instance;
@@ -42,7 +40,7 @@ void Pool::DestroyObj(const Handle<SceneObject>& instance) {
     auto& instances = parked[known->second];
     instance->SetActive(false);
     // Parked twice, it would be handed to two users.
-    if (instance && std::ranges::count(instances, instance) == 0) {
+    if (instance && parkedIds.insert(instance.GetId()).second) {
         instances.push_back(instance);
         Transform& transform = instance->GetTransform();
         transform.SetParent(GetRoot());
@@ -62,6 +60,7 @@ Handle<SceneObject> Pool::TakeParked(const std::string& path) {
     Handle<SceneObject> instance;
     for (auto& instances = parked[path]; !instance && !instances.empty(); instances.pop_back()) {
         instance = instances.back();
+        parkedIds.erase(instance.GetId());
     }
     return instance;
 }

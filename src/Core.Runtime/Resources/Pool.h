@@ -3,6 +3,7 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 /// Reuses instances by their resource path. A parked instance is handed out as it lies: inactive,
 /// under the pool's root and far above the world. Parked instances end with their scene. Main
@@ -30,6 +31,9 @@ private:
 
     Handle<SceneObject> root;
     std::unordered_map<std::string, std::vector<Handle<SceneObject>>> parked;
+    /// The ids of what `parked` holds, so that parking tells a second parking at once, however
+    /// many lie parked (a battle's end gives back its effects all in one step).
+    std::unordered_set<int> parkedIds;
     std::unordered_map<Handle<SceneObject>, std::string> pathOf;
     /// The size at which `pathOf` is next cleared of destroyed instances.
     std::size_t sweepAt = 0;
