@@ -1,6 +1,7 @@
 #include "GamePlay/Battle/TDHPBar.h"
 
 #include "Engine/Base/FieldTable.h"
+#include "Engine/Base/Immortal.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Image.h"
@@ -11,6 +12,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 DEFINE_TYPE(TDHPBar) {
     table.Field<&TDHPBar::fill1>("fill1")
@@ -32,6 +35,31 @@ DEFINE_TYPE(TDHPBar) {
 }
 
 namespace {
+
+/// The running bars, in the order in which they were enabled, which is the order in which a frame
+/// steps them.
+struct RunningBars {
+    /// A bar that stops leaves a null, so that the others keep their places until the gaps are
+    /// many.
+    std::vector<TDHPBar*> bars;
+    std::size_t gaps = 0;
+};
+
+/// How many places ahead a step asks for each stage of what a later step reads: the bar itself,
+/// then what its handles lead to, then the objects behind them.
+constexpr std::uint32_t componentAhead = 8;
+constexpr std::uint32_t handlesAhead = 4;
+constexpr std::uint32_t objectsAhead = 2;
+
+/// Asks for every cache line of the `size` bytes at `start`.
+void PrefetchLines(const void* start, std::size_t size) {
+    constexpr std::uintptr_t line = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(line - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(start) + size;
+    for (std::uintptr_t at = first; at < end; at += line) {
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    }
+}
 
 /// Of a bar whose total is `total`.
 float Fraction(float value, float total) {
@@ -92,14 +120,101 @@ const Ref<Sprite>& TDHPBar::GetSpriteByColor(Color color) const {
     return whiteSprite;
 }
 
+void TDHPBar::OnEnable() {
+    auto& running = Immortal<RunningBars>();
+    place = static_cast<std::uint32_t>(running.bars.size());
+    running.bars.push_back(this);
+}
+
 void TDHPBar::Update() {
-    p1 = p1 < p1End ? p1End : TrailDown(p1, p1End, animSpeed * Time::GetDeltaTime());
-    fill1AnchorMax = {p1, 1};
-    if (fill1) {
-        fill1->SetAnchorMax(fill1AnchorMax);
+    PrefetchAhead();
+    Trail();
+    Follow();
+}
+
+void TDHPBar::OnDisable() {
+    auto& running = Immortal<RunningBars>();
+    if (place >= running.bars.size() || running.bars[place] != this) {
+        return;
     }
-    if (followTarget) {
-        GetTransform().SetPosition(followTarget->GetPosition());
+    running.bars[place] = nullptr;
+    if (++running.gaps * 2 > running.bars.size()) {
+        std::erase(running.bars, nullptr);
+        running.gaps = 0;
+        for (std::uint32_t at = 0; TDHPBar* const bar : running.bars) {
+            bar->place = at++;
+        }
+    }
+}
+
+void TDHPBar::Trail() {
+    p1 = p1 < p1End ? p1End : TrailDown(p1, p1End, animSpeed * Time::GetDeltaTime());
+    const Vector2 anchorMax{p1, 1};
+    // A bar at rest leaves its fill alone, so that its step reads nothing of it.
+    if (anchorMax.Equals(fill1AnchorMax) && fill1.GetId() == writtenFill1) {
+        return;
+    }
+    fill1AnchorMax = anchorMax;
+    if (fill1) {
+        fill1->SetAnchorMax(anchorMax);
+    }
+    writtenFill1 = fill1.GetId();
+}
+
+void TDHPBar::Follow() {
+    if (!followTarget) {
+        return;
+    }
+    if (!own) {
+        own = &GetTransform();
+    }
+    own->SetPosition(followTarget->GetPosition());
+}
+
+void TDHPBar::PrefetchAhead() const {
+    const std::vector<TDHPBar*>& bars = Immortal<RunningBars>().bars;
+    const auto at = [&](std::uint32_t ahead) {
+        return place + ahead < bars.size() ? bars[place + ahead] : nullptr;
+    };
+    if (const TDHPBar* const bar = at(componentAhead)) {
+        bar->PrefetchComponent();
+    }
+    if (const TDHPBar* const bar = at(handlesAhead)) {
+        bar->PrefetchHandles();
+    }
+    if (const TDHPBar* const bar = at(objectsAhead)) {
+        bar->PrefetchObjects();
+    }
+}
+
+void TDHPBar::PrefetchComponent() const {
+    // From the object's liveness and owner to the last field that a step reads.
+    PrefetchLines(this,
+                  static_cast<std::size_t>(reinterpret_cast<const char*>(&fill1AnchorMax + 1) -
+                                           reinterpret_cast<const char*>(this)));
+}
+
+void TDHPBar::PrefetchHandles() const {
+    GetLifetime().Prefetch();
+    followTarget.Prefetch();
+    own.Prefetch();
+    if (WillTrail()) {
+        fill1.Prefetch();
+    }
+}
+
+void TDHPBar::PrefetchObjects() const {
+    if (const Transform* const target = followTarget.Get()) {
+        PrefetchLines(target, sizeof(Transform));
+    }
+    // A bar is drawn by UI, so its own transform is a rect transform.
+    if (const Transform* const transform = own.Get()) {
+        PrefetchLines(transform, sizeof(RectTransform));
+    }
+    if (WillTrail()) {
+        if (const RectTransform* const fill = fill1.Get()) {
+            PrefetchLines(fill, sizeof(RectTransform));
+        }
     }
 }
 
