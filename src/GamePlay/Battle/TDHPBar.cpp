@@ -51,14 +51,15 @@ constexpr std::uint32_t componentAhead = 8;
 constexpr std::uint32_t handlesAhead = 4;
 constexpr std::uint32_t objectsAhead = 2;
 
-/// Asks for every cache line of the `size` bytes at `start`.
+/// Asks for every cache line of the `size` bytes at `start`. The sizes are known as the steps are
+/// compiled, so that the loop unrolls.
 void PrefetchLines(const void* start, std::size_t size) {
-    constexpr std::uintptr_t line = 64;
-    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(line - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(start) + size;
-    for (std::uintptr_t at = first; at < end; at += line) {
-        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    const auto* const bytes = static_cast<const char*>(start);
+#pragma GCC unroll 8
+    for (std::size_t offset = 0; offset < size; offset += 64) {
+        __builtin_prefetch(bytes + offset);
     }
+    __builtin_prefetch(bytes + size - 1);
 }
 
 /// Of a bar whose total is `total`.
