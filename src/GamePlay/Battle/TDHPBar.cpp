@@ -156,20 +156,23 @@ void TDHPBar::Trail() {
         return;
     }
     fill1AnchorMax = anchorMax;
-    if (fill1) {
-        fill1->SetAnchorMax(anchorMax);
+    if (RectTransform* const fill = fill1.Get()) {
+        fill->SetAnchorMax(anchorMax);
     }
     writtenFill1 = fill1.GetId();
 }
 
 void TDHPBar::Follow() {
-    if (!followTarget) {
+    const Transform* const target = followTarget.Get();
+    if (!target) {
         return;
     }
-    if (!own) {
-        own = &GetTransform();
+    Transform* transform = own.Get();
+    if (!transform) {
+        transform = &GetTransform();
+        own = transform;
     }
-    own->SetPosition(followTarget->GetPosition());
+    transform->SetPosition(target->GetPosition());
 }
 
 void TDHPBar::PrefetchAhead() const {
