@@ -135,9 +135,6 @@ void TDHPBar::Update() {
 
 void TDHPBar::OnDisable() {
     auto& running = Immortal<RunningBars>();
-    if (place >= running.bars.size() || running.bars[place] != this) {
-        return;
-    }
     running.bars[place] = nullptr;
     if (++running.gaps * 2 > running.bars.size()) {
         std::erase(running.bars, nullptr);
