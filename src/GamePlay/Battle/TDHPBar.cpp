@@ -1,6 +1,7 @@
 #include "GamePlay/Battle/TDHPBar.h"
 
 #include "Engine/Base/FieldTable.h"
+#include "Engine/Base/Immortal.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Image.h"
@@ -11,6 +12,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 DEFINE_TYPE(TDHPBar) {
     table.Field<&TDHPBar::fill1>("fill1")
@@ -32,6 +35,32 @@ DEFINE_TYPE(TDHPBar) {
 }
 
 namespace {
+
+/// The running bars, in the order in which they were enabled, which is the order in which a frame
+/// steps them.
+struct RunningBars {
+    /// A bar that stops leaves a null, so that the others keep their places until the gaps are
+    /// many.
+    std::vector<TDHPBar*> bars;
+    std::size_t gaps = 0;
+};
+
+/// How many places ahead a step asks for each stage of what a later step reads: the bar itself,
+/// then what its handles lead to, then the objects behind them.
+constexpr std::uint32_t componentAhead = 8;
+constexpr std::uint32_t handlesAhead = 4;
+constexpr std::uint32_t objectsAhead = 2;
+
+/// Asks for every cache line of the `size` bytes at `start`. The sizes are known as the steps are
+/// compiled, so that the loop unrolls.
+void PrefetchLines(const void* start, std::size_t size) {
+    const auto* const bytes = static_cast<const char*>(start);
+#pragma GCC unroll 8
+    for (std::size_t offset = 0; offset < size; offset += 64) {
+        __builtin_prefetch(bytes + offset);
+    }
+    __builtin_prefetch(bytes + size - 1);
+}
 
 /// Of a bar whose total is `total`.
 float Fraction(float value, float total) {
@@ -92,14 +121,101 @@ const Ref<Sprite>& TDHPBar::GetSpriteByColor(Color color) const {
     return whiteSprite;
 }
 
+void TDHPBar::OnEnable() {
+    auto& running = Immortal<RunningBars>();
+    place = static_cast<std::uint32_t>(running.bars.size());
+    running.bars.push_back(this);
+}
+
 void TDHPBar::Update() {
-    p1 = p1 < p1End ? p1End : TrailDown(p1, p1End, animSpeed * Time::GetDeltaTime());
-    fill1AnchorMax = {p1, 1};
-    if (fill1) {
-        fill1->SetAnchorMax(fill1AnchorMax);
+    PrefetchAhead();
+    Trail();
+    Follow();
+}
+
+void TDHPBar::OnDisable() {
+    auto& running = Immortal<RunningBars>();
+    running.bars[place] = nullptr;
+    if (++running.gaps * 2 > running.bars.size()) {
+        std::erase(running.bars, nullptr);
+        running.gaps = 0;
+        for (std::uint32_t at = 0; TDHPBar* const bar : running.bars) {
+            bar->place = at++;
+        }
     }
-    if (followTarget) {
-        GetTransform().SetPosition(followTarget->GetPosition());
+}
+
+void TDHPBar::Trail() {
+    p1 = p1 < p1End ? p1End : TrailDown(p1, p1End, animSpeed * Time::GetDeltaTime());
+    const Vector2 anchorMax{p1, 1};
+    // A bar at rest leaves its fill alone, so that its step reads nothing of it.
+    if (anchorMax.Equals(fill1AnchorMax) && fill1.GetId() == writtenFill1) {
+        return;
+    }
+    fill1AnchorMax = anchorMax;
+    if (RectTransform* const fill = fill1.Get()) {
+        fill->SetAnchorMax(anchorMax);
+    }
+    writtenFill1 = fill1.GetId();
+}
+
+void TDHPBar::Follow() {
+    const Transform* const target = followTarget.Get();
+    if (!target) {
+        return;
+    }
+    Transform* transform = own.Get();
+    if (!transform) {
+        transform = &GetTransform();
+        own = transform;
+    }
+    transform->SetPosition(target->GetPosition());
+}
+
+void TDHPBar::PrefetchAhead() const {
+    const std::vector<TDHPBar*>& bars = Immortal<RunningBars>().bars;
+    const auto at = [&](std::uint32_t ahead) {
+        return place + ahead < bars.size() ? bars[place + ahead] : nullptr;
+    };
+    if (const TDHPBar* const bar = at(componentAhead)) {
+        bar->PrefetchComponent();
+    }
+    if (const TDHPBar* const bar = at(handlesAhead)) {
+        bar->PrefetchHandles();
+    }
+    if (const TDHPBar* const bar = at(objectsAhead)) {
+        bar->PrefetchObjects();
+    }
+}
+
+void TDHPBar::PrefetchComponent() const {
+    // From the object's liveness and owner to the last field that a step reads.
+    PrefetchLines(this,
+                  static_cast<std::size_t>(reinterpret_cast<const char*>(&fill1AnchorMax + 1) -
+                                           reinterpret_cast<const char*>(this)));
+}
+
+void TDHPBar::PrefetchHandles() const {
+    GetLifetime().Prefetch();
+    followTarget.Prefetch();
+    own.Prefetch();
+    if (WillTrail()) {
+        fill1.Prefetch();
+    }
+}
+
+void TDHPBar::PrefetchObjects() const {
+    if (const Transform* const target = followTarget.Get()) {
+        PrefetchLines(target, sizeof(Transform));
+    }
+    // A bar is drawn by UI, so its own transform is a rect transform.
+    if (const Transform* const transform = own.Get()) {
+        PrefetchLines(transform, sizeof(RectTransform));
+    }
+    if (WillTrail()) {
+        if (const RectTransform* const fill = fill1.Get()) {
+            PrefetchLines(fill, sizeof(RectTransform));
+        }
     }
 }
 

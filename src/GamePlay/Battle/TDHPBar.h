@@ -18,33 +18,43 @@ class Sprite;
 class TDHPBar final : public Component {
     DECLARE_TYPE(TDHPBar, Component)
 
-public:
+private:
     // What every frame's step reads comes first, close together: a wave's bars are stepped one
     // after another, each of them cold.
 
-    /// The trailing fill, drawn behind.
-    Handle<RectTransform> fill1;
+    /// The bar's own transform, so that a step finds it without the scene object; it is found
+    /// again when the object takes another kind of transform, which ends this one.
+    Handle<Transform> own;
+    /// The instance id of the fill whose anchor was last written.
+    int writtenFill1 = 0;
+    /// Among the running bars.
+    std::uint32_t place = 0;
+
+public:
     /// The bar takes its world position every frame.
     Handle<Transform> followTarget;
+    /// The trailing fill, drawn behind.
+    Handle<RectTransform> fill1;
     /// Of the trailing fill, in widths of the bar a second.
     float animSpeed = 0.5f;
 
-    // What the bar shows now, as fractions of its width.
+    /// The trailing fill's width, as a fraction of the bar's.
     float p1 = 1;
-    float p2 = 0;
-    float p3 = 1;
     /// Where the trailing fill comes to rest. Until the first `SetValue` it is 0, so a new bar's
     /// trailing fill drains from full.
     float p1End = 0;
-    // The upper anchors last given to the fills.
+    /// The upper anchor last given to `fill1`.
     Vector2 fill1AnchorMax;
-    Vector2 fill2AnchorMax;
-    Vector2 fill3AnchorMax;
 
     /// Health and shield.
     Handle<RectTransform> fill2;
     /// Health, drawn in front.
     Handle<RectTransform> fill3;
+    // The shield's and the health's widths, and the upper anchors last given to their fills.
+    float p2 = 0;
+    float p3 = 1;
+    Vector2 fill2AnchorMax;
+    Vector2 fill3AnchorMax;
     // The images of the three fills; the names are the scripts'.
     Handle<Image> fille1Img;
     Handle<Image> fille2Img;
@@ -71,9 +81,24 @@ public:
     /// and otherwise `whiteSprite`.
     const Ref<Sprite>& GetSpriteByColor(Color color) const;
 
+    void OnEnable() override;
     void Start() override { ShowFillColors(); }
+    /// Trails and follows. A bar at rest leaves its trailing fill as it is: the fill's anchor is
+    /// written when the trailing width moves, or when `fill1` is another fill than before.
     void Update() override;
+    void OnDisable() override;
 
 private:
     void ShowFillColors();
+    void Trail();
+    void Follow();
+
+    // The steps of the bars that run later in the frame read what these ask for, a stage at a
+    // time: each stage reads only what an earlier one has brought in.
+    void PrefetchAhead() const;
+    void PrefetchComponent() const;
+    void PrefetchHandles() const;
+    void PrefetchObjects() const;
+    /// Whether the next step is to write the trailing fill, unless the fill has changed.
+    bool WillTrail() const { return !(p1 == p1End && fill1AnchorMax.Equals({p1, 1})); }
 };

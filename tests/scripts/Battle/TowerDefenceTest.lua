@@ -151,6 +151,60 @@ case("a health bar without its parts, or with wild values, only draws less", fun
     waitFrames(2)
 end)
 
+case("a resting bar gives a new trailing fill its anchor, and follows through a new transform", function()
+    local bar = newBar()
+    bar:SetValue(1000, 0, 1000)
+    waitFrames(2)
+    near(bar.fill1.anchorMax, Vector2(1, 1))
+    local other = SceneObject.New("Other", bar.transform):AddComponent(Engine.RectTransform)
+    bar.fill1 = other
+    waitFrames(1)
+    near(other.anchorMax, Vector2(1, 1))
+
+    local target = SceneObject.New("Target").transform
+    local object = SceneObject.New("Plain")
+    object:AddComponent(TDHPBar).followTarget = target
+    target.position = Vector3(1, 2, 3)
+    waitFrames(1)
+    equal(object.transform.position, Vector3(1, 2, 3))
+    object:AddComponent(Engine.RectTransform)
+    target.position = Vector3(7, 8, 9)
+    waitFrames(1)
+    equal(object.transform.position, Vector3(7, 8, 9))
+end)
+
+case("the bars that go, stop or start leave the others trailing", function()
+    local bars = {}
+    for i = 1, 12 do
+        bars[i] = newBar()
+    end
+    waitFrames(1)
+    for i = 1, 12, 3 do
+        Object.Destroy(bars[i].gameObject)
+    end
+    for i = 2, 12, 3 do
+        bars[i].enabled = false
+    end
+    Object.DestroyImmediate(bars[3])
+    waitFrames(2)
+    bars[5].enabled = true
+    bars[6].gameObject:SetActive(false)
+    local trailing, resting, before = { 5, 9, 12 }, { 2, 6, 8, 11 }, {}
+    for _, i in ipairs(trailing) do
+        before[i] = bars[i].fill1.anchorMax.x
+    end
+    for _, i in ipairs(resting) do
+        before[i] = bars[i].fill1.anchorMax.x
+    end
+    waitFrames(1)
+    for _, i in ipairs(trailing) do
+        near(bars[i].fill1.anchorMax.x, before[i] - 0.01, 1e-5)
+    end
+    for _, i in ipairs(resting) do
+        equal(bars[i].fill1.anchorMax.x, before[i])
+    end
+end)
+
 case("a progress bar faces against the camera, and its second value trails down", function()
     local cameraObject = SceneObject.New("Eye")
     cameraObject:AddComponent(Engine.Camera)
