@@ -155,6 +155,10 @@ void SortMark::PrefetchAhead() const {
         for (const Ref<Component>& component : next->GetSceneObject().GetAllComponents()) {
             PrefetchWhole(static_cast<const Component*>(component.Get()));
         }
+        // The order that the mark writes lies further on in its first renderer.
+        if (const Renderer* first = next->com.empty() ? nullptr : next->com.front().Get()) {
+            __builtin_prefetch(&first->sortingOrder, 1);
+        }
     }
 }
 
