@@ -54,6 +54,7 @@ public:
 private:
     /// Asks for what the marks a few places further on in the frame's order will read.
     void PrefetchAhead() const;
+    /// Gives up its place among the enabled marks.
     void Leave();
     /// The first of `com` that still lives.
     Renderer* FirstRenderer() const;
