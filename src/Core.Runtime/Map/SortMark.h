@@ -4,6 +4,7 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     void Update() override;
 
 private:
+    /// Asks for what the marks a few places further on in the frame's order will read.
+    void PrefetchAhead() const;
+    /// Gives up its place among the enabled marks.
+    void Leave();
     /// The first of `com` that still lives.
     Renderer* FirstRenderer() const;
     Rect GroundRect(const Renderer& first) const;
@@ -61,4 +66,6 @@ private:
 
     /// The node that it registered, while it has one.
     std::shared_ptr<SortNode> node;
+    /// Its place among the enabled marks, none while disabled.
+    std::size_t place = SIZE_MAX;
 };

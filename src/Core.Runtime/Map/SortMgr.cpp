@@ -301,7 +301,7 @@ void SortMgr::Board::Place(SortNode* node) {
 
 // ---- Starting and ending, on the main thread
 
-Ref<SortMgr> SortMgr::Get() {
+const Ref<SortMgr>& SortMgr::Get() {
     struct Slot {
         Ref<SortMgr> instance;
     };

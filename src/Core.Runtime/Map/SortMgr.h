@@ -39,8 +39,9 @@ public:
 
     /// The first call makes the manager and starts it, if the setting is on: from then on objects
     /// that the resource loader makes get marks by their paths, and a `CameraViewerRect` on
-    /// "GameMain" drives the passes.
-    static Ref<SortMgr> Get();
+    /// "GameMain" drives the passes. The manager lasts for the whole run, so a caller need not
+    /// count a reference to it.
+    static const Ref<SortMgr>& Get();
 
     /// Each gives the new node, and sets its id as the mark's `sortNodeId` with its kind; none
     /// while not started. A registration after sorting ended starts it again. The node starts at

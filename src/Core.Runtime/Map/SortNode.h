@@ -54,8 +54,12 @@ public:
     /// cells (and has been taken out of them all), or it has none and `rootTree` takes its corner.
     bool UpdateRect(const Rect& r, const QuadTree& rootTree);
 
-    /// Main thread: whether a pass has ordered the node since the last call.
-    bool TakeOrdered() { return ordered.exchange(false, std::memory_order_relaxed); }
+    /// Main thread: whether a pass has ordered the node since the last call. Written only when it
+    /// has, so that the frames of a mark leave the line that the passes write alone.
+    bool TakeOrdered() {
+        return ordered.load(std::memory_order_relaxed) &&
+               ordered.exchange(false, std::memory_order_relaxed);
+    }
     /// The pass's.
     void NoteOrdered() { ordered.store(true, std::memory_order_relaxed); }
 

@@ -1,6 +1,7 @@
 #include "GamePlay/WorldMap/LodScaleManager.h"
 
 #include "Engine/Base/Immortal.h"
+#include "Engine/Base/LifeTie.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 
@@ -26,10 +27,11 @@ struct Configuration {
 
 constexpr std::uint32_t inactive = UINT32_MAX;
 
-/// What an id holds, from the first `New` that handed it out to the end of the run. Kept small: a
-/// rescale pass reads one for each active id.
+/// What an id holds, from the first `New` that handed it out to the end of the run.
 struct LodScale {
-    Handle<Transform> trans;
+    /// While it lives: the tie forgets it as it ends, so that nothing reads its record of life.
+    Transform* transform = nullptr;
+    LifeTie tie;
     /// Found on first use: configurations are never dropped, and their nodes never move.
     Configuration* configuration = nullptr;
     int scaleCfgId = 1;
@@ -37,6 +39,17 @@ struct LodScale {
     /// Where the id stands in the active list; `inactive` outside it.
     std::uint32_t position = inactive;
     bool isFree = false;
+};
+
+/// An active id with a copy of what a rescale pass reads of its record, so that the pass reads
+/// the list in order and then only the transforms.
+struct ActiveScale {
+    /// Null for a hole, and once the transform has ended.
+    Transform* transform = nullptr;
+    Configuration* configuration = nullptr;
+    float defaultScale = 1;
+    /// `Registry::hole` where an id left.
+    int id = 0;
 };
 
 /// The index of the level's curve.
@@ -47,6 +60,9 @@ int CheckLevel(int lod) {
     }
     return lod - 1;
 }
+
+struct Registry;
+Registry& GetRegistry();
 
 struct Registry {
     /// Null for an id that was never handed out.
@@ -73,36 +89,68 @@ struct Registry {
         return configuration.value;
     }
 
-    void Rescale(LodScale& record) {
-        Transform* const transform = record.trans.Get();
-        if (!transform) {
-            return;
-        }
+    /// The id's configuration, found on first use.
+    Configuration& ConfigurationOf(int id) {
+        LodScale& record = records[id];
         if (!record.configuration) {
             record.configuration = &FindConfiguration(record.scaleCfgId);
+            Copy(id);
         }
-        const float scale = record.defaultScale * GetValue(*record.configuration);
-        transform->SetLocalScale({scale, scale, scale});
+        return *record.configuration;
+    }
+
+    void Rescale(Transform& transform, Configuration& configuration, float defaultScale) {
+        const float scale = defaultScale * GetValue(configuration);
+        transform.SetLocalScale({scale, scale, scale});
+    }
+
+    void Rescale(int id) {
+        const LodScale& record = records[id];
+        if (record.transform) {
+            Rescale(*record.transform, ConfigurationOf(id), record.defaultScale);
+        }
+    }
+
+    void Follow(int id, Transform* transform) {
+        LodScale& record = records[id];
+        record.transform = transform;
+        // The tie of an earlier transform goes first, so that its end cannot forget this one.
+        record.tie.Untie();
+        if (transform) {
+            record.tie =
+                LifeTie(Handle<Transform>(transform), [id] { GetRegistry().Follow(id, nullptr); });
+        }
+        Copy(id);
+    }
+
+    /// Brings the id's entry in the active list up to date with its record.
+    void Copy(int id) {
+        const LodScale& record = records[id];
+        if (record.position != inactive) {
+            active[record.position] = {record.transform, record.configuration, record.defaultScale,
+                                       id};
+        }
     }
 
     void Activate(int id) {
         records[id].position = static_cast<std::uint32_t>(active.size());
-        active.push_back(id);
+        active.emplace_back();
+        Copy(id);
     }
 
     // An id leaves a hole where it stood, so that leaving costs the same however long the list
     // is and the others keep their order; the holes are closed up once they are half the list.
     void Deactivate(LodScale& record) {
-        active[std::exchange(record.position, inactive)] = hole;
+        active[std::exchange(record.position, inactive)] = {.id = hole};
         if (++holes * 2 > active.size()) {
             CloseHoles();
         }
     }
 
     void CloseHoles() {
-        std::erase(active, hole);
+        std::erase_if(active, [](const ActiveScale& entry) { return entry.id == hole; });
         for (std::size_t i = 0; i < active.size(); ++i) {
-            records[active[i]].position = static_cast<std::uint32_t>(i);
+            records[active[i].id].position = static_cast<std::uint32_t>(i);
         }
         holes = 0;
     }
@@ -112,7 +160,7 @@ struct Registry {
     /// By id: ids are handed out from 0 up, and records are never dropped.
     std::vector<LodScale> records;
     /// The active ids in the order they were enabled, and the holes of those that left.
-    std::vector<int> active;
+    std::vector<ActiveScale> active;
     std::size_t holes = 0;
     /// Freed ids; the last is reused first.
     std::vector<int> pool;
@@ -146,9 +194,9 @@ int LodScaleManager::New(const Handle<SceneObject>& go, int scaleCfgId, float sc
     }
     LodScale& record = registry.records[id];
     if (go) {
-        record.trans = go->GetTransform();
         record.scaleCfgId = scaleCfgId;
         record.configuration = nullptr;
+        registry.Follow(id, &go->GetTransform());
     }
     record.defaultScale = scaleValue;
     try {
@@ -169,7 +217,7 @@ void LodScaleManager::Enable(int id) {
     }
     registry.Activate(id);
     if (!registry.configurations.empty() && registry.camera.lod > 0) {
-        registry.Rescale(*record);
+        registry.Rescale(id);
     }
 }
 
@@ -186,7 +234,7 @@ void LodScaleManager::Remove(int id) {
     if (!record) {
         return;
     }
-    record->trans = nullptr;
+    GetRegistry().Follow(id, nullptr);
     if (!record->isFree) {
         record->isFree = true;
         GetRegistry().pool.push_back(id);
@@ -196,6 +244,7 @@ void LodScaleManager::Remove(int id) {
 void LodScaleManager::SetDefaultScale(int id, float scale) {
     if (LodScale* const record = GetRegistry().FindRecord(id)) {
         record->defaultScale = scale;
+        GetRegistry().Copy(id);
     }
 }
 
@@ -213,25 +262,21 @@ void LodScaleManager::Scale(float maxFov, int lod, float y, float fov) {
     Registry& registry = GetRegistry();
     registry.camera = {maxFov, lod, y, fov};
     ++registry.pass;
-    // Scaling calls nothing that could change the list. On a large map the handles' records of
-    // life lie beyond the processor's caches, so the pass asks for them a few objects ahead.
-    constexpr std::size_t ahead = 8;
-    const std::vector<int>& active = registry.active;
-    for (std::size_t i = 0; i < active.size(); ++i) {
-        if (i + ahead < active.size() && active[i + ahead] != Registry::hole) {
-            registry.records[active[i + ahead]].trans.Prefetch();
-        }
-        if (active[i] != Registry::hole) {
-            registry.Rescale(registry.records[active[i]]);
+    // Scaling calls nothing that could change the list, nor end a transform.
+    for (const ActiveScale& entry : registry.active) {
+        if (Transform* const transform = entry.transform) {
+            Configuration& configuration =
+                entry.configuration ? *entry.configuration : registry.ConfigurationOf(entry.id);
+            registry.Rescale(*transform, configuration, entry.defaultScale);
         }
     }
 }
 
 void LodScaleManager::ScaleOne(int id, float maxFov, int lod, float y, float fov) {
     Registry& registry = GetRegistry();
-    if (LodScale* const record = registry.FindRecord(id)) {
+    if (registry.FindRecord(id)) {
         registry.camera = {maxFov, lod, y, fov};
-        registry.Rescale(*record);
+        registry.Rescale(id);
     }
 }
 

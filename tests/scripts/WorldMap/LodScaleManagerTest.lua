@@ -161,3 +161,23 @@ case("leaving the list keeps the others in the order they came, and a removed id
     Engine.Object.Destroy(after)
     waitFrames()
 end)
+
+case("an id given back and handed to another object keeps it when the first object ends", function()
+    Lod.SetFovRatio(5, 0, 1)
+    local first, second = SceneObject.New("First"), SceneObject.New("Second")
+    local id = Lod.New(first, 5, 1)
+    Lod.Remove(id)
+    equal(Lod.New(second, 5, 2), id)
+    Engine.Object.Destroy(first)
+    waitFrames()
+    -- The stray of an earlier case stops whole passes, so one id at a time.
+    Lod.SetDefaultScale(id, 3)
+    Lod.ScaleOne(id, 40, 2, 30, 20)
+    equal(scaleOf(second), 3 * Lod.GetScaleValue(5))
+
+    -- Its own end leaves the id registered, and scaling passes over it.
+    Engine.Object.Destroy(second)
+    waitFrames()
+    Lod.ScaleOne(id, 40, 2, 30, 10)
+    Lod.Remove(id)
+end)
