@@ -4,7 +4,6 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Scene/Component.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,12 +49,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// A map's marks are stepped one after another, each of them cold.
+    void PrefetchStep(int stage) const override;
 
 private:
-    /// Asks for what the marks a few places further on in the frame's order will read.
-    void PrefetchAhead() const;
-    /// Gives up its place among the enabled marks.
-    void Leave();
     /// The first of `com` that still lives.
     Renderer* FirstRenderer() const;
     Rect GroundRect(const Renderer& first) const;
@@ -66,6 +63,4 @@ private:
 
     /// The node that it registered, while it has one.
     std::shared_ptr<SortNode> node;
-    /// Its place among the enabled marks, none while disabled.
-    std::size_t place = SIZE_MAX;
 };

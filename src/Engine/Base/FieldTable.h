@@ -333,16 +333,20 @@ Result CallWith(T& target, Result (Class::*method)(Args...),
     return (target.*method)(argument.To<std::remove_cvref_t<Args>>()...);
 }
 
-/// A bit per `Phase` whose callback `T` or one of its bases overrides, publicly or not.
+/// A bit per `Phase` whose callback `T` or one of its bases overrides, publicly or not, and above
+/// them one for an override of `PrefetchStep`.
 template <class T>
 constexpr unsigned PhasesOf() {
     if constexpr (std::is_base_of_v<Component, T>) {
         using Inherited = void (Component::*)();
+        using InheritedPrefetch = void (Component::*)(int) const;
         // clang-format off
         return !requires { { &T::FixedUpdate } -> std::same_as<Inherited>; } << 0 |
                !requires { { &T::Update } -> std::same_as<Inherited>; } << 1 |
                !requires { { &T::LateUpdate } -> std::same_as<Inherited>; } << 2 |
-               !requires { { &T::OnGUI } -> std::same_as<Inherited>; } << 3;
+               !requires { { &T::OnGUI } -> std::same_as<Inherited>; } << 3 |
+               !requires { { &T::PrefetchStep } -> std::same_as<InheritedPrefetch>; }
+                   << phaseCount;
         // clang-format on
     }
     return 0;

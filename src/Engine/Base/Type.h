@@ -60,6 +60,8 @@ class Type {
 public:
     using Factory = Ref<Object> (*)();
 
+    /// `phases` has a bit per `Phase` whose callback the class overrides, and above them one for
+    /// `PrefetchesSteps`.
     Type(std::string_view name, const Type* base, Factory factory, unsigned phases,
          Members members);
     Type(const Type&) = delete;
@@ -71,6 +73,8 @@ public:
     const Type* GetBase() const { return base; }
     const Members& GetOwnMembers() const { return members; }
     bool RunsIn(Phase phase) const { return phases >> static_cast<unsigned>(phase) & 1; }
+    /// Whether the class asks ahead for what its per-frame steps read (`Component::PrefetchStep`).
+    bool PrefetchesSteps() const { return phases >> phaseCount & 1; }
 
     bool IsA(const Type& other) const {
         for (const Type* type = this; type; type = type->base) {

@@ -91,6 +91,15 @@ public:
     virtual void LateUpdate() {}
     virtual void OnGUI() {}
 
+    /// For a class whose per-frame step reads memory beyond the component, in a walk over more
+    /// components than the processor's caches hold: the walk calls it on a running component a
+    /// few components before its step, at each `stage` from `prefetchStages` - 1 down to 0, each
+    /// nearer the step. It asks the processor for what the step will read, a link of the chain at
+    /// each stage: a stage reads only what the ones before it asked for (the walk itself asks for
+    /// the component's first line before any), and changes nothing.
+    static constexpr int prefetchStages = 4;
+    virtual void PrefetchStep(int /*stage*/) const {}
+
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
@@ -132,6 +141,8 @@ private:
     bool running = false;
     bool started = false;
     bool finished = false;
+    /// Its class's `Type::PrefetchesSteps`, kept where the walk reads it.
+    bool prefetchesSteps = false;
     std::uint32_t places[phaseCount] = {};
     std::vector<OwnedRoutine> routines;
     OwnedWork work;

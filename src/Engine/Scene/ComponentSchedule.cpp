@@ -15,6 +15,8 @@ struct Schedule {
         /// A removal leaves a null, so that a pass under way keeps its place.
         std::vector<Component*> components;
         bool hasGaps = false;
+        /// Of `components`, those whose class prefetches its steps.
+        std::size_t prefetching = 0;
     };
     std::array<PhaseList, phaseCount> phases;
     std::vector<Handle<Component>> starting;
@@ -27,14 +29,16 @@ constexpr std::array<void (Component::*)(), phaseCount> callbacks = {
 
 void ComponentSchedule::Add(Component& component) {
     auto& schedule = Immortal<Schedule>();
+    component.prefetchesSteps = component.GetType().PrefetchesSteps();
     if (!component.started) {
         schedule.starting.emplace_back(component);
     }
     for (std::size_t phase = 0; phase < phaseCount; ++phase) {
         if (component.GetType().RunsIn(static_cast<Phase>(phase))) {
-            auto& components = schedule.phases[phase].components;
-            component.places[phase] = static_cast<std::uint32_t>(components.size());
-            components.push_back(&component);
+            auto& list = schedule.phases[phase];
+            component.places[phase] = static_cast<std::uint32_t>(list.components.size());
+            list.components.push_back(&component);
+            list.prefetching += component.prefetchesSteps;
         }
     }
 }
@@ -45,6 +49,7 @@ void ComponentSchedule::Remove(Component& component) {
             auto& list = Immortal<Schedule>().phases[phase];
             list.components[component.places[phase]] = nullptr;
             list.hasGaps = true;
+            list.prefetching -= component.prefetchesSteps;
         }
     }
 }
@@ -53,10 +58,36 @@ void ComponentSchedule::Run(Phase phase) {
     RunStarts();
     CloseGaps(phase);
     const auto index = static_cast<std::size_t>(phase);
-    const auto& components = Immortal<Schedule>().phases[index].components;
+    const auto& list = Immortal<Schedule>().phases[index];
+    const auto& components = list.components;
+    const bool prefetching = list.prefetching > 0;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (prefetching) {
+            PrefetchAhead(components, i);
+        }
         if (Component* const component = components[i]) {
             Log::Guard([&] { (component->*callbacks[index])(); });
+        }
+    }
+}
+
+/// Before the step at `at`: the first line of the component `2 ^ stages` places on, then each stage
+/// of those at half the distance of the one before, the last stage on the next component. A list
+/// only removes in the gaps it leaves, so what lies ahead is what the pass will step, unless a step
+/// disables it, which a prefetch may ignore.
+void ComponentSchedule::PrefetchAhead(const std::vector<Component*>& components, std::size_t at) {
+    constexpr std::size_t farthest = std::size_t{1} << Component::prefetchStages;
+    if (at + farthest < components.size()) {
+        __builtin_prefetch(components[at + farthest]);
+    }
+    for (int stage = Component::prefetchStages - 1; stage >= 0; --stage) {
+        const std::size_t ahead = at + (std::size_t{1} << stage);
+        if (ahead >= components.size()) {
+            continue;
+        }
+        if (const Component* const component = components[ahead];
+            component && component->prefetchesSteps) {
+            component->PrefetchStep(stage);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "Engine/Base/Type.h"
 
+#include <vector>
+
 inline namespace Engine {
 
 class Component;
@@ -20,6 +22,7 @@ public:
 private:
     static void RunStarts();
     static void CloseGaps(Phase phase);
+    static void PrefetchAhead(const std::vector<Component*>& components, std::size_t at);
 };
 
 } // namespace Engine

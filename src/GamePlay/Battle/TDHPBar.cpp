@@ -1,7 +1,7 @@
 #include "GamePlay/Battle/TDHPBar.h"
 
 #include "Engine/Base/FieldTable.h"
-#include "Engine/Base/Immortal.h"
+#include "Engine/Base/Prefetch.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/Image.h"
@@ -12,8 +12,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 DEFINE_TYPE(TDHPBar) {
     table.Field<&TDHPBar::fill1>("fill1")
@@ -35,32 +33,6 @@ DEFINE_TYPE(TDHPBar) {
 }
 
 namespace {
-
-/// The running bars, in the order in which they were enabled, which is the order in which a frame
-/// steps them.
-struct RunningBars {
-    /// A bar that stops leaves a null, so that the others keep their places until the gaps are
-    /// many.
-    std::vector<TDHPBar*> bars;
-    std::size_t gaps = 0;
-};
-
-/// How many places ahead a step asks for each stage of what a later step reads: the bar itself,
-/// then what its handles lead to, then the objects behind them.
-constexpr std::uint32_t componentAhead = 8;
-constexpr std::uint32_t handlesAhead = 4;
-constexpr std::uint32_t objectsAhead = 2;
-
-/// Asks for every cache line of the `size` bytes at `start`. The sizes are known as the steps are
-/// compiled, so that the loop unrolls.
-void PrefetchLines(const void* start, std::size_t size) {
-    const auto* const bytes = static_cast<const char*>(start);
-#pragma GCC unroll 8
-    for (std::size_t offset = 0; offset < size; offset += 64) {
-        __builtin_prefetch(bytes + offset);
-    }
-    __builtin_prefetch(bytes + size - 1);
-}
 
 /// Of a bar whose total is `total`.
 float Fraction(float value, float total) {
@@ -121,42 +93,17 @@ const Ref<Sprite>& TDHPBar::GetSpriteByColor(Color color) const {
     return whiteSprite;
 }
 
-void TDHPBar::OnEnable() {
-    auto& running = Immortal<RunningBars>();
-    place = static_cast<std::uint32_t>(running.bars.size());
-    running.bars.push_back(this);
-}
-
 void TDHPBar::Update() {
-    PrefetchAhead();
     Trail();
     Follow();
 }
 
-void TDHPBar::OnDisable() {
-    auto& running = Immortal<RunningBars>();
-    running.bars[place] = nullptr;
-    if (++running.gaps * 2 > running.bars.size()) {
-        std::erase(running.bars, nullptr);
-        running.gaps = 0;
-        for (std::uint32_t at = 0; TDHPBar* const bar : running.bars) {
-            bar->place = at++;
-        }
-    }
-}
-
 void TDHPBar::Trail() {
     p1 = p1 < p1End ? p1End : TrailDown(p1, p1End, animSpeed * Time::GetDeltaTime());
-    const Vector2 anchorMax{p1, 1};
-    // A bar at rest leaves its fill alone, so that its step reads nothing of it.
-    if (anchorMax.Equals(fill1AnchorMax) && fill1.GetId() == writtenFill1) {
-        return;
-    }
-    fill1AnchorMax = anchorMax;
+    fill1AnchorMax = {p1, 1};
     if (RectTransform* const fill = fill1.Get()) {
-        fill->SetAnchorMax(anchorMax);
+        fill->SetAnchorMax(fill1AnchorMax);
     }
-    writtenFill1 = fill1.GetId();
 }
 
 void TDHPBar::Follow() {
@@ -172,19 +119,13 @@ void TDHPBar::Follow() {
     transform->SetPosition(target->GetPosition());
 }
 
-void TDHPBar::PrefetchAhead() const {
-    const std::vector<TDHPBar*>& bars = Immortal<RunningBars>().bars;
-    const auto at = [&](std::uint32_t ahead) {
-        return place + ahead < bars.size() ? bars[place + ahead] : nullptr;
-    };
-    if (const TDHPBar* const bar = at(componentAhead)) {
-        bar->PrefetchComponent();
-    }
-    if (const TDHPBar* const bar = at(handlesAhead)) {
-        bar->PrefetchHandles();
-    }
-    if (const TDHPBar* const bar = at(objectsAhead)) {
-        bar->PrefetchObjects();
+void TDHPBar::PrefetchStep(int stage) const {
+    if (stage == 3) {
+        PrefetchComponent();
+    } else if (stage == 2) {
+        PrefetchHandles();
+    } else if (stage == 1) {
+        PrefetchObjects();
     }
 }
 
@@ -199,9 +140,7 @@ void TDHPBar::PrefetchHandles() const {
     GetLifetime().Prefetch();
     followTarget.Prefetch();
     own.Prefetch();
-    if (WillTrail()) {
-        fill1.Prefetch();
-    }
+    fill1.Prefetch();
 }
 
 void TDHPBar::PrefetchObjects() const {
@@ -212,10 +151,8 @@ void TDHPBar::PrefetchObjects() const {
     if (const Transform* const transform = own.Get()) {
         PrefetchLines(transform, sizeof(RectTransform));
     }
-    if (WillTrail()) {
-        if (const RectTransform* const fill = fill1.Get()) {
-            PrefetchLines(fill, sizeof(RectTransform));
-        }
+    if (const RectTransform* const fill = fill1.Get()) {
+        PrefetchLines(fill, sizeof(RectTransform));
     }
 }
 

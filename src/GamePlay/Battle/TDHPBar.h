@@ -25,10 +25,6 @@ private:
     /// The bar's own transform, so that a step finds it without the scene object; it is found
     /// again when the object takes another kind of transform, which ends this one.
     Handle<Transform> own;
-    /// The instance id of the fill whose anchor was last written.
-    int writtenFill1 = 0;
-    /// Among the running bars.
-    std::uint32_t place = 0;
 
 public:
     /// The bar takes its world position every frame.
@@ -81,24 +77,19 @@ public:
     /// and otherwise `whiteSprite`.
     const Ref<Sprite>& GetSpriteByColor(Color color) const;
 
-    void OnEnable() override;
     void Start() override { ShowFillColors(); }
-    /// Trails and follows. A bar at rest leaves its trailing fill as it is: the fill's anchor is
-    /// written when the trailing width moves, or when `fill1` is another fill than before.
+    /// Trails and follows.
     void Update() override;
-    void OnDisable() override;
+    /// A wave's bars are stepped one after another, each of them cold: 3 asks for the bar's
+    /// fields, 2 for what its handles test, 1 for the transforms and the fill they lead to.
+    void PrefetchStep(int stage) const override;
 
 private:
     void ShowFillColors();
     void Trail();
     void Follow();
 
-    // The steps of the bars that run later in the frame read what these ask for, a stage at a
-    // time: each stage reads only what an earlier one has brought in.
-    void PrefetchAhead() const;
     void PrefetchComponent() const;
     void PrefetchHandles() const;
     void PrefetchObjects() const;
-    /// Whether the next step is to write the trailing fill, unless the fill has changed.
-    bool WillTrail() const { return !(p1 == p1End && fill1AnchorMax.Equals({p1, 1})); }
 };
