@@ -151,7 +151,7 @@ case("a health bar without its parts, or with wild values, only draws less", fun
     waitFrames(2)
 end)
 
-case("a resting bar gives a new trailing fill its anchor, and follows through a new transform", function()
+case("a bar gives a new trailing fill its anchor, and follows through a new transform", function()
     local bar = newBar()
     bar:SetValue(1000, 0, 1000)
     waitFrames(2)
