@@ -37,21 +37,6 @@ bool CanBatch(const DrawState& state) {
     return !state.clip && !state.properties && state.pass < 0;
 }
 
-void AppendInWorldSpace(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                        const Matrix4x4& objectToWorld) {
-    const size_t firstIndex = batch.GetIndices().size();
-    for (Vertex& vertex : batch.Append(vertices, indices)) {
-        vertex.position = objectToWorld.MultiplyPoint3x4(vertex.position);
-        vertex.normal = objectToWorld.MultiplyVector(vertex.normal);
-    }
-    if (IsMirrored(objectToWorld)) {
-        const std::span<uint32_t> added = batch.EditIndices(firstIndex, indices.size());
-        for (size_t i = 0; i + 2 < added.size(); i += 3) {
-            std::swap(added[i], added[i + 2]);
-        }
-    }
-}
-
 /// A mirror turns front faces anticlockwise.
 RenderState AdjustCulling(RenderState pass, const DrawState& state) {
     using enum RenderState::Cull;
@@ -127,13 +112,38 @@ void Painter::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> i
         batch.Clear();
         return;
     }
-    if (state.material != batchState.material || state.texture != batchState.texture ||
-        state.twoSided != batchState.twoSided) {
-        Flush();
-        batchState = {
-            .material = state.material, .texture = state.texture, .twoSided = state.twoSided};
+    const std::span<Vertex> added =
+        AddToBatch(state.material.Get(), state.texture.Get(), state.twoSided, state.objectToWorld,
+                   vertices.size(), indices);
+    const Matrix4x4& objectToWorld = state.objectToWorld;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        added[i] = {objectToWorld.MultiplyPoint3x4(vertices[i].position), vertices[i].color,
+                    vertices[i].uv0, vertices[i].uv1,
+                    objectToWorld.MultiplyVector(vertices[i].normal)};
     }
-    AppendInWorldSpace(vertices, indices, state.objectToWorld);
+}
+
+std::span<Vertex> Painter::AddToBatch(Material* material, Texture* texture, bool twoSided,
+                                      const Matrix4x4& objectToWorld, size_t vertexCount,
+                                      std::span<const uint32_t> indices) {
+    // Pointers are compared, so that a batch takes holds on its material and texture only when
+    // it starts.
+    if (batchState.material != material || batchState.texture != texture ||
+        batchState.twoSided != twoSided) {
+        Flush();
+        batchState = {.material = Ref<Material>(material),
+                      .texture = Ref<Texture>(texture),
+                      .twoSided = twoSided};
+    }
+    const size_t firstIndex = batch.GetIndices().size();
+    const std::span<Vertex> added = batch.Append(vertexCount, indices);
+    if (IsMirrored(objectToWorld)) {
+        const std::span<uint32_t> turned = batch.EditIndices(firstIndex, indices.size());
+        for (size_t i = 0; i + 2 < turned.size(); i += 3) {
+            std::swap(turned[i], turned[i + 2]);
+        }
+    }
+    return added;
 }
 
 void Painter::Flush() {

@@ -49,6 +49,13 @@ public:
     void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
               const DrawState& state);
 
+    /// Room in the batch for triangles that `Draw` would batch, without a state: `vertexCount`
+    /// vertices, which the caller fills in in world space before anything else is drawn, and
+    /// `indices` that count from the first of them. `objectToWorld` only decides the winding.
+    std::span<Vertex> AddToBatch(Material* material, Texture* texture, bool twoSided,
+                                 const Matrix4x4& objectToWorld, size_t vertexCount,
+                                 std::span<const uint32_t> indices);
+
 private:
     void Flush();
     void Submit(Geometry& geometry, size_t firstIndex, size_t indexCount, const DrawState& state);

@@ -13,15 +13,50 @@ DEFINE_TYPE(SpriteRenderer) {
 }
 
 Bounds SpriteRenderer::GetBounds() const {
-    Bounds bounds = sprite ? sprite->GetBounds() : Bounds();
-    bounds.center = Vector3::Scale(bounds.center, Vector3::FromXY(GetFlip()));
-    return bounds.Transformed(GetTransform().GetLocalToWorldMatrix());
+    // Most sprites stand still, so the box is worked out again only after the transform, the
+    // sprite or a flip has changed.
+    const Transform& transform = GetTransform();
+    const std::uint32_t version = transform.GetVersion();
+    CachedBounds& cached = cachedBounds;
+    if (cached.transform != &transform || cached.version != version ||
+        cached.sprite != sprite.Get() || cached.flipX != flipX || cached.flipY != flipY) {
+        Bounds bounds = sprite ? sprite->GetBounds() : Bounds();
+        bounds.center = Vector3::Scale(bounds.center, Vector3::FromXY(GetFlip()));
+        cached = {.bounds = bounds.Transformed(transform.GetLocalToWorldMatrix()),
+                  .transform = &transform,
+                  .sprite = sprite.Get(),
+                  .version = version,
+                  .flipX = flipX,
+                  .flipY = flipY};
+    }
+    return cached.bounds;
 }
 
 void SpriteRenderer::PrepareToDraw() {
     // Held, because the request for its atlas may run a script that replaces it.
-    if (const Ref<Sprite> held = sprite) {
+    if (sprite && !sprite->HasTexture()) {
+        const Ref<Sprite> held = sprite;
         held->GetTexture();
+    }
+}
+
+void SpriteRenderer::FillVertices(std::span<Vertex> vertices,
+                                  const Matrix4x4& objectToWorld) const {
+    const Color32 tint = Color32::From(color);
+    const Vector2 flip = GetFlip();
+    const Vector3 normal = objectToWorld.MultiplyVector(Vertex().normal);
+    // As `Sprite::GetUv` works it out, with what all the points share taken once.
+    const Vector2 size = sprite->GetTexture()->GetSize();
+    const Vector2 origin = sprite->GetRect().GetMin() + sprite->GetPivot();
+    const float pixelsPerUnit = sprite->GetPixelsPerUnit();
+    const std::span<const Vector2> points = sprite->GetOutline().vertices;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector2 pixel = origin + points[i] * pixelsPerUnit;
+        vertices[i] = {.position = objectToWorld.MultiplyPoint3x4(
+                           Vector3::FromXY(Vector2::Scale(points[i], flip))),
+                       .color = tint,
+                       .uv0 = {pixel.x / size.x, pixel.y / size.y},
+                       .normal = normal};
     }
 }
 
@@ -30,17 +65,24 @@ void SpriteRenderer::DrawWith(Painter& painter, DrawState& state, int) {
         return;
     }
     static std::vector<Vertex> vertices;
-    vertices.clear();
-    const Color32 tint = Color32::From(color);
-    const Vector2 flip = GetFlip();
-    for (const Vector2 point : sprite->GetOutline().vertices) {
-        vertices.push_back(
-            {Vector3::FromXY(Vector2::Scale(point, flip)), tint, sprite->GetUv(point)});
-    }
+    vertices.resize(sprite->GetOutline().vertices.size());
+    FillVertices(vertices, Matrix4x4::Identity());
     state.texture = sprite->GetTexture();
     state.objectToWorld = GetTransform().GetLocalToWorldMatrix();
     state.twoSided = true;
     painter.Draw(vertices, sprite->GetOutline().triangles, state);
+}
+
+bool SpriteRenderer::DrawInBatch(Painter& painter, Material& material) {
+    if (!sprite || !sprite->HasTexture()) {
+        return true;
+    }
+    const Matrix4x4& objectToWorld = GetTransform().GetLocalToWorldMatrix();
+    const SpriteOutline& outline = sprite->GetOutline();
+    FillVertices(painter.AddToBatch(&material, sprite->GetTexture().Get(), true, objectToWorld,
+                                    outline.vertices.size(), outline.triangles),
+                 objectToWorld);
+    return true;
 }
 
 } // namespace Engine

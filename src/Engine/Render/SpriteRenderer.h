@@ -20,10 +20,25 @@ public:
     Bounds GetBounds() const override;
 
 private:
+    /// The world box, and what it was worked out from.
+    struct CachedBounds {
+        Bounds bounds;
+        const Transform* transform = nullptr;
+        const Sprite* sprite = nullptr;
+        std::uint32_t version = 0;
+        bool flipX = false;
+        bool flipY = false;
+    };
+
     void PrepareToDraw() override;
     void DrawWith(Painter& painter, DrawState& state, int materialIndex) override;
+    bool DrawInBatch(Painter& painter, Material& material) override;
 
     Vector2 GetFlip() const { return {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}; }
+    /// The sprite's outline, tinted, through `objectToWorld`. Its texture must be there.
+    void FillVertices(std::span<Vertex> vertices, const Matrix4x4& objectToWorld) const;
+
+    mutable CachedBounds cachedBounds;
 };
 
 } // namespace Engine

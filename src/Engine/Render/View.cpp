@@ -1,5 +1,7 @@
 #include "Engine/Render/View.h"
 
+#include <cmath>
+
 inline namespace Engine {
 
 View View::OfPixels(Ref<RenderTexture> target) {
@@ -13,20 +15,31 @@ bool View::SeesLayer(int layer) const {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask) >> layer & 1);
 }
 
-bool View::Sees(const Bounds& bounds) const {
-    const Vector4 center = Vector4::FromXYZ(bounds.center, 1);
-    const Vector3 extents = bounds.GetExtents();
-    const auto isBehind = [&](Vector4 plane) {
-        const Vector3 reach{std::abs(plane.x), std::abs(plane.y), std::abs(plane.z)};
-        return Vector4::Dot(plane, center) + Vector3::Dot(reach, extents) < 0;
-    };
+Frustum::Frustum(const Matrix4x4& worldToClip) {
     const Vector4 w = worldToClip.GetRow(3);
     for (int axis = 0; axis < 3; ++axis) {
-        if (isBehind(w + worldToClip.GetRow(axis)) || isBehind(w - worldToClip.GetRow(axis))) {
-            return false;
+        const Vector4 row = worldToClip.GetRow(axis);
+        for (const int side : {0, 1}) {
+            const Vector4 plane = side == 0 ? w + row : w - row;
+            const int i = 2 * axis + side;
+            a[i] = plane.x;
+            b[i] = plane.y;
+            c[i] = plane.z;
+            d[i] = plane.w;
         }
     }
-    return true;
+}
+
+bool Frustum::Sees(const Bounds& bounds) const {
+    const Vector3 center = bounds.center;
+    const Vector3 extents = bounds.GetExtents();
+    bool isBehind = false;
+    for (int i = 0; i < planeCount; ++i) {
+        const float reach =
+            std::abs(a[i]) * extents.x + std::abs(b[i]) * extents.y + std::abs(c[i]) * extents.z;
+        isBehind |= a[i] * center.x + b[i] * center.y + c[i] * center.z + d[i] + reach < 0;
+    }
+    return !isBehind;
 }
 
 Vector3 View::GetDirectionTo(Vector3 point) const {

@@ -28,11 +28,23 @@ struct View {
 
     bool SeesLayer(int layer) const;
 
+    /// Along the line of sight through `point`, away from the eye.
+    Vector3 GetDirectionTo(Vector3 point) const;
+};
+
+/// The six planes that bound what a view sees, worked out once for all the boxes it tests.
+class Frustum {
+public:
+    explicit Frustum(const Matrix4x4& worldToClip);
+
     /// False only if the box is certainly out of sight.
     bool Sees(const Bounds& bounds) const;
 
-    /// Along the line of sight through `point`, away from the eye.
-    Vector3 GetDirectionTo(Vector3 point) const;
+private:
+    static constexpr int planeCount = 6;
+
+    // By component, so that one test reads each plane's term from a run of its own.
+    float a[planeCount], b[planeCount], c[planeCount], d[planeCount];
 };
 
 } // namespace Engine
