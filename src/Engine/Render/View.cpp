@@ -17,29 +17,30 @@ bool View::SeesLayer(int layer) const {
 
 Frustum::Frustum(const Matrix4x4& worldToClip) {
     const Vector4 w = worldToClip.GetRow(3);
-    for (int axis = 0; axis < 3; ++axis) {
-        const Vector4 row = worldToClip.GetRow(axis);
-        for (const int side : {0, 1}) {
-            const Vector4 plane = side == 0 ? w + row : w - row;
-            const int i = 2 * axis + side;
-            a[i] = plane.x;
-            b[i] = plane.y;
-            c[i] = plane.z;
-            d[i] = plane.w;
-        }
+    for (int lane = 0; lane < laneCount; ++lane) {
+        const int plane = lane % 6;
+        const Vector4 row = worldToClip.GetRow(plane / 2);
+        const Vector4 value = plane % 2 == 0 ? w + row : w - row;
+        a[lane] = value.x;
+        b[lane] = value.y;
+        c[lane] = value.z;
+        d[lane] = value.w;
+        reachA[lane] = std::abs(value.x);
+        reachB[lane] = std::abs(value.y);
+        reachC[lane] = std::abs(value.z);
     }
 }
 
 bool Frustum::Sees(const Bounds& bounds) const {
     const Vector3 center = bounds.center;
     const Vector3 extents = bounds.GetExtents();
-    bool isBehind = false;
-    for (int i = 0; i < planeCount; ++i) {
-        const float reach =
-            std::abs(a[i]) * extents.x + std::abs(b[i]) * extents.y + std::abs(c[i]) * extents.z;
-        isBehind |= a[i] * center.x + b[i] * center.y + c[i] * center.z + d[i] + reach < 0;
+    int behind = 0;
+    for (int i = 0; i < laneCount; ++i) {
+        const float distance = a[i] * center.x + b[i] * center.y + c[i] * center.z + d[i];
+        const float reach = reachA[i] * extents.x + reachB[i] * extents.y + reachC[i] * extents.z;
+        behind |= distance + reach < 0 ? 1 : 0;
     }
-    return !isBehind;
+    return behind == 0;
 }
 
 Vector3 View::GetDirectionTo(Vector3 point) const {

@@ -41,10 +41,13 @@ public:
     bool Sees(const Bounds& bounds) const;
 
 private:
-    static constexpr int planeCount = 6;
+    // Eight lanes, the last two repeating the first, so that a test runs as whole vectors.
+    static constexpr int laneCount = 8;
 
-    // By component, so that one test reads each plane's term from a run of its own.
-    float a[planeCount], b[planeCount], c[planeCount], d[planeCount];
+    // By component, so that a test reads each term of all planes from a run of its own. The
+    // reach of a box along a plane's normal takes the normal's magnitudes.
+    float a[laneCount], b[laneCount], c[laneCount], d[laneCount];
+    float reachA[laneCount], reachB[laneCount], reachC[laneCount];
 };
 
 } // namespace Engine
