@@ -40,7 +40,7 @@ void SpriteRenderer::PrepareToDraw() {
     }
 }
 
-void SpriteRenderer::FillVertices(std::span<Vertex> vertices,
+void SpriteRenderer::FillVertices(const Painter::BatchRoom& room,
                                   const Matrix4x4& objectToWorld) const {
     const Color32 tint = Color32::From(color);
     const Vector2 flip = GetFlip();
@@ -52,11 +52,14 @@ void SpriteRenderer::FillVertices(std::span<Vertex> vertices,
     const std::span<const Vector2> points = sprite->GetOutline().vertices;
     for (size_t i = 0; i < points.size(); ++i) {
         const Vector2 pixel = origin + points[i] * pixelsPerUnit;
-        vertices[i] = {.position = objectToWorld.MultiplyPoint3x4(
-                           Vector3::FromXY(Vector2::Scale(points[i], flip))),
-                       .color = tint,
-                       .uv0 = {pixel.x / size.x, pixel.y / size.y},
-                       .normal = normal};
+        const Vector3 position =
+            objectToWorld.MultiplyPoint3x4(Vector3::FromXY(Vector2::Scale(points[i], flip)));
+        const Vector2 uv{pixel.x / size.x, pixel.y / size.y};
+        if (room.slimVertices.empty()) {
+            room.vertices[i] = {.position = position, .color = tint, .uv0 = uv, .normal = normal};
+        } else {
+            room.slimVertices[i] = {.position = position, .color = tint, .uv0 = uv};
+        }
     }
 }
 
@@ -66,7 +69,7 @@ void SpriteRenderer::DrawWith(Painter& painter, DrawState& state, int) {
     }
     static std::vector<Vertex> vertices;
     vertices.resize(sprite->GetOutline().vertices.size());
-    FillVertices(vertices, Matrix4x4::Identity());
+    FillVertices({.vertices = vertices}, Matrix4x4::Identity());
     state.texture = sprite->GetTexture();
     state.objectToWorld = GetTransform().GetLocalToWorldMatrix();
     state.twoSided = true;

@@ -36,7 +36,7 @@ private:
 
     Vector2 GetFlip() const { return {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}; }
     /// The sprite's outline, tinted, through `objectToWorld`. Its texture must be there.
-    void FillVertices(std::span<Vertex> vertices, const Matrix4x4& objectToWorld) const;
+    void FillVertices(const Painter::BatchRoom& room, const Matrix4x4& objectToWorld) const;
 
     mutable CachedBounds cachedBounds;
 };
