@@ -13,21 +13,19 @@ DEFINE_TYPE(SpriteRenderer) {
 }
 
 Bounds SpriteRenderer::GetBounds() const {
-    // Most sprites stand still, so the box is worked out again only after the transform, the
-    // sprite or a flip has changed.
+    // Most sprites stand still, so the box is carried into the world again only after the
+    // transform or the sprite's own box has changed. The box itself is compared, rather than the
+    // sprite, whose memory a new one may take.
+    Bounds local = sprite ? sprite->GetBounds() : Bounds();
+    local.center = Vector3::Scale(local.center, Vector3::FromXY(GetFlip()));
     const Transform& transform = GetTransform();
     const std::uint32_t version = transform.GetVersion();
     CachedBounds& cached = cachedBounds;
-    if (cached.transform != &transform || cached.version != version ||
-        cached.sprite != sprite.Get() || cached.flipX != flipX || cached.flipY != flipY) {
-        Bounds bounds = sprite ? sprite->GetBounds() : Bounds();
-        bounds.center = Vector3::Scale(bounds.center, Vector3::FromXY(GetFlip()));
-        cached = {.bounds = bounds.Transformed(transform.GetLocalToWorldMatrix()),
+    if (cached.transform != &transform || cached.version != version || cached.local != local) {
+        cached = {.bounds = local.Transformed(transform.GetLocalToWorldMatrix()),
+                  .local = local,
                   .transform = &transform,
-                  .sprite = sprite.Get(),
-                  .version = version,
-                  .flipX = flipX,
-                  .flipY = flipY};
+                  .version = version};
     }
     return cached.bounds;
 }

@@ -23,11 +23,10 @@ private:
     /// The world box, and what it was worked out from.
     struct CachedBounds {
         Bounds bounds;
+        /// The sprite's own box, flipped.
+        Bounds local;
         const Transform* transform = nullptr;
-        const Sprite* sprite = nullptr;
         std::uint32_t version = 0;
-        bool flipX = false;
-        bool flipY = false;
     };
 
     void PrepareToDraw() override;
