@@ -3,6 +3,7 @@
 #include "Engine/Math/Matrix4x4.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 inline namespace Engine {
@@ -40,13 +41,12 @@ std::optional<float> Bounds::Raycast(const Ray& ray) const {
 }
 
 Bounds Bounds::Transformed(const Matrix4x4& matrix) const {
-    Bounds result{matrix.MultiplyPoint3x4(center), {}};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            result.size[row] += std::abs(matrix(row, column) * size[column]);
-        }
-    }
-    return result;
+    // Spelled out by component: a loop over indexed components keeps its branches.
+    const auto reach = [&](int row) {
+        return std::abs(matrix(row, 0) * size.x) + std::abs(matrix(row, 1) * size.y) +
+               std::abs(matrix(row, 2) * size.z);
+    };
+    return {matrix.MultiplyPoint3x4(center), {reach(0), reach(1), reach(2)}};
 }
 
 } // namespace Engine

@@ -40,7 +40,8 @@ float GetDistance(const View& view, Vector3 position) {
 
 } // namespace
 
-DrawQueue::DrawQueue(const View& view) : view(view), first(entries.size()) {}
+DrawQueue::DrawQueue(const View& view)
+    : view(view), frustum(view.worldToClip), first(entries.size()) {}
 
 DrawQueue::~DrawQueue() {
     entries.resize(first);

@@ -27,6 +27,9 @@ public:
 
     const View& GetView() const { return view; }
 
+    /// False only if the box is certainly out of the view's sight.
+    bool Sees(const Bounds& bounds) const { return frustum.Sees(bounds); }
+
     /// `part` is handed back to `Drawable::Draw`.
     void Add(Drawable& drawable, const DrawOrder& order, int part = 0);
 
@@ -34,6 +37,7 @@ public:
 
 private:
     const View& view;
+    const Frustum frustum;
     size_t first;
 };
 

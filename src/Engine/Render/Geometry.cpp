@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 inline namespace Engine {
 namespace {
 
@@ -34,12 +36,21 @@ void Geometry::Resize(size_t vertexCount, size_t indexCount) {
 
 std::span<Vertex> Geometry::Append(std::span<const Vertex> newVertices,
                                    std::span<const uint32_t> newIndices) {
-    const auto base = static_cast<uint32_t>(vertices.size());
-    vertexBuffer.dirty.Add(base, newVertices.size());
-    indexBuffer.dirty.Add(indices.size(), newIndices.size());
-    vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
-    for (const uint32_t index : newIndices) {
-        indices.push_back(base + index);
+    const std::span<Vertex> added = Append(newVertices.size(), newIndices);
+    std::ranges::copy(newVertices, added.begin());
+    return added;
+}
+
+std::span<Vertex> Geometry::Append(size_t vertexCount, std::span<const uint32_t> newIndices) {
+    const size_t base = vertices.size();
+    const size_t firstIndex = indices.size();
+    vertexBuffer.dirty.Add(base, vertexCount);
+    indexBuffer.dirty.Add(firstIndex, newIndices.size());
+    vertices.resize(base + vertexCount);
+    indices.resize(firstIndex + newIndices.size());
+    const std::span<uint32_t> added = std::span(indices).subspan(firstIndex);
+    for (size_t i = 0; i < newIndices.size(); ++i) {
+        added[i] = static_cast<uint32_t>(base) + newIndices[i];
     }
     return std::span(vertices).subspan(base);
 }

@@ -26,6 +26,8 @@ public:
     /// the vertices.
     std::span<Vertex> Append(std::span<const Vertex> newVertices,
                              std::span<const uint32_t> newIndices);
+    /// The same with `vertexCount` vertices of default values, for the caller to fill in.
+    std::span<Vertex> Append(size_t vertexCount, std::span<const uint32_t> newIndices);
 
     /// The range must exist.
     std::span<Vertex> EditVertices(size_t first, size_t count);

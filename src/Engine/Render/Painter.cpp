@@ -13,8 +13,79 @@ namespace {
 
 uint64_t drawCallCount = 0;
 
-/// One painter works at a time, so all share the memory of one batch.
+/// Triangles of slim vertices, drawn with 16-bit indices. The batch is made anew for each call,
+/// so each upload replaces the whole store.
+class SlimBatch {
+public:
+    static constexpr size_t maxVertices = 65536;
+
+    size_t GetVertexCount() const { return vertices.size(); }
+    size_t GetIndexCount() const { return indices.size(); }
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+
+    /// Turns the triangles from `firstIndex` on over.
+    void TurnOver(size_t firstIndex) {
+        const std::span<uint16_t> turned = std::span(indices).subspan(firstIndex);
+        for (size_t i = 0; i + 2 < turned.size(); i += 3) {
+            std::swap(turned[i], turned[i + 2]);
+        }
+    }
+
+    /// As `Geometry::Append`. The vertices must fit.
+    std::span<SlimVertex> Append(size_t vertexCount, std::span<const uint32_t> newIndices) {
+        isUploaded = false;
+        const size_t base = vertices.size();
+        const size_t firstIndex = indices.size();
+        vertices.resize(base + vertexCount);
+        indices.resize(firstIndex + newIndices.size());
+        for (size_t i = 0; i < newIndices.size(); ++i) {
+            indices[firstIndex + i] = static_cast<uint16_t>(base + newIndices[i]);
+        }
+        return std::span(vertices).subspan(base);
+    }
+
+    void Bind() {
+        const bool isNew = layout.Create();
+        glBindVertexArray(layout.GetName());
+        const bool hasNewBuffers = vertexBuffer.Create() | indexBuffer.Create();
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.GetName());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.GetName());
+        // Each pass of a shader binds it again.
+        if (!std::exchange(isUploaded, true) || hasNewBuffers) {
+            glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(SlimVertex), vertices.data(),
+                         GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(),
+                         GL_STREAM_DRAW);
+        }
+        if (isNew || hasNewBuffers) {
+            // The locations are those of builtin/Shaders/Prelude.glsl; the shader reads no others.
+            const auto attribute = [](GLuint location, GLint size, GLenum type, size_t offset) {
+                glEnableVertexAttribArray(location);
+                glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(SlimVertex),
+                                      reinterpret_cast<const void*>(offset));
+            };
+            attribute(0, 3, GL_FLOAT, offsetof(SlimVertex, position));
+            attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(SlimVertex, color));
+            attribute(2, 2, GL_FLOAT, offsetof(SlimVertex, uv0));
+        }
+    }
+
+private:
+    std::vector<SlimVertex> vertices;
+    std::vector<uint16_t> indices;
+    GlObject vertexBuffer{GlObject::Kind::Buffer};
+    GlObject indexBuffer{GlObject::Kind::Buffer};
+    GlObject layout{GlObject::Kind::VertexArray};
+    bool isUploaded = false;
+};
+
+/// One painter works at a time, so all share the memory of one batch of each kind.
 Geometry batch;
+SlimBatch slimBatch;
 
 void PublishView(const View& view) {
     static const PropertyId cameraPosition("_CameraPosition");
@@ -35,21 +106,6 @@ bool IsMirrored(const Matrix4x4& matrix) {
 
 bool CanBatch(const DrawState& state) {
     return !state.clip && !state.properties && state.pass < 0;
-}
-
-void AppendInWorldSpace(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                        const Matrix4x4& objectToWorld) {
-    const size_t firstIndex = batch.GetIndices().size();
-    for (Vertex& vertex : batch.Append(vertices, indices)) {
-        vertex.position = objectToWorld.MultiplyPoint3x4(vertex.position);
-        vertex.normal = objectToWorld.MultiplyVector(vertex.normal);
-    }
-    if (IsMirrored(objectToWorld)) {
-        const std::span<uint32_t> added = batch.EditIndices(firstIndex, indices.size());
-        for (size_t i = 0; i + 2 < added.size(); i += 3) {
-            std::swap(added[i], added[i + 2]);
-        }
-    }
 }
 
 /// A mirror turns front faces anticlockwise.
@@ -127,22 +183,87 @@ void Painter::Draw(std::span<const Vertex> vertices, std::span<const uint32_t> i
         batch.Clear();
         return;
     }
-    if (state.material != batchState.material || state.texture != batchState.texture ||
-        state.twoSided != batchState.twoSided) {
-        Flush();
-        batchState = {
-            .material = state.material, .texture = state.texture, .twoSided = state.twoSided};
+    const BatchRoom room = AddToBatch(state.material.Get(), state.texture.Get(), state.twoSided,
+                                      state.objectToWorld, vertices.size(), indices);
+    const Matrix4x4& objectToWorld = state.objectToWorld;
+    for (size_t i = 0; i < room.vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        room.vertices[i] = {objectToWorld.MultiplyPoint3x4(vertex.position), vertex.color,
+                            vertex.uv0, vertex.uv1, objectToWorld.MultiplyVector(vertex.normal)};
     }
-    AppendInWorldSpace(vertices, indices, state.objectToWorld);
+    for (size_t i = 0; i < room.slimVertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        room.slimVertices[i] = {objectToWorld.MultiplyPoint3x4(vertex.position), vertex.color,
+                                vertex.uv0};
+    }
+}
+
+Painter::BatchRoom Painter::AddToBatch(Material* material, Texture* texture, bool twoSided,
+                                       const Matrix4x4& objectToWorld, size_t vertexCount,
+                                       std::span<const uint32_t> indices) {
+    // Pointers are compared, so that a batch takes holds on its material and texture only when
+    // it starts.
+    const bool isNewState = batchState.material != material || batchState.texture != texture ||
+                            batchState.twoSided != twoSided;
+    const bool overflows =
+        isBatchSlim && slimBatch.GetVertexCount() + vertexCount > SlimBatch::maxVertices;
+    if (isNewState || overflows) {
+        Flush();
+        batchState = {.material = Ref<Material>(material),
+                      .texture = Ref<Texture>(texture),
+                      .twoSided = twoSided};
+        isBatchSlim = vertexCount <= SlimBatch::maxVertices && ReadsOnlySlimVertex(material);
+    }
+    const bool isMirrored = IsMirrored(objectToWorld);
+    if (isBatchSlim) {
+        const size_t firstIndex = slimBatch.GetIndexCount();
+        const std::span<SlimVertex> added = slimBatch.Append(vertexCount, indices);
+        if (isMirrored) {
+            slimBatch.TurnOver(firstIndex);
+        }
+        return {.slimVertices = added};
+    }
+    const size_t firstIndex = batch.GetIndices().size();
+    const std::span<Vertex> added = batch.Append(vertexCount, indices);
+    if (isMirrored) {
+        const std::span<uint32_t> turned = batch.EditIndices(firstIndex, indices.size());
+        for (size_t i = 0; i + 2 < turned.size(); i += 3) {
+            std::swap(turned[i], turned[i + 2]);
+        }
+    }
+    return {.vertices = added};
+}
+
+bool Painter::ReadsOnlySlimVertex(const Material* material) {
+    // Without a window nothing is drawn.
+    if (!GlContext::IsOpen()) {
+        return false;
+    }
+    Shader& shader = material ? *material->GetShader() : *Shader::GetError();
+    for (int pass = 0; pass < shader.GetPassCount(); ++pass) {
+        if (!shader.GetProgram(pass, false).ReadsOnlySlimVertex()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Painter::Flush() {
     Submit(batch, 0, batch.GetIndices().size(), batchState);
     batch.Clear();
+    Submit(batchState, slimBatch.GetIndexCount(), GL_UNSIGNED_SHORT, 0, [] { slimBatch.Bind(); });
+    slimBatch.Clear();
 }
 
 void Painter::Submit(Geometry& geometry, size_t firstIndex, size_t indexCount,
                      const DrawState& state) {
+    Submit(state, indexCount, GL_UNSIGNED_INT, firstIndex * sizeof(uint32_t),
+           [&] { geometry.Bind(); });
+}
+
+template <class Bind>
+void Painter::Submit(const DrawState& state, size_t indexCount, unsigned indexType,
+                     size_t indexOffset, Bind bind) {
     if (indexCount == 0) {
         return;
     }
@@ -156,9 +277,9 @@ void Painter::Submit(Geometry& geometry, size_t firstIndex, size_t indexCount,
             ShaderProgram& program = shader.GetProgram(pass, state.clip.has_value());
             program.Use(view, state);
             Apply(AdjustCulling(program.GetState(), state));
-            geometry.Bind();
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+            bind();
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), indexType,
+                           reinterpret_cast<const void*>(indexOffset));
         }
     }
 }

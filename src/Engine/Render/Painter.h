@@ -45,18 +45,39 @@ public:
     void Draw(Geometry& geometry, size_t firstIndex, size_t indexCount, const DrawState& state);
 
     /// Draws triangles that are made anew each frame. Those that follow each other with the same
-    /// material and texture, and neither clip nor properties, share one call.
+    /// material and texture, and neither clip nor properties, share one call, up to 65,536
+    /// vertices where the shader reads only what a `SlimVertex` has.
     void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
               const DrawState& state);
 
+    /// Room for vertices in a batch: one of the two spans has them, as the batch's shader needs.
+    struct BatchRoom {
+        std::span<Vertex> vertices;
+        std::span<SlimVertex> slimVertices;
+    };
+
+    /// Room in the batch for triangles that `Draw` would batch, without a state: `vertexCount`
+    /// vertices, which the caller fills in in world space before anything else is drawn, and
+    /// `indices` that count from the first of them. `objectToWorld` only decides the winding.
+    BatchRoom AddToBatch(Material* material, Texture* texture, bool twoSided,
+                         const Matrix4x4& objectToWorld, size_t vertexCount,
+                         std::span<const uint32_t> indices);
+
 private:
+    /// Whether every pass of its shader reads only what a slim vertex has.
+    static bool ReadsOnlySlimVertex(const Material* material);
+
     void Flush();
     void Submit(Geometry& geometry, size_t firstIndex, size_t indexCount, const DrawState& state);
+    template <class Bind>
+    void Submit(const DrawState& state, size_t indexCount, unsigned indexType, size_t indexOffset,
+                Bind bind);
     void Apply(RenderState state);
     void ClearDepth();
 
     const View& view;
     DrawState batchState;
+    bool isBatchSlim = false;
     std::optional<RenderState> appliedState;
 };
 

@@ -90,7 +90,7 @@ void Renderer::Collect(DrawQueue& queue) {
         return;
     }
     const Bounds bounds = GetBounds();
-    if (!queue.GetView().Sees(bounds)) {
+    if (!queue.Sees(bounds)) {
         return;
     }
     NoteSeen();
@@ -104,7 +104,11 @@ void Renderer::Collect(DrawQueue& queue) {
 }
 
 void Renderer::Draw(Painter& painter, int part) {
-    DrawState state{.material = GetDrawnMaterial(part),
+    const Ref<Material>& material = GetDrawnMaterial(part);
+    if (properties.IsEmpty() && DrawInBatch(painter, *material)) {
+        return;
+    }
+    DrawState state{.material = material,
                     .properties = properties.IsEmpty() ? nullptr : &properties};
     DrawWith(painter, state, part);
 }

@@ -75,6 +75,10 @@ protected:
     /// Draws with `state`, whose material and properties are filled in.
     virtual void DrawWith(Painter& painter, DrawState& state, int materialIndex) = 0;
 
+    /// Where it has no properties of its own: draws into the painter's batch, without a state,
+    /// and returns true; false leaves it to `DrawWith`.
+    virtual bool DrawInBatch(Painter& /*painter*/, Material& /*material*/) { return false; }
+
     /// What it draws with while it has no material; by default the one of sprites.
     virtual const Ref<Material>& GetDefaultMaterial() const;
 

@@ -20,10 +20,24 @@ public:
     Bounds GetBounds() const override;
 
 private:
+    /// The world box, and what it was worked out from.
+    struct CachedBounds {
+        Bounds bounds;
+        /// The sprite's own box, flipped.
+        Bounds local;
+        const Transform* transform = nullptr;
+        std::uint32_t version = 0;
+    };
+
     void PrepareToDraw() override;
     void DrawWith(Painter& painter, DrawState& state, int materialIndex) override;
+    bool DrawInBatch(Painter& painter, Material& material) override;
 
     Vector2 GetFlip() const { return {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}; }
+    /// The sprite's outline, tinted, through `objectToWorld`. Its texture must be there.
+    void FillVertices(const Painter::BatchRoom& room, const Matrix4x4& objectToWorld) const;
+
+    mutable CachedBounds cachedBounds;
 };
 
 } // namespace Engine

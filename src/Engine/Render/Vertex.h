@@ -15,4 +15,12 @@ struct Vertex {
     Vector3 normal{0, 0, -1};
 };
 
+/// The part of a vertex that sprites and most shaders read: a batch whose shader reads no more
+/// gives the graphics driver about half the bytes to copy and fetch.
+struct SlimVertex {
+    Vector3 position;
+    Color32 color{255, 255, 255, 255};
+    Vector2 uv0;
+};
+
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "Engine/Render/View.h"
 
+#include <cmath>
+
 inline namespace Engine {
 
 View View::OfPixels(Ref<RenderTexture> target) {
@@ -13,20 +15,32 @@ bool View::SeesLayer(int layer) const {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask) >> layer & 1);
 }
 
-bool View::Sees(const Bounds& bounds) const {
-    const Vector4 center = Vector4::FromXYZ(bounds.center, 1);
-    const Vector3 extents = bounds.GetExtents();
-    const auto isBehind = [&](Vector4 plane) {
-        const Vector3 reach{std::abs(plane.x), std::abs(plane.y), std::abs(plane.z)};
-        return Vector4::Dot(plane, center) + Vector3::Dot(reach, extents) < 0;
-    };
+Frustum::Frustum(const Matrix4x4& worldToClip) {
     const Vector4 w = worldToClip.GetRow(3);
-    for (int axis = 0; axis < 3; ++axis) {
-        if (isBehind(w + worldToClip.GetRow(axis)) || isBehind(w - worldToClip.GetRow(axis))) {
-            return false;
-        }
+    for (int lane = 0; lane < laneCount; ++lane) {
+        const int plane = lane % 6;
+        const Vector4 row = worldToClip.GetRow(plane / 2);
+        const Vector4 value = plane % 2 == 0 ? w + row : w - row;
+        a[lane] = value.x;
+        b[lane] = value.y;
+        c[lane] = value.z;
+        d[lane] = value.w;
+        reachA[lane] = std::abs(value.x);
+        reachB[lane] = std::abs(value.y);
+        reachC[lane] = std::abs(value.z);
     }
-    return true;
+}
+
+bool Frustum::Sees(const Bounds& bounds) const {
+    const Vector3 center = bounds.center;
+    const Vector3 extents = bounds.GetExtents();
+    int behind = 0;
+    for (int i = 0; i < laneCount; ++i) {
+        const float distance = a[i] * center.x + b[i] * center.y + c[i] * center.z + d[i];
+        const float reach = reachA[i] * extents.x + reachB[i] * extents.y + reachC[i] * extents.z;
+        behind |= distance + reach < 0 ? 1 : 0;
+    }
+    return behind == 0;
 }
 
 Vector3 View::GetDirectionTo(Vector3 point) const {

@@ -28,11 +28,26 @@ struct View {
 
     bool SeesLayer(int layer) const;
 
+    /// Along the line of sight through `point`, away from the eye.
+    Vector3 GetDirectionTo(Vector3 point) const;
+};
+
+/// The six planes that bound what a view sees, worked out once for all the boxes it tests.
+class Frustum {
+public:
+    explicit Frustum(const Matrix4x4& worldToClip);
+
     /// False only if the box is certainly out of sight.
     bool Sees(const Bounds& bounds) const;
 
-    /// Along the line of sight through `point`, away from the eye.
-    Vector3 GetDirectionTo(Vector3 point) const;
+private:
+    // Eight lanes, the last two repeating the first, so that a test runs as whole vectors.
+    static constexpr int laneCount = 8;
+
+    // By component, so that a test reads each term of all planes from a run of its own. The
+    // reach of a box along a plane's normal takes the normal's magnitudes.
+    float a[laneCount], b[laneCount], c[laneCount], d[laneCount];
+    float reachA[laneCount], reachB[laneCount], reachC[laneCount];
 };
 
 } // namespace Engine

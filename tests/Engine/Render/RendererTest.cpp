@@ -133,6 +133,35 @@ TEST(SpriteRenderer, SpritesOfOneTextureShareADrawCall) {
     EXPECT_EQ(flipped->GetBounds(), (Bounds{{-0.5f, 0.5f, 0}, {1, 1, 0}}));
 }
 
+TEST(SpriteRenderer, ComesIntoSightWhenItsParentItsSpriteOrAFlipBringsIt) {
+    OpenScreen();
+    AddFlatCamera();
+    const auto square = [](Vector2 pivot, float width = 1) {
+        return MakeRef<Sprite>(Texture2D::GetWhite(), Rect{0, 0, width, 1}, pivot, 1);
+    };
+    const Handle<SceneObject> parent = SceneObject::Create();
+    parent->GetTransform().SetPosition({5, 0, 0});
+    const auto carried = AddSquare(Color::White());
+    carried->GetTransform().SetParent(parent->GetTransform(), false);
+    // Beyond the right edge, with the pivot on the left.
+    const auto flipped = AddSquare(Color::White(), {2.2f, 1, 0});
+    flipped->sprite = square({0, 0.5f});
+    const auto replaced = AddSquare(Color::White(), {2.5f, -1, 0});
+    replaced->sprite = square({0, 0.5f});
+
+    const Bitmap before = DrawFrame();
+    for (const int y : {32, 48, 16}) {
+        EXPECT_TRUE(PixelIs(before, 58, y, Color::Black())) << y;
+    }
+    parent->GetTransform().SetPosition({0, 0, 0});
+    flipped->flipX = true;
+    replaced->sprite = square({1, 0.5f}, 4);
+    const Bitmap after = DrawFrame();
+    EXPECT_TRUE(PixelIs(after, 32, 32, Color::White())) << "moved by its parent";
+    EXPECT_TRUE(PixelIs(after, 58, 48, Color::White())) << "flipped";
+    EXPECT_TRUE(PixelIs(after, 40, 16, Color::White())) << "given a wider sprite";
+}
+
 TEST(SpriteRenderer, AsksOnceForAMissingAtlasAndDrawsWhenItComes) {
     OpenScreen();
     AddFlatCamera();

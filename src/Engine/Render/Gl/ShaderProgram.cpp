@@ -159,6 +159,10 @@ bool ShaderProgram::Prepare() {
         try {
             Link();
             FindUniforms();
+            // An attribute that the compiler found unused has no location.
+            const GLuint program = object.GetName();
+            readsOnlySlimVertex = glGetAttribLocation(program, "a_Uv1") < 0 &&
+                                  glGetAttribLocation(program, "a_Normal") < 0;
             isLinked = true;
         } catch (const std::runtime_error& error) {
             Log::Error("Shader \"{}\" does not compile: {}", source.name, error.what());

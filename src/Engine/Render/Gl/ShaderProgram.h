@@ -15,6 +15,9 @@ public:
 
     const RenderState& GetState() const { return pass.state; }
 
+    /// Whether it reads nothing of a vertex beyond what `SlimVertex` has. Once prepared.
+    bool ReadsOnlySlimVertex() const { return readsOnlySlimVertex; }
+
     /// Compiles it if it has not been tried. A failure is logged.
     bool Prepare();
 
@@ -67,6 +70,7 @@ private:
     const ShaderSource::Pass& pass;
     bool isClipped;
     bool isLinked = false;
+    bool readsOnlySlimVertex = false;
     GlObject object{GlObject::Kind::Program};
     MatrixUniform objectToWorld;
     MatrixUniform worldToClip;
