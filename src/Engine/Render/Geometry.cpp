@@ -10,9 +10,7 @@ namespace {
 // The locations are those of builtin/Shaders/Prelude.glsl.
 void DescribeVertex() {
     const auto attribute = [](GLuint location, GLint size, GLenum type, size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+        DescribeVertexAttribute(location, size, type, sizeof(Vertex), offset);
     };
     attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
     attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -22,6 +20,13 @@ void DescribeVertex() {
 }
 
 } // namespace
+
+void DescribeVertexAttribute(unsigned location, int size, unsigned type, size_t stride,
+                             size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
 
 void Geometry::Resize(size_t vertexCount, size_t indexCount) {
     if (vertexCount > vertices.size()) {

@@ -10,6 +10,12 @@
 
 inline namespace Engine {
 
+/// Tells the bound vertex array where a vertex attribute lies in the bound buffer: `size`
+/// components of the GL `type`, normalised unless they are floats, every `stride` bytes from
+/// `offset` on.
+void DescribeVertexAttribute(unsigned location, int size, unsigned type, size_t stride,
+                             size_t offset);
+
 /// Triangles that stay on the graphics card between frames. Only what was edited is uploaded
 /// again, when it is next drawn. Front faces are clockwise. Whoever fills it keeps every index
 /// below the number of vertices.

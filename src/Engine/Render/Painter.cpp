@@ -64,9 +64,7 @@ public:
         if (isNew || hasNewBuffers) {
             // The locations are those of builtin/Shaders/Prelude.glsl; the shader reads no others.
             const auto attribute = [](GLuint location, GLint size, GLenum type, size_t offset) {
-                glEnableVertexAttribArray(location);
-                glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(SlimVertex),
-                                      reinterpret_cast<const void*>(offset));
+                DescribeVertexAttribute(location, size, type, sizeof(SlimVertex), offset);
             };
             attribute(0, 3, GL_FLOAT, offsetof(SlimVertex, position));
             attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(SlimVertex, color));
