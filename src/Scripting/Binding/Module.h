@@ -223,15 +223,7 @@ private:
         if constexpr (std::is_const_v<Value>) {
             return {};
         } else {
-            using Invoker = InvokerFor<void, T&, Value>;
-            constexpr Assignment<Value, Class> assign{Pointer};
-            if constexpr (Spreads<Invoker>) {
-                using Unpacking = SpreadOf<Invoker>;
-                return {&Thunk<Invoker, assign>, &Invoker::prototype,
-                        &Unpacking::template spread<&Unpacking::template Thunk<assign>>};
-            } else {
-                return {&Thunk<Invoker, assign>, &Invoker::prototype};
-            }
+            return NativeThrough<InvokerFor<void, T&, Value>, Assignment<Value, Class>{Pointer}>();
         }
     }
     template <auto Pointer, class Value>

@@ -310,19 +310,24 @@ struct Native {
     const Spread* spread = nullptr;
 };
 
+/// The native of `Function` called through `Invoker`, with its `Spread` form where it has one.
+template <class Invoker, auto Function>
+constexpr Native NativeThrough() {
+    if constexpr (Spreads<Invoker>) {
+        using Unpacking = SpreadOf<Invoker>;
+        return {&Thunk<Invoker, Function>, &Invoker::prototype,
+                &Unpacking::template spread<&Unpacking::template Thunk<Function>>};
+    } else {
+        return {&Thunk<Invoker, Function>, &Invoker::prototype};
+    }
+}
+
 template <class Self, auto Function>
 constexpr Native NativeOf() {
     if constexpr (std::is_null_pointer_v<decltype(Function)>) {
         return {};
     } else {
-        using Invoker = InvokerOf<Self, decltype(Function)>;
-        if constexpr (Spreads<Invoker>) {
-            using Unpacking = SpreadOf<Invoker>;
-            return {&Thunk<Invoker, Function>, &Invoker::prototype,
-                    &Unpacking::template spread<&Unpacking::template Thunk<Function>>};
-        } else {
-            return {&Thunk<Invoker, Function>, &Invoker::prototype};
-        }
+        return NativeThrough<InvokerOf<Self, decltype(Function)>, Function>();
     }
 }
 
