@@ -51,8 +51,10 @@ public:
         lifetime.Prefetch();
         __builtin_prefetch(object);
     }
-    /// The same, where `fetch` asks for the parts of the object that will be read: it is given the
-    /// object's address, alive or not, and must do no more than prefetch from it.
+    /// Only what a test of the handle reads.
+    void PrefetchLiveness() const noexcept { lifetime.Prefetch(); }
+    /// The same as `Prefetch`, where `fetch` asks for the parts of the object that will be read:
+    /// it is given the object's address, alive or not, and must do no more than prefetch from it.
     template <class Fetch>
     void Prefetch(Fetch fetch) const noexcept {
         lifetime.Prefetch();

@@ -20,7 +20,7 @@ bool ObjController::HasLostObject() const {
 
 void ObjController::Prefetch(int level) const {
     if (level == 1) {
-        _go.Prefetch([](const SceneObject*) {});
+        _go.PrefetchLiveness();
         _transform.Prefetch(&Transform::PrefetchPose);
     } else if (const Transform* const transform = _transform.Get()) {
         transform->PrefetchFirstChild();
