@@ -154,7 +154,7 @@ int LuaState::Open(lua_State* L) {
     LoadBuiltin(L, "Lua/Sandbox.lua");
     lua_pushcfunction(L, &FindModule);
     call.Run(1, 1);
-    luaL_ref(L, LUA_REGISTRYINDEX);
+    StoreInSlot(L, Slot::Ffi);
     return 0;
 }
 

@@ -50,6 +50,9 @@ struct Dog : Animal {
     Mood mood = Mood::Calm;
     Ref<Array<Vector3>> route;
     Vector3 home;
+    Vector3 GetSpot() const { return spot; }
+    void SetSpot(Vector3 to) noexcept { spot = to; }
+    Vector3 spot;
     Action onBark;
     Callback<void(bool)> onWoke;
 };
@@ -66,6 +69,7 @@ void Publish(LuaState& state) {
         .Variable<&Dog::mood>("mood")
         .Variable<&Dog::route>("route")
         .Variable<&Dog::home>("home")
+        .Property<&Dog::GetSpot, &Dog::SetSpot>("spot")
         .Variable<&Dog::onBark>("onBark")
         .Event<&Dog::onWoke>("onWoke")
         .Function("Bark", [](Dog& dog) { dog.onBark(); })

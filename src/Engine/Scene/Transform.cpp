@@ -109,21 +109,21 @@ void Transform::StoreLocalPosition(Vector3 position) {
     }
 }
 
-void Transform::SetLocalRotation(Quaternion rotation) {
+void Transform::SetLocalRotation(Quaternion rotation) noexcept {
     if (const Quaternion unit = rotation.Normalized(); !unit.Equals(localRotation)) {
         localRotation = unit;
         MarkMoved();
     }
 }
 
-void Transform::SetLocalScale(Vector3 scale) {
+void Transform::SetLocalScale(Vector3 scale) noexcept {
     if (!scale.Equals(localScale)) {
         localScale = scale;
         MarkMoved();
     }
 }
 
-void Transform::SetPosition(Vector3 position) {
+void Transform::SetPosition(Vector3 position) noexcept {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
@@ -132,7 +132,7 @@ Quaternion Transform::GetRotation() const {
     return worldRotation;
 }
 
-void Transform::SetRotation(Quaternion rotation) {
+void Transform::SetRotation(Quaternion rotation) noexcept {
     SetLocalRotation(parent ? parent->GetRotation().Inverse() * rotation : rotation);
 }
 

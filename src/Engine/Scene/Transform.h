@@ -12,29 +12,33 @@ class Transform : public Component {
 
 public:
     Vector3 GetLocalPosition() const { return localPosition; }
-    virtual void SetLocalPosition(Vector3 position) { StoreLocalPosition(position); }
+    virtual void SetLocalPosition(Vector3 position) noexcept { StoreLocalPosition(position); }
     Quaternion GetLocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion rotation);
+    void SetLocalRotation(Quaternion rotation) noexcept;
     Vector3 GetLocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
+    void SetLocalEulerAngles(Vector3 angles) noexcept {
+        SetLocalRotation(Quaternion::Euler(angles));
+    }
     Vector3 GetLocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 scale);
+    void SetLocalScale(Vector3 scale) noexcept;
 
     Vector3 GetPosition() const { return GetLocalToWorldMatrix().GetPosition(); }
-    void SetPosition(Vector3 position);
+    void SetPosition(Vector3 position) noexcept;
     Quaternion GetRotation() const;
-    void SetRotation(Quaternion rotation);
+    void SetRotation(Quaternion rotation) noexcept;
     Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
-    void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
+    void SetEulerAngles(Vector3 angles) noexcept { SetRotation(Quaternion::Euler(angles)); }
     /// The world scale along the object's own axes, signed; a shear is lost.
     Vector3 GetLossyScale() const;
 
     Vector3 GetRight() const { return GetRotation() * Vector3::Right(); }
     Vector3 GetUp() const { return GetRotation() * Vector3::Up(); }
     Vector3 GetForward() const { return GetRotation() * Vector3::Forward(); }
-    void SetRight(Vector3 to) { SetRotation(Quaternion::FromToRotation(Vector3::Right(), to)); }
-    void SetUp(Vector3 to) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), to)); }
-    void SetForward(Vector3 to) { SetRotation(Quaternion::LookRotation(to)); }
+    void SetRight(Vector3 to) noexcept {
+        SetRotation(Quaternion::FromToRotation(Vector3::Right(), to));
+    }
+    void SetUp(Vector3 to) noexcept { SetRotation(Quaternion::FromToRotation(Vector3::Up(), to)); }
+    void SetForward(Vector3 to) noexcept { SetRotation(Quaternion::LookRotation(to)); }
 
     /// Leaves the rotation alone when `target` is the object's own position.
     void LookAt(Vector3 target, Vector3 up = Vector3::Up());

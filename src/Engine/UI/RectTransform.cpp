@@ -63,7 +63,7 @@ void RectTransform::SetSize(int axis, float size) {
     SetSizeDelta(delta);
 }
 
-void RectTransform::SetLocalPosition(Vector3 position) {
+void RectTransform::SetLocalPosition(Vector3 position) noexcept {
     anchoredPosition = position.XY() - GetReferencePoint(GetAnchorSpan());
     StoreLocalPosition(position);
 }

@@ -51,7 +51,7 @@ public:
     /// Sets the width (axis 0) or the height (axis 1), and keeps the anchors.
     void SetSize(int axis, float size);
 
-    void SetLocalPosition(Vector3 position) override;
+    void SetLocalPosition(Vector3 position) noexcept override;
 
     /// Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;

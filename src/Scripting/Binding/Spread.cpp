@@ -85,6 +85,66 @@ std::string SetterSourceOf(VectorKind kind) {
                        fields);
 }
 
+/// The same for a setter that can also be called plainly (Thunk.h), which it takes as a fifth
+/// value. Compiled code calls the plain form without leaving the trace, so the script's vector need
+/// not even be made. What the plain form refuses, and numbers that are not plainly numbers, go the
+/// usual way.
+std::string PlainSetterSourceOf(VectorKind kind) {
+    std::string names;
+    std::string reads;
+    std::string tests;
+    for (int field = 0; field < FieldCountOf(kind); ++field) {
+        const std::string name = fmt::format("v{}", field + 1);
+        names += (field > 0 ? ", " : "") + name;
+        reads += fmt::format("{}value.{}", field > 0 ? ", " : "",
+                             fieldNames[static_cast<std::size_t>(FirstFieldOf(kind) + field)]);
+        tests += fmt::format(" and type({}) == \"number\"", name);
+    }
+    const std::string padding = FieldCountOf(kind) == 4   ? ""
+                                : FieldCountOf(kind) == 3 ? ", 0"
+                                                          : ", 0, 0";
+    return fmt::format(
+        "local getmetatable, unpacked, whole, metatable, plain = ...\n"
+        "local type = type\n"
+        "return function(handle, value)\n"
+        "    if getmetatable(value) == metatable then\n"
+        "        local {0} = {1}\n"
+        "        if type(handle) == \"userdata\"{2} and plain(handle, {0}{3}) ~= 0 then\n"
+        "            return\n"
+        "        end\n"
+        "        return unpacked(handle, {0})\n"
+        "    end\n"
+        "    return whole(handle, value)\n"
+        "end\n",
+        names, reads, tests, padding);
+}
+
+/// The plain form as the FFI calls it, or nothing when the state has no FFI or no compiler: an
+/// FFI call that is not compiled costs more than the usual one.
+bool PushPlainSetter(lua_State* L, PlainSetter plain) {
+    PushSlot(L, Slot::Ffi);
+    lua_getglobal(L, "jit");
+    bool compiles = false;
+    if (lua_istable(L, -2) && lua_istable(L, -1)) {
+        lua_getfield(L, -1, "status");
+        if (lua_isfunction(L, -1) && lua_pcall(L, 0, 1, 0) == 0) {
+            compiles = lua_toboolean(L, -1);
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    if (!compiles) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_getfield(L, -1, "cast");
+    lua_pushliteral(L, "int (*)(void *, double, double, double, double)");
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(plain));
+    lua_call(L, 2, 1);
+    lua_replace(L, -2);
+    return true;
+}
+
 /// Pushes the chunk named `shape` in `Slot::Spreaders`, made from `source` once per state.
 template <class Source>
 void PushChunk(lua_State* L, const std::string& shape, Source source) {
@@ -123,14 +183,21 @@ void PushUnpackingSetter(lua_State* L, const Native& native, std::string_view na
         return;
     }
     const auto kind = static_cast<VectorKind>(native.spread->kinds[1]);
+    const bool plainly = native.spread->plain && PushPlainSetter(L, native.spread->plain);
     // Apart from the shapes of functions, whose texts never begin with a letter.
-    PushChunk(L, fmt::format("set{}", static_cast<int>(kind)),
-              [kind] { return SetterSourceOf(kind); });
-    lua_insert(L, -2);
+    PushChunk(
+        L, fmt::format("{}{}", plainly ? "plain" : "set", static_cast<int>(kind)),
+        [kind, plainly] { return plainly ? PlainSetterSourceOf(kind) : SetterSourceOf(kind); });
+    // The chunk, getmetatable and the plain form, if any, then the halves and the metatable.
+    lua_insert(L, plainly ? -3 : -2);
     PushAccessor(L, native.spread->call, name);
     PushAccessor(L, native.call, name);
     PushSlot(L, MetatableSlotOf(kind));
-    lua_call(L, 4, 1);
+    if (plainly) {
+        lua_pushvalue(L, -4);
+        lua_remove(L, -5);
+    }
+    lua_call(L, plainly ? 5 : 4, 1);
 }
 
 void PushUnpacking(lua_State* L, const FunctionEntry& entry, const Native& native) {

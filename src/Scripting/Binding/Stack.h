@@ -29,6 +29,8 @@ enum class Slot {
     FirstField = FirstVector + 5,
     /// Shape to the chunk that makes a function unpacking its vector arguments (Spread.h).
     Spreaders = FirstField + 8,
+    /// The FFI library, which only the runtime uses (builtin/Lua/Sandbox.lua).
+    Ffi,
     End,
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripting/Binding/Marshal.h"
+#include "Scripting/Binding/NativeStack.h"
 
 #include <tuple>
 
@@ -269,12 +270,55 @@ int LambdaThunk(lua_State* L) {
     return Invoker::Call(L, +Lambda());
 }
 
+/// A setter of a vector variable as compiled Lua code calls it through the FFI: the handle's box
+/// and the vector's numbers, with 0 for those past its kind. It touches no Lua state and cannot
+/// throw. It answers 0, and sets nothing, unless the box holds a live instance of the class and the
+/// native stack has room; the setter's usual form then runs and explains why.
+using PlainSetter = int (*)(void* box, double, double, double, double);
+
+/// Made for a member function that sets a vector and is `noexcept`. Such a function must not call
+/// into Lua either: it runs in the middle of compiled code, where the state is not in order.
+template <class Self, class Value, auto Function>
+int SetPlainly(void* handle, double a, double b, double c, double d) noexcept {
+    // The mark is read first: whatever else a script slips in is a userdata of a few words at
+    // least.
+    const auto& box = *static_cast<const Box*>(handle);
+    if (box.mark != &Box::markOfBox || !box.info->IsKnownAs(classOf<Self>) ||
+        NativeStack::IsNearlyFull()) {
+        return 0;
+    }
+    Self* const self = static_cast<Self*>(box.Get());
+    if (!self) {
+        return 0;
+    }
+    constexpr VectorKind kind = Marshal<Value>::vectorKind;
+    const double numbers[] = {a, b, c, d};
+    VectorComponents<kind> components;
+    for (std::size_t field = 0; field < components.size(); ++field) {
+        components[field] = static_cast<float>(numbers[field]);
+    }
+    Apply(Function, *self, std::bit_cast<Value>(components));
+    return 1;
+}
+
+template <auto Function, class Result, class... Parameters>
+inline constexpr PlainSetter plainSetterOf = nullptr;
+
+template <auto Function, class Self, class Parameter>
+    requires std::is_base_of_v<RefCounted, Self> && (SpreadKindOf<Parameter>() >= 0) &&
+                 std::is_nothrow_invocable_v<decltype(Function), Self&,
+                                             std::remove_cvref_t<Parameter>>
+inline constexpr PlainSetter plainSetterOf<Function, void, Self&, Parameter> =
+    &SetPlainly<Self, std::remove_cvref_t<Parameter>, Function>;
+
 /// The same function taking its vector arguments as their numbers.
 struct Spread {
     lua_CFunction call;
     /// By parameter, the instance's included: a `VectorKind` as a number, or -1.
     std::span<const signed char> kinds;
     int results;
+    /// Only for a setter that can be called plainly.
+    PlainSetter plain = nullptr;
 };
 
 template <class Invoker>
@@ -295,8 +339,10 @@ struct SpreadOf<Invoker<Result, std::integer_sequence<int, Indices...>, Paramete
     static int LambdaThunk(lua_State* L) {
         return Unpacked::Call(L, +Lambda());
     }
-    template <lua_CFunction Call>
-    static constexpr Spread spread{Call, Unpacked::kinds, Unpacked::Values::count};
+    template <lua_CFunction Call, PlainSetter Plain = nullptr>
+    static constexpr Spread spread{Call, Unpacked::kinds, Unpacked::Values::count, Plain};
+    template <auto Function>
+    static constexpr PlainSetter plain = plainSetterOf<Function, Result, Parameters...>;
 };
 
 template <class Invoker>
@@ -316,7 +362,8 @@ constexpr Native NativeThrough() {
     if constexpr (Spreads<Invoker>) {
         using Unpacking = SpreadOf<Invoker>;
         return {&Thunk<Invoker, Function>, &Invoker::prototype,
-                &Unpacking::template spread<&Unpacking::template Thunk<Function>>};
+                &Unpacking::template spread<&Unpacking::template Thunk<Function>,
+                                            Unpacking::template plain<Function>>};
     } else {
         return {&Thunk<Invoker, Function>, &Invoker::prototype};
     }

@@ -102,6 +102,51 @@ case("a variable of a vector kind takes a vector or any table with its fields, a
     equal(rex.home, Vector3(1, 2, 3))
 end)
 
+case("a noexcept setter of a vector is called from compiled code without the vector being made", function()
+    local function walk(dog, steps)
+        for step = 1, steps do
+            dog.spot = Vector3(step, 2, 3)
+        end
+    end
+    walk(rex, 200)
+    collectgarbage()
+    collectgarbage("stop")
+    local before = collectgarbage("count")
+    walk(rex, 10000)
+    local bytes = (collectgarbage("count") - before) * 1024 / 10000
+    collectgarbage("restart")
+    -- A vector that is made takes 160 bytes.
+    assert(bytes < 16, ("%.1f bytes a move"):format(bytes))
+    equal(rex.spot, Vector3(10000, 2, 3))
+
+    -- What the plain call does not take goes the usual way.
+    local texts = Vector3(1, 2, 3)
+    texts.z = "4"
+    rex.spot = texts
+    equal(rex.spot, Vector3(1, 2, 4))
+    rex.spot = { x = 5, y = 6, z = 7 }
+    equal(rex.spot, Vector3(5, 6, 7))
+    texts.z = "deep"
+    raises("bad value for 'spot' (Vector3 expected, got Vector3)", function() rex.spot = texts end)
+    equal(rex.spot, Vector3(5, 6, 7))
+
+    -- A script that takes the setter out of the class's metatable and hands it something else gets
+    -- the usual error: the plain call tells a handle by its mark.
+    local setter
+    debug.sethook(function()
+        local name, value = debug.getlocal(2, 4)
+        if name == "set" then
+            setter = value
+        end
+    end, "l")
+    rex.spot = Vector3.one
+    debug.sethook()
+    assert(setter, "the setter was not found")
+    raises("attempt to index spot on a nil value", setter, io.stdout, Vector3.one)
+    raises("Zoo.Dog expected, got Zoo.Mood", setter, Mood.Calm, Vector3.one)
+    equal(rex.spot, Vector3.one)
+end)
+
 case("defaults fill in, and ties go to the first overload whose types pass", function()
     equal(rex:Run(), 6)
     equal(rex:Run("5"), 10)
