@@ -19,6 +19,10 @@
 
 #include <filesystem>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -74,10 +78,21 @@ void ShowFailedStarts(bool headless) {
     };
 }
 
+/// The GL driver takes and frees several MiB of the heap in every frame that draws. By default the
+/// C library gives the top of its heap back to the system as soon as 128 KiB there are free, so
+/// each such frame faulted the same pages in again: with 10,000 sprites a quarter of the frame. The
+/// heap keeps up to 32 MiB free at its top instead. What a run holds at its peak is unchanged.
+void KeepFreedPagesForTheNextFrame() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
+
 } // namespace
 
 int RunCommand::Execute() const {
     Signals::Install();
+    KeepFreedPagesForTheNextFrame();
     SetUpPlatform(*this);
     LoadSettings();
     if (Platform::IsEditor()) {
