@@ -58,17 +58,30 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
 }
 
 void Renderer::UpdateVisibility() {
-    // A listener may make more of them visible, by rendering a camera.
+    // One pass, which asks ahead for the flags: each one unseen since the last pass is told, and
+    // those still visible stay. A listener may make more of them visible, by rendering a camera,
+    // and so add to the list; or end renderers, which the next pass drops.
     std::vector<Handle<Renderer>>& watched = GetWatched();
+    constexpr size_t ahead = 8;
+    size_t kept = 0;
     for (size_t i = 0; i < watched.size(); ++i) {
+        if (i + ahead < watched.size()) {
+            watched[i + ahead].Prefetch(
+                [](Renderer* renderer) { __builtin_prefetch(&renderer->isVisible); });
+        }
         Renderer* renderer = watched[i].Get();
         if (renderer && !std::exchange(renderer->wasSeenThisFrame, false)) {
             renderer->NoteUnseen();
+            renderer = watched[i].Get();
+        }
+        if (renderer && (renderer->isWatched = renderer->isVisible)) {
+            if (kept != i) {
+                watched[kept] = std::move(watched[i]);
+            }
+            ++kept;
         }
     }
-    std::erase_if(watched, [](const Handle<Renderer>& renderer) {
-        return !renderer || !(renderer->isWatched = renderer->isVisible);
-    });
+    watched.erase(watched.begin() + static_cast<std::ptrdiff_t>(kept), watched.end());
 }
 
 void Renderer::OnEnable() {
