@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Prefetch.h"
 #include "Engine/Render/Graphics.h"
 
 #include <vector>
@@ -14,6 +15,8 @@ namespace {
 int collectingViews = 0;
 bool hasEmptySlots = false;
 
+constexpr size_t collectAhead = 8;
+
 } // namespace
 
 void Drawable::CollectAll(DrawStage stage, DrawQueue& queue) {
@@ -23,6 +26,11 @@ void Drawable::CollectAll(DrawStage stage, DrawQueue& queue) {
     const std::vector<Drawable*>& all = Immortal<std::vector<Drawable*>>();
     ++collectingViews;
     for (size_t slot = 0, count = all.size(); slot < count; ++slot) {
+        // Thousands of them lie past the caches. A renderer's collection reads its component's
+        // end, just before this part, and its own fields after it.
+        if (const size_t next = slot + collectAhead; next < count && all[next]) {
+            PrefetchLines(reinterpret_cast<const char*>(all[next]) - 64, 320);
+        }
         if (Drawable* drawable = all[slot]; drawable && drawable->stage == stage) {
             Log::Guard([&] { drawable->Collect(queue); });
         }
