@@ -15,7 +15,7 @@ namespace {
 int collectingViews = 0;
 bool hasEmptySlots = false;
 
-constexpr size_t collectAhead = 8;
+constexpr size_t collectAhead = 16;
 
 } // namespace
 
@@ -26,10 +26,17 @@ void Drawable::CollectAll(DrawStage stage, DrawQueue& queue) {
     const std::vector<Drawable*>& all = Immortal<std::vector<Drawable*>>();
     ++collectingViews;
     for (size_t slot = 0, count = all.size(); slot < count; ++slot) {
-        // Thousands of them lie past the caches. A renderer's collection reads its component's
-        // end, just before this part, and its own fields after it.
-        if (const size_t next = slot + collectAhead; next < count && all[next]) {
-            PrefetchLines(reinterpret_cast<const char*>(all[next]) - 64, 320);
+        // Thousands of them lie past the caches: the walk asks ahead, at 16, 8, 4 and 2 places.
+        if (const size_t next = slot + collectAhead; next < count) {
+            __builtin_prefetch(all[next]);
+        }
+        for (int stage = Drawable::collectStages - 1; stage >= 0; --stage) {
+            if (const size_t next = slot + (collectAhead >> (collectStages - stage));
+                next < count) {
+                if (const Drawable* ahead = all[next]) {
+                    ahead->PrefetchCollect(stage);
+                }
+            }
         }
         if (Drawable* drawable = all[slot]; drawable && drawable->stage == stage) {
             Log::Guard([&] { drawable->Collect(queue); });

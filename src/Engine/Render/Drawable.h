@@ -39,6 +39,13 @@ protected:
     /// Draws a part that it added. Must not run scripts.
     virtual void Draw(Painter& painter, int part) = 0;
 
+    /// For a collection of more drawables than the caches hold, which asks for the line where this
+    /// part starts first: called some places before its `Collect`, at stage 2, 1 and then 0, each
+    /// nearer. Each stage asks for one link of what `Collect` reads, reads only what the ones
+    /// before asked for, and changes nothing.
+    static constexpr int collectStages = 3;
+    virtual void PrefetchCollect(int /*stage*/) const {}
+
 private:
     friend class DrawQueue;
 

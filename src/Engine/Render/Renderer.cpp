@@ -3,6 +3,7 @@
 #include "Engine/Base/FieldTable.h"
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Prefetch.h"
 #include "Engine/Render/DrawQueue.h"
 #include "Engine/Render/SortingLayer.h"
 #include "Engine/Scene/SceneObject.h"
@@ -113,6 +114,14 @@ void Renderer::Collect(DrawQueue& queue) {
         const int renderQueue = GetDrawnMaterial(index)->GetRenderQueue();
         queue.Add(*this, {layer, sortingOrder, renderQueue, bounds.center},
                   static_cast<int>(index));
+    }
+}
+
+void Renderer::PrefetchCollect(int stage) const {
+    if (stage == 2) {
+        PrefetchLines(this, sizeof(Renderer));
+    } else {
+        PrefetchOwner(stage);
     }
 }
 

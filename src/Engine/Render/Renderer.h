@@ -82,6 +82,11 @@ protected:
     /// What it draws with while it has no material; by default the one of sprites.
     virtual const Ref<Material>& GetDefaultMaterial() const;
 
+    /// The renderer itself, then its owner's layer, then the transform that its bounds are carried
+    /// through. A class with fields of its own that `Collect` reads asks for the whole of itself
+    /// at stage 2.
+    void PrefetchCollect(int stage) const override;
+
 private:
     void Collect(DrawQueue& queue) final;
     void Draw(Painter& painter, int part) final;

@@ -1,6 +1,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 
 #include "Engine/Base/FieldTable.h"
+#include "Engine/Base/Prefetch.h"
 #include "Engine/Scene/Transform.h"
 
 inline namespace Engine {
@@ -28,6 +29,14 @@ Bounds SpriteRenderer::GetBounds() const {
                   .version = version};
     }
     return cached.bounds;
+}
+
+void SpriteRenderer::PrefetchCollect(int stage) const {
+    if (stage == 2) {
+        PrefetchWhole(this);
+    } else {
+        Renderer::PrefetchCollect(stage);
+    }
 }
 
 void SpriteRenderer::PrepareToDraw() {

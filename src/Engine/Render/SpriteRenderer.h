@@ -29,6 +29,7 @@ private:
         std::uint32_t version = 0;
     };
 
+    void PrefetchCollect(int stage) const override;
     void PrepareToDraw() override;
     void DrawWith(Painter& painter, DrawState& state, int materialIndex) override;
     bool DrawInBatch(Painter& painter, Material& material) override;

@@ -35,6 +35,12 @@ SceneObject& Component::GetSceneObject() const {
     return *owner;
 }
 
+void Component::PrefetchOwner(int stage) const noexcept {
+    if (owner) {
+        stage > 0 ? owner->PrefetchHead() : owner->PrefetchTransformPose();
+    }
+}
+
 Transform& Component::GetTransform() const {
     return GetSceneObject().GetTransform();
 }

@@ -100,6 +100,10 @@ public:
     static constexpr int prefetchStages = 4;
     virtual void PrefetchStep(int /*stage*/) const {}
 
+    /// The owner's part of such a chain, in two stages: 1 asks for the owner's head, 0 for its
+    /// transform's pose (`SceneObject::PrefetchHead`).
+    void PrefetchOwner(int stage) const noexcept;
+
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

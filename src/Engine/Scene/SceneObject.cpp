@@ -127,6 +127,10 @@ Handle<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
     return Search(false, [tag](SceneObject& at) { return at.tag == tag ? &at : nullptr; });
 }
 
+void SceneObject::PrefetchTransformPose() const noexcept {
+    Transform::PrefetchPose(transform);
+}
+
 void SceneObject::SetLayer(int value) {
     if (value < 0 || value > 31) {
         throw std::out_of_range(fmt::format("layer {} is outside 0 to 31", value));

@@ -177,6 +177,15 @@ public:
     /// returns whether any has. An inactive object receives nothing.
     bool SendMessage(std::string_view method, const Variant& argument);
 
+    /// For walks over more objects than the caches hold, in two steps some places apart: the
+    /// lines with the transform's address and the layer, which reads nothing; then the transform's
+    /// pose, which reads the address and so should come after the first.
+    void PrefetchHead() const noexcept {
+        __builtin_prefetch(&transform);
+        __builtin_prefetch(&layer);
+    }
+    void PrefetchTransformPose() const noexcept;
+
 protected:
     void TearDown() override;
     void OnFieldsSet() override { SetLayer(layer); }
