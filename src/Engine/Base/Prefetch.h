@@ -22,4 +22,24 @@ void PrefetchWhole(const T* object) {
     PrefetchLines(object, sizeof(T));
 }
 
+/// What a walk over more items than the caches hold asks for before its step at `at` of `count`:
+/// the first line of the item `Nearest << Stages` places on, then, from stage `Stages - 1` down to
+/// 0, `fetch(item, stage)` on the item `Nearest << stage` places on, each stage at half the
+/// distance of the one before. So each item is asked for at every stage in turn, and a stage may
+/// read what the ones before it asked for. `itemAt(index)` gives an item's address, or null for
+/// none.
+template <int Stages, std::size_t Nearest, class ItemAt, class Fetch>
+void PrefetchAhead(std::size_t at, std::size_t count, ItemAt itemAt, Fetch fetch) {
+    if (const std::size_t farthest = at + (Nearest << Stages); farthest < count) {
+        __builtin_prefetch(itemAt(farthest));
+    }
+    for (int stage = Stages - 1; stage >= 0; --stage) {
+        if (const std::size_t next = at + (Nearest << stage); next < count) {
+            if (const auto* const item = itemAt(next)) {
+                fetch(*item, stage);
+            }
+        }
+    }
+}
+
 } // namespace Engine

@@ -15,8 +15,6 @@ namespace {
 int collectingViews = 0;
 bool hasEmptySlots = false;
 
-constexpr size_t collectAhead = 16;
-
 } // namespace
 
 void Drawable::CollectAll(DrawStage stage, DrawQueue& queue) {
@@ -27,17 +25,9 @@ void Drawable::CollectAll(DrawStage stage, DrawQueue& queue) {
     ++collectingViews;
     for (size_t slot = 0, count = all.size(); slot < count; ++slot) {
         // Thousands of them lie past the caches: the walk asks ahead, at 16, 8, 4 and 2 places.
-        if (const size_t next = slot + collectAhead; next < count) {
-            __builtin_prefetch(all[next]);
-        }
-        for (int stage = Drawable::collectStages - 1; stage >= 0; --stage) {
-            if (const size_t next = slot + (collectAhead >> (collectStages - stage));
-                next < count) {
-                if (const Drawable* ahead = all[next]) {
-                    ahead->PrefetchCollect(stage);
-                }
-            }
-        }
+        PrefetchAhead<collectStages, 2>(
+            slot, count, [&](size_t at) { return all[at]; },
+            [](const Drawable& ahead, int stage) { ahead.PrefetchCollect(stage); });
         if (Drawable* drawable = all[slot]; drawable && drawable->stage == stage) {
             Log::Guard([&] { drawable->Collect(queue); });
         }

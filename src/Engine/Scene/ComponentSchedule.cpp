@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Prefetch.h"
 #include "Engine/Scene/Component.h"
 
 #include <array>
@@ -63,31 +64,18 @@ void ComponentSchedule::Run(Phase phase) {
     const bool prefetching = list.prefetching > 0;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         if (prefetching) {
-            PrefetchAhead(components, i);
+            // A list only removes in the gaps it leaves, so what lies ahead is what the pass will
+            // step, unless a step disables it, which a prefetch may ignore.
+            PrefetchAhead<Component::prefetchStages, 1>(
+                i, count, [&](std::size_t at) { return components[at]; },
+                [](const Component& ahead, int stage) {
+                    if (ahead.prefetchesSteps) {
+                        ahead.PrefetchStep(stage);
+                    }
+                });
         }
         if (Component* const component = components[i]) {
             Log::Guard([&] { (component->*callbacks[index])(); });
-        }
-    }
-}
-
-/// Before the step at `at`: the first line of the component `2 ^ stages` places on, then each stage
-/// of those at half the distance of the one before, the last stage on the next component. A list
-/// only removes in the gaps it leaves, so what lies ahead is what the pass will step, unless a step
-/// disables it, which a prefetch may ignore.
-void ComponentSchedule::PrefetchAhead(const std::vector<Component*>& components, std::size_t at) {
-    constexpr std::size_t farthest = std::size_t{1} << Component::prefetchStages;
-    if (at + farthest < components.size()) {
-        __builtin_prefetch(components[at + farthest]);
-    }
-    for (int stage = Component::prefetchStages - 1; stage >= 0; --stage) {
-        const std::size_t ahead = at + (std::size_t{1} << stage);
-        if (ahead >= components.size()) {
-            continue;
-        }
-        if (const Component* const component = components[ahead];
-            component && component->prefetchesSteps) {
-            component->PrefetchStep(stage);
         }
     }
 }

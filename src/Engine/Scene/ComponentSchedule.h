@@ -2,8 +2,6 @@
 
 #include "Engine/Base/Type.h"
 
-#include <vector>
-
 inline namespace Engine {
 
 class Component;
@@ -22,7 +20,6 @@ public:
 private:
     static void RunStarts();
     static void CloseGaps(Phase phase);
-    static void PrefetchAhead(const std::vector<Component*>& components, std::size_t at);
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "GamePlay/Battle/ControllerManager.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Prefetch.h"
 #include "Engine/Base/ScopeExit.h"
 #include "GamePlay/App/GameManager.h"
 
@@ -35,20 +36,10 @@ void ControllerManager::Update() {
     // By position: an entry is read again only while the registry is as it was. A large
     // registry lies beyond the processor's caches, so the walk asks for a controller some entries
     // ahead, for what it reads once that has come, and for what that leads to after it.
-    constexpr std::size_t ahead = 16;
-    const auto prefetch = [this](std::size_t at, int level) {
-        if (at < values->size()) {
-            if (const BaseController* const next = (*values)[at].role.Get()) {
-                next->Prefetch(level);
-            }
-        }
-    };
     for (std::size_t at = 0; at < values->size(); ++at) {
-        if (at + ahead < values->size()) {
-            __builtin_prefetch((*values)[at + ahead].role.Get());
-        }
-        prefetch(at + ahead / 2, 1);
-        prefetch(at + ahead / 4, 0);
+        PrefetchAhead<2, 4>(
+            at, values->size(), [this](std::size_t index) { return (*values)[index].role.Get(); },
+            [](const BaseController& ahead, int level) { ahead.Prefetch(level); });
         if (BaseController* const role = (*values)[at].role.Get(); role && !role->HasLostObject()) {
             role->Update();
         }
