@@ -13,6 +13,14 @@ namespace {
 
 uint64_t drawCallCount = 0;
 
+/// Turns the triangles of `indices` over: a mirror turns front faces anticlockwise.
+template <class Index>
+void TurnOver(std::span<Index> indices) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::swap(indices[i], indices[i + 2]);
+    }
+}
+
 /// Triangles of slim vertices, drawn with 16-bit indices. The batch is made anew for each call,
 /// so each upload replaces the whole store.
 class SlimBatch {
@@ -28,12 +36,7 @@ public:
     }
 
     /// Turns the triangles from `firstIndex` on over.
-    void TurnOver(size_t firstIndex) {
-        const std::span<uint16_t> turned = std::span(indices).subspan(firstIndex);
-        for (size_t i = 0; i + 2 < turned.size(); i += 3) {
-            std::swap(turned[i], turned[i + 2]);
-        }
-    }
+    void TurnOverFrom(size_t firstIndex) { TurnOver(std::span(indices).subspan(firstIndex)); }
 
     /// As `Geometry::Append`. The vertices must fit.
     std::span<SlimVertex> Append(size_t vertexCount, std::span<const uint32_t> newIndices) {
@@ -217,17 +220,14 @@ Painter::BatchRoom Painter::AddToBatch(Material* material, Texture* texture, boo
         const size_t firstIndex = slimBatch.GetIndexCount();
         const std::span<SlimVertex> added = slimBatch.Append(vertexCount, indices);
         if (isMirrored) {
-            slimBatch.TurnOver(firstIndex);
+            slimBatch.TurnOverFrom(firstIndex);
         }
         return {.slimVertices = added};
     }
     const size_t firstIndex = batch.GetIndices().size();
     const std::span<Vertex> added = batch.Append(vertexCount, indices);
     if (isMirrored) {
-        const std::span<uint32_t> turned = batch.EditIndices(firstIndex, indices.size());
-        for (size_t i = 0; i + 2 < turned.size(); i += 3) {
-            std::swap(turned[i], turned[i + 2]);
-        }
+        TurnOver(batch.EditIndices(firstIndex, indices.size()));
     }
     return {.vertices = added};
 }
